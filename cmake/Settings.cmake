@@ -1,0 +1,25 @@
+# Deployment settings: addresses, store and ad identifiers, keys. They are build settings with
+# neutral development defaults, turned into one generated header; the code holds none of them.
+set(BINGO_PRODUCT_NAME "Bingo Stars" CACHE STRING "Product name shown by the platform")
+set(BINGO_APP_ID "com.example.bingo" CACHE STRING "Store application identifier")
+set(BINGO_TERMS_URL "https://example.com/terms" CACHE STRING "Terms-of-service page")
+set(BINGO_PRIVACY_URL "https://example.com/privacy" CACHE STRING "Privacy-policy page")
+set(BINGO_SERVER_TIME_URL "https://example.com/time" CACHE STRING "Network time service")
+set(BINGO_APP_URL_SELF "market://details?id=com.example.bingo" CACHE STRING "Store link of the game")
+set(BINGO_APP_URL_SELF_HTTP "https://example.com/store/bingo" CACHE STRING "Web form of the store page")
+set(BINGO_OFFERWALL_SWITCH_URL "https://example.com/offerwall" CACHE STRING "Remote offer-wall switch file")
+set(BINGO_OFFERWALL_KEY "offerwall-development-key" CACHE STRING "Offer-wall key")
+set(BINGO_AD_UNIT_INTERSTITIAL "test-interstitial" CACHE STRING "Interstitial ad unit")
+set(BINGO_AD_UNIT_REWARDED "test-rewarded" CACHE STRING "Rewarded ad unit")
+set(BINGO_DEBUG_CONSOLE_CODE "000000" CACHE STRING "Code that opens the debug console")
+set(BINGO_FEEDBACK_MAIL "support@example.com" CACHE STRING "Feedback mail address")
+set(BINGO_SAVE_KEY "devkey0123456789abcdefghijklmnop" CACHE STRING
+    "Save-file key: 32 lowercase letters and digits")
+
+string(LENGTH "${BINGO_SAVE_KEY}" _bingo_key_len)
+if(NOT _bingo_key_len EQUAL 32 OR NOT BINGO_SAVE_KEY MATCHES "^[a-z0-9]+$")
+  message(FATAL_ERROR "BINGO_SAVE_KEY must be 32 characters of lowercase letters and digits")
+endif()
+
+configure_file(${CMAKE_SOURCE_DIR}/src/BuildSettings.h.in
+               ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

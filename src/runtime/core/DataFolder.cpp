@@ -1,0 +1,9 @@
+#include "runtime/core/DataFolder.h"
+
+#include "runtime/core/Registry.h"
+
+namespace rt {
+
+DataFolder& Data() { return Registry::Global().Get<DataFolder>(); }
+
+}  // namespace rt

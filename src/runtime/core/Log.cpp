@@ -1,0 +1,37 @@
+#include "runtime/core/Log.h"
+
+#include <cstdio>
+
+#include "runtime/core/Registry.h"
+
+namespace rt {
+namespace {
+
+// The sink lives in the registry so that a reset test starts with the default one.
+struct LogSinkHolder {
+    Log::Sink sink;
+};
+
+void WriteToStderr(LogLevel level, std::string_view message) {
+    const char* tag = level == LogLevel::Error ? "E " : level == LogLevel::Warning ? "W " : "I ";
+    std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(message.size()), message.data());
+}
+
+}  // namespace
+
+void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+void Log::Write(LogLevel level, std::string_view message) {
+    auto& holder = Registry::Global().Get<LogSinkHolder>();
+    if (holder.sink) {
+        holder.sink(level, message);
+    } else {
+        WriteToStderr(level, message);
+    }
+}
+
+void Log::SetSink(Sink sink) { Registry::Global().Get<LogSinkHolder>().sink = std::move(sink); }
+
+}  // namespace rt

@@ -1,0 +1,61 @@
+// The key-value preference store: string keys with integer, float or text values, kept in
+// memory and written to one file by an explicit Save() and at orderly exit. A save replaces the
+// file atomically, so a crash leaves the old or the new store, never a mix.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace rt {
+
+class PrefStore {
+public:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    PrefStore() = default;
+
+    // Binds the store to its file and loads it. A missing file is an empty store; a file that
+    // cannot be parsed is moved aside under a name that says so, logged, and the store starts
+    // empty. Returns false only when the file existed and was unreadable.
+    bool Open(const std::filesystem::path& file);
+
+    int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    void SetInt(const std::string& key, int32_t value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the store to its file (atomically); false, with a log line, when that failed.
+    bool Save();
+
+    // The whole store as one JSON object, key to value (for the scripted dump).
+    nlohmann::json ToJson() const;
+
+    // Parses the text of a preference file; nullopt, with the reason, when it is not one.
+    static std::optional<std::map<std::string, Value>> Parse(const std::string& text,
+                                                             std::string* whyNot);
+    static std::string Serialize(const std::map<std::string, Value>& values);
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    std::map<std::string, Value> values_;
+    std::filesystem::path file_;
+};
+
+}  // namespace rt
+
+namespace rt {
+// The store of this run; the engine opens it on its file at start-up.
+PrefStore& Prefs();
+}  // namespace rt

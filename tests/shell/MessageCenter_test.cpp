@@ -1,0 +1,84 @@
+#include "shell/MessageCenter.h"
+
+#include <string>
+#include <vector>
+
+#include "support/ResetTest.h"
+
+namespace {
+
+using bingo::DelMessageDelivery;
+using bingo::KeyValuesUpdate;
+using bingo::MessageCenter;
+
+class MessageCenterTest : public testsupport::ResetTest {
+protected:
+    std::vector<std::string> calls;
+    DelMessageDelivery Recorder(const std::string& name) {
+        return DelMessageDelivery([this, name](const KeyValuesUpdate&) { calls.push_back(name); });
+    }
+    static KeyValuesUpdate Kv() { return KeyValuesUpdate("k", std::string()); }
+};
+
+TEST_F(MessageCenterTest, MessagesToUnknownOrEmptiedTypesAreDropped) {
+    MessageCenter::SendMessage("Nobody", Kv());
+    auto a = Recorder("a");
+    MessageCenter::AddMsgListener("T", a);
+    MessageCenter::RemoveMsgListener("T", a);
+    MessageCenter::SendMessage("T", Kv());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(MessageCenter::HasEntry("T"));
+}
+
+TEST_F(MessageCenterTest, HandlerAddedTwiceIsCalledTwiceAndNeedsTwoRemovals) {
+    auto a = Recorder("a");
+    MessageCenter::AddMsgListener("T", a);
+    MessageCenter::AddMsgListener("T", a);
+    MessageCenter::SendMessage("T", Kv());
+    MessageCenter::RemoveMsgListener("T", a);
+    MessageCenter::SendMessage("T", Kv());
+    MessageCenter::RemoveMsgListener("T", a);
+    MessageCenter::SendMessage("T", Kv());
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "a", "a"}));
+}
+
+TEST_F(MessageCenterTest, DeliveryUsesTheListAsItWasWhenSendingStarted) {
+    auto later = Recorder("later");
+    auto added = Recorder("added");
+    DelMessageDelivery first([&](const KeyValuesUpdate&) {
+        calls.push_back("first");
+        MessageCenter::RemoveMsgListener("T", later);
+        MessageCenter::AddMsgListener("T", added);
+    });
+    MessageCenter::AddMsgListener("T", first);
+    MessageCenter::AddMsgListener("T", later);
+    MessageCenter::SendMessage("T", Kv());
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "later"}));
+    calls.clear();
+    MessageCenter::RemoveMsgListener("T", first);
+    MessageCenter::SendMessage("T", Kv());
+    EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
+}
+
+TEST_F(MessageCenterTest, NestedSendIsDeliveredCompletelyBeforeTheOuterGoesOn) {
+    DelMessageDelivery outer([&](const KeyValuesUpdate&) {
+        calls.push_back("outer");
+        MessageCenter::SendMessage("Inner", Kv());
+    });
+    MessageCenter::AddMsgListener("Outer", outer);
+    MessageCenter::AddMsgListener("Inner", Recorder("inner"));
+    MessageCenter::AddMsgListener("Outer", Recorder("outer2"));
+    MessageCenter::SendMessage("Outer", Kv());
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer", "inner", "outer2"}));
+}
+
+TEST_F(MessageCenterTest, AFailingHandlerStopsTheDeliveryAndReachesTheSender) {
+    DelMessageDelivery failing([](const KeyValuesUpdate&) { throw std::runtime_error("boom"); });
+    MessageCenter::AddMsgListener("T", failing);
+    MessageCenter::AddMsgListener("T", Recorder("after"));
+    EXPECT_THROW(MessageCenter::SendMessage("T", Kv()), std::runtime_error);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(MessageCenter::ListenerCount("T"), 2u);
+}
+
+}  // namespace
