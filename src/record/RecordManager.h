@@ -1,0 +1,184 @@
+// The player record: the wallet, every remembered setting and counter of the player, and the
+// jackpot rules. Settings live in the preference store under "Option_" keys (declared once in
+// RecordPrefKeys.h); the wallet lives in the encrypted save file "Record/GameData.sav".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "record/CashAsset.h"
+
+namespace bingo {
+
+class RecordManager {
+  public:
+    static constexpr int todayTaskNum = 7;
+    static constexpr int weekTaskNum = 7;
+    static constexpr int kSkinCount = 24;
+
+    RecordManager();
+
+    // The one record of this run.
+    static RecordManager& Instance();
+
+    // ---- Start-up and saving ---------------------------------------------------------------
+    // A new player's record in memory: reset wallet, level 1, default skin (writes no key).
+    void Init();
+    // Loads every preference key in the fixed order; absent keys keep their defaults, and the
+    // ones whose default is written at once (user id and name, stage, bet and card steps) exist
+    // afterwards.
+    void ReadConfig();
+    // Resets the wallet and replaces it with the one in the save file; an unreadable file is
+    // moved aside and the last good copy, or else the new player's wallet, is used.
+    void ReadRecord();
+    // Writes the wallet to the save file atomically. Refused (false, logged) until ReadRecord
+    // has run, so a write never replaces a file that has not been read.
+    bool WriteRecord();
+    // Asks the preference store to save to disk.
+    bool WriteConfig();
+    // Writes the selected skin and the 24 ownership flags; flushes the store when bForce.
+    void WriteConfig_SkinShop(bool bForce);
+    // The application went to the background (true) or came back (false). Going to the
+    // background saves the preferences and the wallet: a phone may end it without an exit.
+    void OnApplicationPause(bool paused);
+    // Orderly exit: writes the save file, then saves the preference store.
+    void OnApplicationQuit();
+    // Whether ReadRecord has run in this run (the save file may be written from then on).
+    bool RecordLoaded() const { return recordLoaded_; }
+
+    // Folder of the save file and the save file itself, under the data folder.
+    static std::filesystem::path RecordDir();
+    static std::filesystem::path RecordPath_CashAsset();
+
+    // ---- Wallet ---------------------------------------------------------------------------
+    CashAsset& GetCashAsset() { return m_kCashAsset; }
+    const CashAsset& GetCashAsset() const { return m_kCashAsset; }
+
+    // ---- Profile --------------------------------------------------------------------------
+    // Six decimal digits drawn uniformly from 000000 to 999999.
+    static std::string GenerateUserId();
+    const std::string& UserId() const { return m_kUserId; }
+    void SetUserId(const std::string& value);
+    const std::string& UserName() const { return m_kUserName; }
+    // Stores and persists the name and announces it ("MsgInfo_CashAsset_UserNameChange").
+    void SetUserName(const std::string& value);
+    // "VIP" followed by the user id; makes and stores an id first when there is none.
+    std::string GetDefaultUserName();
+
+    // ---- Persisted settings and counters (each setter writes its key at once) -------------
+    int32_t Exp() const { return m_uiExp; }
+    void SetExp(int32_t value);
+    int32_t Level() const { return m_iLevel; }
+    void SetLevel(int32_t value);
+    int64_t FreeBonusTime() const { return _freeBonusTime; }
+    void SetFreeBonusTime(int64_t value);
+    bool OpenMusic() const { return _OpenMusic; }
+    void SetOpenMusic(bool value);
+    bool OpenSound() const { return _OpenSound; }
+    void SetOpenSound(bool value);
+    bool OpenNotification() const { return _OpenNotification; }
+    void SetOpenNotification(bool value);
+    bool OpenPoweroutsUIYet() const { return _OpenPoweroutsUIYet; }
+    void SetOpenPoweroutsUIYet(bool value);
+    bool ForbiddenAds() const { return _ForbiddenAds; }
+    void SetForbiddenAds(bool value);
+    float HatchIntervalTime() const { return _HatchIntervalTime; }
+    void SetHatchIntervalTime(float value);
+    int32_t CenterStageItemIndex() const { return _centerStageItemIndex; }
+    void SetCenterStageItemIndex(int32_t value);
+    int32_t CustomaryBetNum() const { return _customaryBetNum; }
+    void SetCustomaryBetNum(int32_t value);
+    int32_t CustomaryCardNum() const { return _customaryCardNum; }
+    void SetCustomaryCardNum(int32_t value);
+    int64_t InstallExpireTime_0() const { return _InstallExpireTime[0]; }
+    void SetInstallExpireTime_0(int64_t value);
+    int64_t InstallExpireTime_1() const { return _InstallExpireTime[1]; }
+    void SetInstallExpireTime_1(int64_t value);
+    int64_t InstallExpireTime_2() const { return _InstallExpireTime[2]; }
+    void SetInstallExpireTime_2(int64_t value);
+    int32_t PlayStageNumYet() const { return _playStageNumYet; }
+    void SetPlayStageNumYet(int32_t value);
+    int32_t HitCards() const { return _hitCards; }
+    void SetHitCards(int32_t value);
+    int32_t PlayCards() const { return _playCards; }
+    void SetPlayCards(int32_t value);
+    int32_t CompensateData() const { return _compensateData; }
+    void SetCompensateData(int32_t value);
+    int32_t RateState() const { return _rateState; }
+    void SetRateState(int32_t value);
+    int32_t RateLevel() const { return _rateLevel; }
+    void SetRateLevel(int32_t value);
+    int32_t UpgradeProcess() const { return _upgradeProcess; }
+    void SetUpgradeProcess(int32_t value);
+
+    // Writes "Option_InstallWaitItemIndex" and flushes.
+    void SetInstallWaitItem(int32_t itemIndex);
+    // The stored install wait item, -1 when none.
+    int32_t GetInstallWaitItem() const;
+
+    // ---- Skins ------------------------------------------------------------------------------
+    // The active card skin; an invalid stored or set id reads as 100.
+    int32_t CurSelectedSkinIndex() const;
+    void SetCurSelectedSkinIndex(int32_t value);
+    // Whether the shop skin skinId is owned (false for ids outside the shop's range).
+    bool GetSkinData(int32_t skinId) const;
+    // Marks a shop skin owned or not; false and no change for ids outside the range.
+    bool SetSkinData(int32_t skinId, bool bought);
+
+    // ---- Jackpot ------------------------------------------------------------------------------
+    // One jackpot tick of duration seconds over all jackpot stages.
+    void JACKPOT_Update(float duration);
+    // Restarts the jackpot of stage index + 1 at its base with a random countdown.
+    void JACKPOT_ReStart(int32_t index);
+    // Pays the jackpot of stage index + 1 into the chips and restarts it; 0 without a jackpot.
+    uint64_t JACKPOT_Accept(int32_t index);
+
+    // ---- Plain fields ---------------------------------------------------------------------------
+    // Set by the loading screen when it hands over to the lobby; not persisted.
+    bool EnterFromLoading = false;
+    // Goal progress of the day and the week (the goal rules fill them).
+    std::array<bool, todayTaskNum> m_todayTaskFullFilArray{};
+    bool m_todayTaskComplete = false;
+    std::array<bool, weekTaskNum> m_weekTaskFullFilArray{};
+    bool m_weekTaskComplete = false;
+    // Ends of the current goal periods ("Option_DailyTaskEndDay" ...).
+    int32_t Daily_EndDayOfYear = 0;
+    int32_t Daily_EndYear = 0;
+    int32_t Weekly_EndDayOfYear = 0;
+    int32_t Weekly_EndYear = 0;
+    int32_t Monthly_EndMonthOfYear = 0;
+    int32_t Monthly_EndYear = 0;
+    // Owned shop skins: element i stands for skin id 100 + i.
+    std::array<bool, kSkinCount> SkinData{};
+
+  private:
+    CashAsset m_kCashAsset;
+    int32_t m_uiExp = 0;
+    int32_t m_iLevel = 1;
+    int64_t _freeBonusTime = -1;
+    bool _OpenMusic = true;
+    bool _OpenSound = true;
+    bool _OpenNotification = true;
+    bool _OpenPoweroutsUIYet = false;
+    bool _ForbiddenAds = false;
+    float _HatchIntervalTime = 3.0f;
+    int32_t _curSelectedSkinIndex = 100;
+    std::string m_kUserId;
+    std::string m_kUserName;
+    int32_t _centerStageItemIndex = 1;
+    int32_t _customaryBetNum = 0;
+    int32_t _customaryCardNum = 0;
+    std::array<int64_t, 3> _InstallExpireTime{};
+    int32_t _playStageNumYet = 0;
+    int32_t _hitCards = 0;
+    int32_t _playCards = 0;
+    int32_t _compensateData = 0;
+    int32_t _rateState = 0;
+    int32_t _rateLevel = 0;
+    int32_t _upgradeProcess = 0;
+    bool recordLoaded_ = false;
+};
+
+}  // namespace bingo
