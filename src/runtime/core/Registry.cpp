@@ -1,5 +1,7 @@
 #include "runtime/core/Registry.h"
 
+#include <atomic>
+
 namespace rt {
 
 Registry& Registry::Global() {
@@ -12,12 +14,19 @@ void Registry::Reset() {
     while (!owned_.empty()) {
         auto last = std::move(owned_.back());
         owned_.pop_back();
-        index_.erase(last->type);
+        slots_[last->slot] = nullptr;
         last.reset();
     }
-    index_.clear();
+    slots_.assign(slots_.size(), nullptr);
 }
 
-Registry::~Registry() { Reset(); }
+size_t Registry::NextSlot() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1);
+}
+
+Registry::~Registry() {
+    Reset();
+}
 
 }  // namespace rt

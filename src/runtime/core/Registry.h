@@ -2,15 +2,14 @@
 // Registry::Global(); a test fixture calls Reset() and the next access creates a fresh one.
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace rt {
 
 class Registry {
-public:
+  public:
     static Registry& Global();
 
     // The instance of T, created with its default constructor on first access.
@@ -18,18 +17,20 @@ public:
     T& Get() {
         if (T* found = Find<T>()) return *found;
         auto owned = std::make_unique<Holder<T>>();
-        owned->type = typeid(T);
+        owned->slot = SlotOf<T>();
         T& ref = owned->value;
-        index_[typeid(T)] = &ref;
+        if (slots_.size() <= owned->slot) slots_.resize(owned->slot + 1, nullptr);
+        slots_[owned->slot] = &ref;
         owned_.push_back(std::move(owned));
         return ref;
     }
 
-    // The instance of T when one exists, else nullptr.
+    // The instance of T when one exists, else nullptr. A plain array read: hot paths (the
+    // random source, the log) look their instance up on every call.
     template <class T>
     T* Find() const {
-        auto it = index_.find(typeid(T));
-        return it == index_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = SlotOf<T>();
+        return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
     }
 
     // Destroys every instance, newest first.
@@ -37,17 +38,26 @@ public:
 
     ~Registry();
 
-private:
+  private:
     struct HolderBase {
         virtual ~HolderBase() = default;
-        std::type_index type = typeid(void);
+        size_t slot = 0;
     };
     template <class T>
     struct Holder final : HolderBase {
         T value{};
     };
 
-    std::unordered_map<std::type_index, void*> index_;
+    // Each type gets a fixed slot number the first time it is named; the numbering is
+    // immutable bookkeeping, not game state, so it survives Reset().
+    static size_t NextSlot();
+    template <class T>
+    static size_t SlotOf() {
+        static const size_t slot = NextSlot();
+        return slot;
+    }
+
+    std::vector<void*> slots_;
     std::vector<std::unique_ptr<HolderBase>> owned_;
 };
 
