@@ -4,11 +4,6 @@
 
 namespace rt {
 
-Registry& Registry::Global() {
-    static Registry registry;
-    return registry;
-}
-
 void Registry::Reset() {
     // Destroy one at a time, newest first: a destructor may still look up an older instance.
     while (!owned_.empty()) {

@@ -10,19 +10,17 @@ namespace rt {
 
 class Registry {
   public:
-    static Registry& Global();
+    static Registry& Global() {
+        static Registry registry;
+        return registry;
+    }
 
     // The instance of T, created with its default constructor on first access.
     template <class T>
     T& Get() {
-        if (T* found = Find<T>()) return *found;
-        auto owned = std::make_unique<Holder<T>>();
-        owned->slot = SlotOf<T>();
-        T& ref = owned->value;
-        if (slots_.size() <= owned->slot) slots_.resize(owned->slot + 1, nullptr);
-        slots_[owned->slot] = &ref;
-        owned_.push_back(std::move(owned));
-        return ref;
+        if (T* found = Find<T>()) [[likely]]
+            return *found;
+        return Create<T>();
     }
 
     // The instance of T when one exists, else nullptr. A plain array read: hot paths (the
@@ -51,6 +49,16 @@ class Registry {
     // Each type gets a fixed slot number the first time it is named; the numbering is
     // immutable bookkeeping, not game state, so it survives Reset().
     static size_t NextSlot();
+    template <class T>
+    T& Create() {
+        auto owned = std::make_unique<Holder<T>>();
+        owned->slot = SlotOf<T>();
+        T& ref = owned->value;
+        if (slots_.size() <= owned->slot) slots_.resize(owned->slot + 1, nullptr);
+        slots_[owned->slot] = &ref;
+        owned_.push_back(std::move(owned));
+        return ref;
+    }
     template <class T>
     static size_t SlotOf() {
         static const size_t slot = NextSlot();

@@ -1,0 +1,7 @@
+#include "engine/IRandomSource.h"
+
+namespace bingo {
+
+IRandomSource::~IRandomSource() = default;
+
+}  // namespace bingo

@@ -1,0 +1,16 @@
+// A stream of random 32-bit words. The game reads the strong source; tests and the simulator
+// plug in a seeded one so that a round can be replayed.
+#pragma once
+
+#include <cstdint>
+
+namespace bingo {
+
+class IRandomSource {
+  public:
+    virtual ~IRandomSource();
+    // The next word of the stream.
+    virtual uint32_t NextU32() = 0;
+};
+
+}  // namespace bingo

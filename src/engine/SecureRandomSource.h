@@ -1,0 +1,17 @@
+// The cryptographically strong stream the game draws its numbers from.
+#pragma once
+
+#include "engine/IRandomSource.h"
+#include "runtime/crypto/SecureRandom.h"
+
+namespace bingo {
+
+class SecureRandomSource final : public IRandomSource {
+  public:
+    uint32_t NextU32() override { return random_.NextU32(); }
+
+  private:
+    rt::SecureRandom random_;
+};
+
+}  // namespace bingo
