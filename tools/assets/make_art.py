@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Writes every SVG picture of the game under assets/ (standard library only).
+
+Usage: tools/assets/make_art.py [--out DIR]   (DIR defaults to the repository's assets/)
+Each picture is named by its resource path: "Dynamic/Ball/ball_b" -> assets/Dynamic/Ball/ball_b.svg.
+"""
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
+
+import balls  # noqa: E402
+import ui_common  # noqa: E402
+import ui_loading  # noqa: E402
+import ui_welcome  # noqa: E402
+
+GROUPS = [ui_loading, ui_welcome, ui_common, balls]
+
+
+def main():
+    repo_root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", default=os.path.join(repo_root, "assets"))
+    args = parser.parse_args()
+
+    written = []
+
+    def write(resource_path, svg):
+        target = os.path.join(args.out, resource_path + ".svg")
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "w", encoding="utf-8") as handle:
+            handle.write(svg.text())
+        written.append(target)
+
+    for group in GROUPS:
+        group.build(write)
+    print(f"wrote {len(written)} pictures under {args.out}")
+
+
+if __name__ == "__main__":
+    main()
