@@ -1,0 +1,39 @@
+// What a backend gives the engine: events, drawing, sound, device services and the loading of
+// pictures and fonts. The SDL window and the headless runner are the two backends.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "runtime/core/Audio.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Platform.h"
+#include "runtime/core/Renderer.h"
+
+namespace rt {
+
+class Engine;
+
+class AssetLoader {
+  public:
+    virtual ~AssetLoader() = default;
+    // A picture file; an SVG is rasterised at `size` pixels when given (else its own size).
+    virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file, Vec2 size) = 0;
+    virtual std::shared_ptr<Font> LoadFont(const std::filesystem::path& file) = 0;
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    // Delivers this frame's platform events to the engine: input, back key, focus, pause and
+    // quit requests.
+    virtual void PollEvents(Engine& engine) = 0;
+    // Where frames are drawn; nullptr when nothing is to be drawn.
+    virtual IRenderer* Renderer() = 0;
+    virtual void Present() = 0;
+    virtual IAudio& Audio() = 0;
+    virtual IPlatform& Platform() = 0;
+    virtual AssetLoader& Loader() = 0;
+};
+
+}  // namespace rt

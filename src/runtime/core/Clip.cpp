@@ -1,0 +1,7 @@
+#include "runtime/core/Clip.h"
+
+namespace rt {
+
+void ClipSystem::Update(Scene& /*scene*/, float /*deltaTime*/) {}
+
+}  // namespace rt

@@ -1,0 +1,7 @@
+#include "runtime/core/Tween.h"
+
+namespace rt {
+
+void TweenManager::Update(float /*deltaTime*/) {}
+
+}  // namespace rt
