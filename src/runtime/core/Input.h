@@ -2,6 +2,7 @@
 // space and the back key.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "runtime/core/Math.h"
@@ -15,12 +16,19 @@ struct PointerEvent {
     int pointerId = 0;
 };
 
+// Keys that edit text in an input field.
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Submit };
+
 struct InputQueue {
     std::vector<PointerEvent> pointer;
+    std::string typedText;  // UTF-8 text entered this frame
+    std::vector<EditKey> editKeys;
     bool backPressed = false;
 
     void Clear() {
         pointer.clear();
+        typedText.clear();
+        editKeys.clear();
         backPressed = false;
     }
 };

@@ -36,8 +36,11 @@ class IRenderer {
   public:
     virtual ~IRenderer() = default;
 
-    // The reference canvas size that fills the output (letterboxed where the shape differs).
+    // The canvas size that is mapped onto the output, uniformly scaled and centred
+    // (letterboxed where the shapes differ). The UI scaler sets it from the output's shape;
+    // it starts at the reference size 1334 x 750.
     virtual Vec2 CanvasSize() const = 0;
+    virtual void SetCanvasSize(Vec2 size) = 0;
     // The output size in pixels (window or screenshot).
     virtual Vec2 OutputSize() const = 0;
 

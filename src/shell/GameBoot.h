@@ -1,0 +1,20 @@
+// The meeting point of the runtime and the game: the desktop program and the in-process test
+// driver build an engine, then hand it to the game here.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace rt {
+class Engine;
+}
+
+namespace bingo {
+
+// Registers the game's templates and builds the start scene (the application root starts the
+// loading screen on its first frame).
+void BootGame(rt::Engine& engine);
+
+// The state that the scripted `dump` command prints: at least the panel stack, bottom to top.
+nlohmann::json DumpState();
+
+}  // namespace bingo
