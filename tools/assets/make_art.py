@@ -8,14 +8,17 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
 
+import backgrounds  # noqa: E402
 import balls  # noqa: E402
 import ui_common  # noqa: E402
 import ui_loading  # noqa: E402
 import ui_welcome  # noqa: E402
 
-GROUPS = [ui_loading, ui_welcome, ui_common, balls]
+GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls]
 
 
 def main():
