@@ -15,7 +15,7 @@
 namespace rt {
 
 class PrefStore {
-public:
+  public:
     using Value = std::variant<int32_t, float, std::string>;
 
     PrefStore() = default;
@@ -32,6 +32,8 @@ public:
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
+    // The stored value of key with its type, or nullptr when absent.
+    const Value* Find(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
@@ -48,7 +50,7 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     std::map<std::string, Value> values_;
     std::filesystem::path file_;
 };

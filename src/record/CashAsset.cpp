@@ -1,0 +1,94 @@
+#include "record/CashAsset.h"
+
+#include "engine/SysDefine.h"
+#include "shell/MessageCenter.h"
+
+namespace bingo {
+namespace {
+
+void Announce(const char* info, const std::string& value) {
+    MessageCenter::SendMessage(SysDefine::MsgType_CashAsset, KeyValuesUpdate(info, value));
+}
+
+}  // namespace
+
+CashAsset::CashAsset()
+    : PuzzleCardData(SysDefine::STAGE_NUM),
+      PuzzleCardAwardYet(SysDefine::STAGE_NUM, false),
+      jackpotCurrentAward(SysDefine::STAGE_NUM, 0),
+      jackpotCountDownCounter(SysDefine::STAGE_NUM, 0) {}
+
+void CashAsset::SetCoin(uint64_t value) {
+    m_uiCoin = value;
+    Announce(SysDefine::MsgInfo_CashAsset_CoinChange, std::to_string(value));
+}
+
+void CashAsset::SetChips(uint64_t value) {
+    m_uiChips = value;
+    Announce(SysDefine::MsgInfo_CashAsset_ChipsChange, std::to_string(value));
+}
+
+void CashAsset::SetKeys(uint64_t value) {
+    m_uiKeys = value;
+    Announce(SysDefine::MsgInfo_CashAsset_KeysChange, std::to_string(value));
+}
+
+bool CashAsset::TryUseCoin(uint64_t num) {
+    if (m_uiCoin < num) return false;
+    SetCoin(m_uiCoin - num);
+    return true;
+}
+
+bool CashAsset::TryUseChips(uint64_t num) {
+    if (m_uiChips < num) return false;
+    SetChips(m_uiChips - num);
+    return true;
+}
+
+bool CashAsset::TryUseKeys(uint64_t num) {
+    if (m_uiKeys < num) return false;
+    SetKeys(m_uiKeys - num);
+    return true;
+}
+
+void CashAsset::SetHeadIndex(int32_t value) {
+    if (value == m_iHeadIndex) return;
+    m_iHeadIndex = value;
+    Announce(SysDefine::MsgInfo_CashAsset_HeadIndexChange, std::to_string(value));
+}
+
+std::string CashAsset::GetPuzzleCardData(size_t index) const {
+    if (index >= PuzzleCardData.size()) return "";
+    return PuzzleCardData[index].value_or("");
+}
+
+void CashAsset::ResetGoldenEgg() {
+    goldenEggCoin_ = SysDefine::GoldenEggDefaultCoin;
+    goldenEggChips_ = SysDefine::GoldenEggDefaultChips;
+}
+
+void CashAsset::ResetDailyTask() {
+    today_ = GoalCounters{};
+}
+
+void CashAsset::ResetWeeklyTask() {
+    week_ = GoalCounters{};
+}
+
+void CashAsset::Reset() {
+    SetCoin(SysDefine::AssetDefaultCoinValue);
+    SetChips(SysDefine::AssetDefaultChipsValue);
+    SetKeys(SysDefine::AssetDefaultKeysValue);
+    SetHeadIndex(SysDefine::AssetDefaultHeadIndex);
+    // A new player's arrays have one element per stage, whatever length a loaded file gave.
+    const auto stages = static_cast<size_t>(SysDefine::STAGE_NUM);
+    PuzzleCardData.assign(stages, std::string());
+    PuzzleCardAwardYet.assign(stages, false);
+    ResetGoldenEgg();
+    jackpotCurrentAward.assign(stages, 0);
+    jackpotCountDownCounter.assign(stages, 0);
+    ResetDailyTask();
+    ResetWeeklyTask();
+}
+
+}  // namespace bingo

@@ -1,0 +1,93 @@
+#include "record/RecordPrefIO.h"
+
+#include <charconv>
+
+#include "runtime/core/Log.h"
+#include "runtime/core/PrefStore.h"
+
+namespace bingo {
+namespace {
+
+template <class Stored, class T>
+std::optional<Stored> Find(const RecordPrefKey<T>& key, const char* kindName) {
+    const auto* value = rt::Prefs().Find(std::string(key.name));
+    if (!value) return std::nullopt;
+    if (const auto* typed = std::get_if<Stored>(value)) return *typed;
+    rt::Log::Warning("Preference \"" + std::string(key.name) + "\" is not " + kindName +
+                     "; using its default");
+    return std::nullopt;
+}
+
+template <class T>
+void FlushIfAsked(const RecordPrefKey<T>& key) {
+    if (key.flush == PrefFlush::AtOnce) rt::Prefs().Save();
+}
+
+}  // namespace
+
+std::optional<bool> RecordPrefIO::Read(const RecordPrefKey<bool>& key) {
+    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
+    const auto stored = Find<int32_t>(key, "an integer");
+    return stored ? *stored != 0 : key.fallback;
+}
+
+std::optional<int32_t> RecordPrefIO::Read(const RecordPrefKey<int32_t>& key) {
+    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
+    return Find<int32_t>(key, "an integer").value_or(key.fallback);
+}
+
+std::optional<float> RecordPrefIO::Read(const RecordPrefKey<float>& key) {
+    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
+    return Find<float>(key, "a float").value_or(key.fallback);
+}
+
+std::optional<int64_t> RecordPrefIO::Read(const RecordPrefKey<int64_t>& key) {
+    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
+    const auto text = Find<std::string>(key, "a text");
+    if (!text) return key.fallback;
+    if (const auto number = ParseInt64(*text)) return number;
+    rt::Log::Warning("Preference \"" + std::string(key.name) + "\" holds \"" + *text +
+                     "\", which is not a 64-bit decimal; using its default");
+    return key.fallback;
+}
+
+std::optional<std::string> RecordPrefIO::Read(const RecordPrefKey<std::string_view>& key) {
+    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
+    return Find<std::string>(key, "a text").value_or(std::string(key.fallback));
+}
+
+void RecordPrefIO::Write(const RecordPrefKey<bool>& key, bool value) {
+    rt::Prefs().SetInt(std::string(key.name), value ? 1 : 0);
+    FlushIfAsked(key);
+}
+
+void RecordPrefIO::Write(const RecordPrefKey<int32_t>& key, int32_t value) {
+    rt::Prefs().SetInt(std::string(key.name), value);
+    FlushIfAsked(key);
+}
+
+void RecordPrefIO::Write(const RecordPrefKey<float>& key, float value) {
+    rt::Prefs().SetFloat(std::string(key.name), value);
+    FlushIfAsked(key);
+}
+
+void RecordPrefIO::Write(const RecordPrefKey<int64_t>& key, int64_t value) {
+    rt::Prefs().SetString(std::string(key.name), std::to_string(value));
+    FlushIfAsked(key);
+}
+
+void RecordPrefIO::Write(const RecordPrefKey<std::string_view>& key, const std::string& value) {
+    rt::Prefs().SetString(std::string(key.name), value);
+    FlushIfAsked(key);
+}
+
+std::optional<int64_t> RecordPrefIO::ParseInt64(const std::string& text) {
+    // from_chars takes no sign "+" and no blanks, which is the strictness wanted here.
+    int64_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+}  // namespace bingo

@@ -1,0 +1,41 @@
+// Loading a file of the player's with every fallback that keeps their data: a file that fails
+// its check is moved aside (never deleted) and the last good copy "NAME.bak" is used instead; a
+// leftover "NAME.tmp" of an interrupted first save is used when NAME is missing and it checks
+// out. A successful read refreshes "NAME.bak".
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace rt {
+
+class GuardedFile {
+  public:
+    // Checks a file's content; false with the reason when it is not usable.
+    using Check = std::function<bool(const std::string& content, std::string* whyNot)>;
+
+    enum class Source {
+        None,    // nothing usable: the caller starts from its defaults
+        Main,    // NAME itself
+        Temp,    // the leftover NAME.tmp, now renamed to NAME
+        Backup,  // NAME.bak, now also written back to NAME
+    };
+
+    struct Result {
+        Source source = Source::None;
+        std::string content;
+        // NAME existed but failed its check (and was moved aside).
+        bool mainWasUnreadable = false;
+        // ... and could not be moved aside either: it must not be overwritten.
+        bool unreadableLeftInPlace = false;
+    };
+
+    // Loads file; files larger than maxSize bytes fail their check.
+    static Result Load(const std::filesystem::path& file, size_t maxSize, const Check& check);
+
+    // The last good copy kept beside file.
+    static std::filesystem::path BackupPathOf(const std::filesystem::path& file);
+};
+
+}  // namespace rt

@@ -1,0 +1,191 @@
+#include "runtime/core/PrefStore.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "runtime/core/AtomicFile.h"
+#include "runtime/core/GuardedFile.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Registry.h"
+#include "runtime/core/StrictJson.h"
+
+namespace rt {
+namespace {
+
+// The file is {"format":"bingo-prefs","version":1,"values":{KEY:{"int"|"float"|"text":V}}}:
+// every value says its type, so an integer never comes back as a float or the reverse.
+constexpr const char* kFormatName = "bingo-prefs";
+constexpr int kFormatVersion = 1;
+// Far above any real store; a larger file is not ours.
+constexpr size_t kMaxFileSize = 4 * 1024 * 1024;
+
+template <class T>
+T GetTyped(const std::map<std::string, PrefStore::Value>& values, const std::string& key,
+           const T& fallback) {
+    const auto it = values.find(key);
+    if (it == values.end()) return fallback;
+    const T* typed = std::get_if<T>(&it->second);
+    return typed ? *typed : fallback;
+}
+
+std::optional<PrefStore::Value> ParseValue(const nlohmann::json& entry, std::string* whyNot) {
+    if (!entry.is_object() || entry.size() != 1) {
+        *whyNot = "is not an object with one typed member";
+        return std::nullopt;
+    }
+    const auto& [type, value] = *entry.items().begin();
+    if (type == "int") {
+        constexpr auto kMin = std::numeric_limits<int32_t>::min();
+        constexpr auto kMax = std::numeric_limits<int32_t>::max();
+        const bool inRange = value.is_number_unsigned()
+                                 ? value.get<uint64_t>() <= static_cast<uint64_t>(kMax)
+                             : value.is_number_integer()
+                                 ? value.get<int64_t>() >= kMin && value.get<int64_t>() <= kMax
+                                 : false;
+        if (value.is_number_integer() && !inRange) {
+            *whyNot = "holds an integer outside 32 bits";
+            return std::nullopt;
+        }
+        if (inRange) return PrefStore::Value(static_cast<int32_t>(value.get<int64_t>()));
+    } else if (type == "float") {
+        if (value.is_number()) {
+            const double number = value.get<double>();
+            if (!std::isfinite(number) ||
+                std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+                *whyNot = "holds a float out of range";
+                return std::nullopt;
+            }
+            return PrefStore::Value(static_cast<float>(number));
+        }
+    } else if (type == "text") {
+        if (value.is_string()) return PrefStore::Value(value.get<std::string>());
+    } else {
+        *whyNot = "has the unknown type \"" + type + "\"";
+        return std::nullopt;
+    }
+    *whyNot = "holds a value that is not of its type " + type;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool PrefStore::Open(const std::filesystem::path& file) {
+    file_ = file;
+    values_.clear();
+    const auto loaded =
+        GuardedFile::Load(file, kMaxFileSize, [](const std::string& text, std::string* whyNot) {
+            return Parse(text, whyNot).has_value();
+        });
+    if (loaded.source != GuardedFile::Source::None) {
+        std::string whyNot;
+        if (auto values = Parse(loaded.content, &whyNot)) values_ = std::move(*values);
+    }
+    return !loaded.mainWasUnreadable;
+}
+
+int32_t PrefStore::GetInt(const std::string& key, int32_t fallback) const {
+    return GetTyped(values_, key, fallback);
+}
+
+float PrefStore::GetFloat(const std::string& key, float fallback) const {
+    return GetTyped(values_, key, fallback);
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& fallback) const {
+    return GetTyped(values_, key, fallback);
+}
+
+void PrefStore::SetInt(const std::string& key, int32_t value) {
+    values_[key] = value;
+}
+void PrefStore::SetFloat(const std::string& key, float value) {
+    values_[key] = value;
+}
+void PrefStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
+
+bool PrefStore::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
+void PrefStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+}
+void PrefStore::DeleteAll() {
+    values_.clear();
+}
+
+bool PrefStore::Save() {
+    if (file_.empty()) {
+        Log::Error("The preference store has no file to save to");
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    if (error) {
+        Log::Error("Could not create the folder of " + file_.string() + ": " + error.message());
+        return false;
+    }
+    return AtomicFile::Instance().Write(file_, Serialize(values_));
+}
+
+nlohmann::json PrefStore::ToJson() const {
+    nlohmann::json all = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        std::visit([&, &name = key](const auto& typed) { all[name] = typed; }, value);
+    }
+    return all;
+}
+
+std::optional<std::map<std::string, PrefStore::Value>> PrefStore::Parse(const std::string& text,
+                                                                        std::string* whyNot) {
+    std::string reason;
+    auto fail = [&](std::string why) -> std::optional<std::map<std::string, Value>> {
+        if (whyNot) *whyNot = std::move(why);
+        return std::nullopt;
+    };
+    if (text.size() > kMaxFileSize) return fail("the preference file is too large");
+    const auto document = ParseStrictJson<nlohmann::json>(text, &reason);
+    if (!document) return fail(reason);
+    if (!document->is_object() || document->size() != 3 || !document->contains("format") ||
+        !document->contains("version") || !document->contains("values")) {
+        return fail("not a preference file: expected format, version and values");
+    }
+    if (document->at("format") != kFormatName) return fail("not a preference file: wrong format");
+    if (document->at("version") != kFormatVersion) {
+        return fail("preference file version is not " + std::to_string(kFormatVersion));
+    }
+    const auto& entries = document->at("values");
+    if (!entries.is_object()) return fail("the preference values are not an object");
+    std::map<std::string, Value> values;
+    for (const auto& [key, entry] : entries.items()) {
+        auto value = ParseValue(entry, &reason);
+        if (!value) return fail("the preference \"" + key + "\" " + reason);
+        values.emplace(key, std::move(*value));
+    }
+    return values;
+}
+
+std::string PrefStore::Serialize(const std::map<std::string, Value>& values) {
+    nlohmann::json entries = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const auto* number = std::get_if<int32_t>(&value)) {
+            entries[key] = {{"int", *number}};
+        } else if (const auto* real = std::get_if<float>(&value)) {
+            entries[key] = {{"float", static_cast<double>(*real)}};
+        } else {
+            entries[key] = {{"text", std::get<std::string>(value)}};
+        }
+    }
+    const nlohmann::json document = {
+        {"format", kFormatName}, {"version", kFormatVersion}, {"values", entries}};
+    // Text that is not UTF-8 is saved with replacement characters rather than failing the save.
+    return document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+PrefStore& Prefs() {
+    return Registry::Global().Get<PrefStore>();
+}
+
+}  // namespace rt
