@@ -14,11 +14,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art
 
 import backgrounds  # noqa: E402
 import balls  # noqa: E402
+import heads  # noqa: E402
+import objects  # noqa: E402
 import ui_common  # noqa: E402
 import ui_loading  # noqa: E402
 import ui_welcome  # noqa: E402
 
-GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls]
+GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads]
 
 
 def main():
