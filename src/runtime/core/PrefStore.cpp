@@ -109,6 +109,12 @@ void PrefStore::SetString(const std::string& key, const std::string& value) {
 bool PrefStore::HasKey(const std::string& key) const {
     return values_.contains(key);
 }
+
+const PrefStore::Value* PrefStore::Find(const std::string& key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 void PrefStore::DeleteKey(const std::string& key) {
     values_.erase(key);
 }

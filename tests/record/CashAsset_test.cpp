@@ -1,0 +1,84 @@
+// The wallet's spending rules and its change messages.
+#include <gtest/gtest.h>
+
+#include "MessageLog.h"
+#include "record/CashAsset.h"
+#include "support/ResetTest.h"
+
+namespace recordtest {
+namespace {
+
+using Lines = std::vector<std::string>;
+using CashAssetTest = testsupport::ResetTest;
+
+TEST_F(CashAssetTest, ABlankRecordHasTwelveStagesOfNothing) {
+    const bingo::CashAsset wallet;
+    EXPECT_EQ(wallet.PuzzleCardData.size(), 12u);
+    EXPECT_FALSE(wallet.PuzzleCardData[0].has_value());
+    EXPECT_EQ(wallet.PuzzleCardAwardYet, std::vector<bool>(12, false));
+    EXPECT_EQ(wallet.jackpotCurrentAward, std::vector<uint64_t>(12, 0));
+    EXPECT_EQ(wallet.jackpotCountDownCounter, std::vector<uint64_t>(12, 0));
+    EXPECT_EQ(wallet.Coin() + wallet.Chips() + wallet.Keys(), 0u);
+    EXPECT_EQ(wallet.GoldenEggCoin(), 0);
+}
+
+TEST_F(CashAssetTest, SpendingTheWholeBalanceWorksAndOneMoreIsRefusedSilently) {
+    bingo::CashAsset wallet;
+    wallet.SetChips(50);
+    MessageLog messages("CashAsset");
+    EXPECT_FALSE(wallet.TryUseChips(51));
+    EXPECT_EQ(wallet.Chips(), 50u);
+    EXPECT_TRUE(messages.lines.empty());
+    EXPECT_TRUE(wallet.TryUseChips(50));
+    EXPECT_EQ(wallet.Chips(), 0u);
+    EXPECT_TRUE(wallet.TryUseChips(0));
+    EXPECT_FALSE(wallet.TryUseCoin(1));
+    EXPECT_FALSE(wallet.TryUseKeys(1));
+    EXPECT_EQ(messages.lines,
+              (Lines{"MsgInfo_CashAsset_ChipsChange=0", "MsgInfo_CashAsset_ChipsChange=0"}));
+}
+
+TEST_F(CashAssetTest, CurrencyWritesAlwaysAnnounceAndTheHeadOnlyWhenItChanges) {
+    bingo::CashAsset wallet;
+    MessageLog messages("CashAsset");
+    wallet.SetCoin(0);
+    wallet.SetKeys(18446744073709551615u);
+    wallet.SetHeadIndex(0);
+    wallet.SetHeadIndex(1003);
+    wallet.SetHeadIndex(1003);
+    EXPECT_EQ(messages.lines, (Lines{"MsgInfo_CashAsset_CoinChange=0",
+                                     "MsgInfo_CashAsset_KeysChange=18446744073709551615",
+                                     "MsgInfo_CashAsset_HeadIndexChange=1003"}));
+}
+
+TEST_F(CashAssetTest, ResetMakesANewPlayersWalletButKeepsTheOwnPictureCount) {
+    bingo::CashAsset wallet;
+    wallet.SetCustomHeadNum(4);
+    wallet.PuzzleCardData.resize(3, std::string("1,2"));
+    wallet.jackpotCurrentAward[2] = 900;
+    wallet.SetToday_DaubTiles(5);
+    wallet.SetWeek_GetTripleBingos(2);
+    MessageLog messages("CashAsset");
+    wallet.Reset();
+    EXPECT_EQ(messages.lines,
+              (Lines{"MsgInfo_CashAsset_CoinChange=5000", "MsgInfo_CashAsset_ChipsChange=50",
+                     "MsgInfo_CashAsset_KeysChange=5"}));
+    EXPECT_EQ(wallet.CustomHeadNum(), 4);
+    EXPECT_EQ(wallet.PuzzleCardData, std::vector<std::optional<std::string>>(12, std::string()));
+    EXPECT_EQ(wallet.jackpotCurrentAward, std::vector<uint64_t>(12, 0));
+    EXPECT_EQ(wallet.GoldenEggCoin(), 2000);
+    EXPECT_EQ(wallet.GoldenEggChips(), 25);
+    EXPECT_EQ(wallet.Today_DaubTiles(), 0);
+    EXPECT_EQ(wallet.Week_GetTripleBingos(), 0);
+}
+
+TEST_F(CashAssetTest, PuzzleDataOutsideTheArrayIsEmpty) {
+    bingo::CashAsset wallet;
+    wallet.PuzzleCardData[11] = "3,1";
+    EXPECT_EQ(wallet.GetPuzzleCardData(11), "3,1");
+    EXPECT_EQ(wallet.GetPuzzleCardData(0), "");
+    EXPECT_EQ(wallet.GetPuzzleCardData(12), "");
+}
+
+}  // namespace
+}  // namespace recordtest

@@ -1,0 +1,94 @@
+// The preference file: typed values that come back with their type, and a strict loader that
+// moves a bad file aside and starts empty.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RecordFixture.h"
+#include "runtime/core/PrefStore.h"
+
+namespace recordtest {
+namespace {
+
+using PrefStoreTest = RecordFixture;
+
+TEST_F(PrefStoreTest, ValuesKeepTheirTypeThroughTheFile) {
+    auto& prefs = rt::Prefs();
+    prefs.SetInt("int", -7);
+    prefs.SetFloat("float", 3.0f);
+    prefs.SetFloat("fraction", 0.1f);
+    prefs.SetString("text", "VIP000042 \"quoted\" ünï");
+    prefs.SetString("empty", "");
+    ASSERT_TRUE(prefs.Save());
+    ReopenPrefs();
+    EXPECT_EQ(prefs.GetInt("int"), -7);
+    EXPECT_EQ(prefs.GetFloat("float"), 3.0f);
+    EXPECT_EQ(prefs.GetFloat("fraction"), 0.1f);
+    EXPECT_EQ(prefs.GetString("text"), "VIP000042 \"quoted\" ünï");
+    EXPECT_TRUE(prefs.HasKey("empty"));
+    // A value of another type reads as the fallback.
+    EXPECT_EQ(prefs.GetInt("float", 5), 5);
+    EXPECT_EQ(prefs.GetString("int", "none"), "none");
+}
+
+TEST_F(PrefStoreTest, AMissingFileIsAnEmptyStore) {
+    EXPECT_TRUE(rt::Prefs().Open(dataDir_ / "absent.json"));
+    EXPECT_TRUE(rt::Prefs().ToJson().empty());
+}
+
+TEST_F(PrefStoreTest, AnUnparsableFileIsMovedAsideLoggedAndTheStoreStartsEmpty) {
+    const std::string valid = R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":1}}})";
+    const std::vector<std::string> bad = {
+        "",
+        "{",
+        "[]",
+        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":1}}} x)",
+        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":1},"a":{"int":2}}})",
+        R"({"format":"bingo-prefs","version":2,"values":{}})",
+        R"({"format":"other","version":1,"values":{}})",
+        R"({"format":"bingo-prefs","version":1,"values":{},"extra":0})",
+        R"({"format":"bingo-prefs","version":1,"values":{"a":1}})",
+        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":"1"}}})",
+        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":2147483648}}})",
+        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":1.5}}})",
+        R"({"format":"bingo-prefs","version":1,"values":{"a":{"float":1e300}}})",
+        R"({"format":"bingo-prefs","version":1,"values":{"a":{"text":3}}})",
+        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":1,"text":"x"}}})",
+        R"({"format":"bingo-prefs","version":1,"values":{"a":{"bool":true}}})",
+        std::string(R"({"format":"bingo-prefs","version":1,"values":{}})") + '\0',
+    };
+    std::string whyNot;
+    ASSERT_TRUE(rt::PrefStore::Parse(valid, &whyNot)) << whyNot;
+    for (const auto& text : bad) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(rt::PrefStore::Parse(text, &whyNot));
+        EXPECT_FALSE(whyNot.empty());
+    }
+
+    WriteText(PrefsFile(), bad[4]);
+    logLines_.clear();
+    EXPECT_FALSE(rt::Prefs().Open(PrefsFile()));
+    EXPECT_FALSE(rt::Prefs().HasKey("a"));
+    EXPECT_TRUE(Logged("appears twice"));
+    const auto aside = FilesStartingWith(dataDir_, "prefs.json.unreadable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(aside[0]), bad[4]);
+}
+
+TEST_F(PrefStoreTest, ADamagedFileFallsBackToTheLastGoodCopy) {
+    rt::Prefs().SetInt("Option_Level", 7);
+    ASSERT_TRUE(rt::Prefs().Save());
+    ReopenPrefs();  // a good read keeps a copy
+    WriteText(PrefsFile(), "garbage");
+    EXPECT_FALSE(rt::Prefs().Open(PrefsFile()));
+    EXPECT_EQ(rt::Prefs().GetInt("Option_Level"), 7);
+}
+
+TEST_F(PrefStoreTest, ToJsonGivesEveryKeyWithItsPlainValue) {
+    rt::Prefs().SetInt("i", 1);
+    rt::Prefs().SetString("s", "x");
+    EXPECT_EQ(rt::Prefs().ToJson().dump(), R"({"i":1,"s":"x"})");
+}
+
+}  // namespace
+}  // namespace recordtest

@@ -1,0 +1,202 @@
+// The player record's preference keys: defaults, the keys written on a first start, flushing,
+// skins and the profile.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <regex>
+
+#include "MessageLog.h"
+#include "RecordFixture.h"
+#include "engine/RandTools.h"
+#include "record/RecordManager.h"
+#include "runtime/core/PrefStore.h"
+
+namespace recordtest {
+namespace {
+
+using bingo::RecordManager;
+
+class RecordManagerTest : public RecordFixture {
+  protected:
+    RecordManager& Record() { return RecordManager::Instance(); }
+    void StartUp() {
+        Record().Init();
+        Record().ReadConfig();
+        Record().ReadRecord();
+    }
+};
+
+TEST_F(RecordManagerTest, AFirstStartWritesTheProfileAndTheStepsAndGivesTheNewWallet) {
+    StartUp();
+    auto& prefs = rt::Prefs();
+    const std::string id = prefs.GetString("Option_UserId");
+    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9]{6}"))) << id;
+    EXPECT_EQ(prefs.GetString("Option_UserName"), "VIP" + id);
+    EXPECT_EQ(prefs.GetInt("Option_CustomaryStageIndex", -1), 1);
+    EXPECT_EQ(prefs.GetInt("Option_CustomaryBetNum", -1), 0);
+    EXPECT_EQ(prefs.GetInt("Option_CustomaryCardNum", -1), 0);
+    // Nothing else is written by a first start.
+    EXPECT_EQ(prefs.ToJson().size(), 5u);
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 5000u);
+    EXPECT_EQ(Record().GetCashAsset().Chips(), 50u);
+    EXPECT_EQ(Record().GetCashAsset().Keys(), 5u);
+    EXPECT_EQ(Record().Level(), 1);
+    EXPECT_EQ(Record().FreeBonusTime(), -1);
+    EXPECT_EQ(Record().HatchIntervalTime(), 3.0f);
+    EXPECT_TRUE(Record().OpenMusic());
+    EXPECT_FALSE(Record().ForbiddenAds());
+    EXPECT_EQ(Record().GetInstallWaitItem(), -1);
+}
+
+TEST_F(RecordManagerTest, UserIdsAreSixDigitsWithLeadingZeros) {
+    bingo::RandTools::UseSeed(1);
+    const std::regex sixDigits("[0-9]{6}");
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_TRUE(std::regex_match(RecordManager::GenerateUserId(), sixDigits));
+    }
+}
+
+TEST_F(RecordManagerTest, AStoredIdWithoutANameGivesVipAndThatId) {
+    rt::Prefs().SetString("Option_UserId", "004217");
+    MessageLog messages("CashAsset");
+    StartUp();
+    EXPECT_EQ(Record().UserId(), "004217");
+    EXPECT_EQ(Record().UserName(), "VIP004217");
+    EXPECT_EQ(rt::Prefs().GetString("Option_UserName"), "VIP004217");
+    EXPECT_NE(std::find(messages.lines.begin(), messages.lines.end(),
+                        "MsgInfo_CashAsset_UserNameChange=VIP004217"),
+              messages.lines.end());
+}
+
+TEST_F(RecordManagerTest, StoredValuesAreReadBack) {
+    auto& prefs = rt::Prefs();
+    prefs.SetInt("Option_OpenMusic", 0);
+    prefs.SetInt("Option_OpenSound", 7);
+    prefs.SetString("Option_FreeBonusTime", "-9223372036854775808");
+    prefs.SetFloat("Option_HatchIntervalTime", 1.0f);
+    prefs.SetInt("Option_DailyTaskEndDay", 200);
+    prefs.SetInt("Option_MonthlyTaskEndYear", 2027);
+    prefs.SetInt("Option_SkinData_0", 0);
+    prefs.SetInt("Option_SkinData_23", 1);
+    prefs.SetInt("Option_CurSelectSkinIndex", 123);
+    prefs.SetString("Option_UserName", "Ann");
+    prefs.SetInt("Option_Level", 9);
+    prefs.SetString("Option_InstallExpireTime_2", "1700000000");
+    prefs.SetInt("Option_PlayStageNumYet", 99);
+    prefs.SetInt("Option_UpgradeProcess", 12);
+    StartUp();
+    EXPECT_FALSE(Record().OpenMusic());
+    EXPECT_TRUE(Record().OpenSound());
+    EXPECT_EQ(Record().FreeBonusTime(), INT64_MIN);
+    EXPECT_EQ(Record().HatchIntervalTime(), 1.0f);
+    EXPECT_EQ(Record().Daily_EndDayOfYear, 200);
+    EXPECT_EQ(Record().Monthly_EndYear, 2027);
+    EXPECT_FALSE(Record().SkinData[0]);
+    EXPECT_TRUE(Record().GetSkinData(123));
+    EXPECT_EQ(Record().CurSelectedSkinIndex(), 123);
+    EXPECT_EQ(Record().UserName(), "Ann");
+    EXPECT_EQ(Record().Level(), 9);
+    EXPECT_EQ(Record().InstallExpireTime_2(), 1700000000);
+    EXPECT_EQ(Record().PlayStageNumYet(), 99);
+    EXPECT_EQ(Record().UpgradeProcess(), 12);
+}
+
+TEST_F(RecordManagerTest, TimesThatAreNotDecimalsReadAsTheirDefaultAndAreLogged) {
+    for (const std::string text : {"", "12x", " 12", "+12", "1.5", "9223372036854775808", "abc"}) {
+        SCOPED_TRACE(text);
+        rt::Prefs().SetString("Option_FreeBonusTime", text);
+        rt::Prefs().SetString("Option_InstallExpireTime_0", text);
+        logLines_.clear();
+        StartUp();
+        EXPECT_EQ(Record().FreeBonusTime(), -1);
+        EXPECT_EQ(Record().InstallExpireTime_0(), 0);
+        EXPECT_TRUE(Logged("\"Option_FreeBonusTime\" holds"));
+        EXPECT_TRUE(Logged("\"Option_InstallExpireTime_0\" holds"));
+    }
+}
+
+TEST_F(RecordManagerTest, AValueOfTheWrongKindReadsAsTheDefault) {
+    rt::Prefs().SetString("Option_Level", "9");
+    rt::Prefs().SetInt("Option_FreeBonusTime", 5);
+    StartUp();
+    EXPECT_EQ(Record().Level(), 1);
+    EXPECT_EQ(Record().FreeBonusTime(), -1);
+    EXPECT_TRUE(Logged("\"Option_Level\" is not an integer"));
+}
+
+TEST_F(RecordManagerTest, InvalidSkinsBecomeTheDefaultSkin) {
+    rt::Prefs().SetInt("Option_CurSelectSkinIndex", 200);
+    StartUp();
+    EXPECT_EQ(Record().CurSelectedSkinIndex(), 100);
+    for (const int skin : {99, 100, 124, 200, -1}) {
+        Record().SetCurSelectedSkinIndex(skin);
+        EXPECT_EQ(Record().CurSelectedSkinIndex(), 100);
+        EXPECT_FALSE(Record().SetSkinData(skin, true));
+        EXPECT_FALSE(Record().GetSkinData(skin));
+    }
+    EXPECT_TRUE(Record().SetSkinData(101, true));
+    EXPECT_TRUE(Record().GetSkinData(101));
+}
+
+TEST_F(RecordManagerTest, TheSkinShopWritesAllFlagsAndFlushesOnlyWhenForced) {
+    StartUp();
+    Record().SetSkinData(105, true);
+    Record().SetCurSelectedSkinIndex(105);
+    Record().WriteConfig_SkinShop(false);
+    EXPECT_EQ(rt::Prefs().GetInt("Option_SkinData_5"), 1);
+    EXPECT_EQ(rt::Prefs().GetInt("Option_SkinData_0"), 1);
+    EXPECT_EQ(rt::Prefs().GetInt("Option_SkinData_23", -1), 0);
+    EXPECT_EQ(rt::Prefs().GetInt("Option_CurSelectSkinIndex"), 105);
+    EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
+    Record().WriteConfig_SkinShop(true);
+    ReopenPrefs();
+    EXPECT_EQ(rt::Prefs().GetInt("Option_SkinData_5"), 1);
+}
+
+TEST_F(RecordManagerTest, FlushedKeysReachTheDiskAtOnceAndOthersAtTheNextSave) {
+    StartUp();
+    const std::vector<std::pair<std::string, std::function<void()>>> flushed = {
+        {"Option_ForbiddenAds", [&] { Record().SetForbiddenAds(true); }},
+        {"Option_PlayStageNumYet", [&] { Record().SetPlayStageNumYet(3); }},
+        {"Option_PlayCards", [&] { Record().SetPlayCards(3); }},
+        {"Option_HitCards", [&] { Record().SetHitCards(3); }},
+        {"Option_RateState", [&] { Record().SetRateState(3); }},
+        {"Option_RateLevel", [&] { Record().SetRateLevel(3); }},
+        {"Option_InstallExpireTime_1", [&] { Record().SetInstallExpireTime_1(3); }},
+        {"Option_InstallWaitItemIndex", [&] { Record().SetInstallWaitItem(3); }},
+    };
+    for (const auto& [key, set] : flushed) {
+        std::filesystem::remove(PrefsFile());
+        set();
+        EXPECT_NE(ReadText(PrefsFile()).find(key), std::string::npos) << key;
+    }
+    std::filesystem::remove(PrefsFile());
+    Record().SetLevel(5);
+    Record().SetCompensateData(5);
+    Record().SetHatchIntervalTime(2.0f);
+    Record().SetFreeBonusTime(12345);
+    EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
+    EXPECT_EQ(rt::Prefs().GetString("Option_FreeBonusTime"), "12345");
+    EXPECT_EQ(rt::Prefs().GetFloat("Option_HatchIntervalTime"), 2.0f);
+    ASSERT_TRUE(Record().WriteConfig());
+    ReopenPrefs();
+    EXPECT_EQ(rt::Prefs().GetInt("Option_Level"), 5);
+    EXPECT_EQ(rt::Prefs().GetInt("Option_CompensateData"), 5);
+}
+
+TEST_F(RecordManagerTest, InitSetsTheNewPlayerFieldsWithoutWritingKeys) {
+    Record().SetPlayStageNumYet(50);
+    Record().SetLevel(3);
+    Record().EnterFromLoading = true;
+    Record().Init();
+    EXPECT_EQ(Record().PlayStageNumYet(), 0);
+    EXPECT_EQ(Record().Level(), 1);
+    EXPECT_FALSE(Record().EnterFromLoading);
+    EXPECT_EQ(Record().CurSelectedSkinIndex(), 100);
+    EXPECT_EQ(rt::Prefs().GetInt("Option_PlayStageNumYet"), 50);
+}
+
+}  // namespace
+}  // namespace recordtest

@@ -1,0 +1,301 @@
+// The save file "Record/GameData.sav": its exact format, the strict reader, and the rules that
+// keep a player's wallet through damaged files and interrupted saves.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "FaultyFileOps.h"
+#include "MessageLog.h"
+#include "RecordFixture.h"
+#include "record/IOHelper.h"
+#include "record/RecordManager.h"
+#include "runtime/core/AtomicFile.h"
+#include "runtime/core/GuardedFile.h"
+#include "runtime/core/PrefStore.h"
+#include "runtime/crypto/Base64.h"
+
+namespace recordtest {
+namespace {
+
+using bingo::CashAsset;
+using bingo::IOHelper;
+using bingo::RecordManager;
+
+// A wallet in which every member holds a value of its own.
+CashAsset FullWallet() {
+    CashAsset wallet;
+    for (size_t i = 0; i < 12; ++i) {
+        wallet.PuzzleCardData[i] = i == 5 ? std::optional<std::string>() : std::to_string(i) + ",1";
+        wallet.PuzzleCardAwardYet[i] = i % 2 == 0;
+        wallet.jackpotCurrentAward[i] = 1000 + i;
+        wallet.jackpotCountDownCounter[i] = 720 - i;
+    }
+    wallet.SetCoin(18446744073709551615u);
+    wallet.SetChips(123456789012);
+    wallet.SetKeys(7);
+    wallet.SetHeadIndex(1002);
+    wallet.SetCustomHeadNum(3);
+    wallet.SetGoldenEggCoin(2150);
+    wallet.SetGoldenEggChips(-26);
+    wallet.SetToday_PlayRoundsOfBingo(1);
+    wallet.SetToday_DaubTiles(2);
+    wallet.SetToday_UsePowerups(3);
+    wallet.SetToday_PlayRoundsOfJackpotStages(4);
+    wallet.SetToday_GetSingleBingos(5);
+    wallet.SetToday_GetDoubleBingos(6);
+    wallet.SetToday_GetTripleBingos(7);
+    wallet.SetWeek_PlayRoundsOfBingo(8);
+    wallet.SetWeek_DaubTiles(9);
+    wallet.SetWeek_UsePowerups(10);
+    wallet.SetWeek_PlayRoundsOfJackpotStages(11);
+    wallet.SetWeek_GetSingleBingos(12);
+    wallet.SetWeek_GetDoubleBingos(13);
+    wallet.SetWeek_GetTripleBingos(2147483647);
+    return wallet;
+}
+
+// The save text of a JSON text, encrypted exactly as the game does.
+std::string SaveTextOf(const std::string& json) {
+    return *IOHelper::RijndaelEncrypt(json, IOHelper::SecretKey());
+}
+
+class SaveFileTest : public RecordFixture {
+  protected:
+    RecordManager& Record() { return RecordManager::Instance(); }
+    // Start-up as far as the save file: Init, then ReadRecord.
+    void StartUp() {
+        Record().Init();
+        Record().ReadRecord();
+    }
+    // The wallet the save file decodes to (nullopt when it does not).
+    std::optional<CashAsset> WalletOnDisk() {
+        std::string whyNot;
+        auto parsed = IOHelper::GetData(SaveFile().string(), &whyNot);
+        if (!parsed || !parsed->wallet) return std::nullopt;
+        return parsed->wallet;
+    }
+};
+
+TEST_F(SaveFileTest, EveryMemberComesBackAndTheFileIsOneLineOfBase64) {
+    StartUp();
+    Record().GetCashAsset() = FullWallet();
+    ASSERT_TRUE(Record().WriteRecord());
+
+    const std::string text = ReadText(SaveFile());
+    EXPECT_TRUE(std::regex_match(text, std::regex("^[A-Za-z0-9+/]+={0,2}$")));
+    std::string whyNot;
+    const auto cipher = rt::Base64::Decode(text, &whyNot);
+    ASSERT_TRUE(cipher);
+    EXPECT_EQ(cipher->size() % 16, 0u);
+
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset(), FullWallet());
+}
+
+TEST_F(SaveFileTest, TheJsonIsCompactWithItsMembersInTheirOrder) {
+    const std::string json = IOHelper::SerializeObject(FullWallet());
+    EXPECT_EQ(json.find(' '), std::string::npos);
+    EXPECT_NE(json.find(R"("PuzzleCardData":["0,1","1,1","2,1","3,1","4,1",null,)"),
+              std::string::npos);
+    const std::vector<std::string> order = {"PuzzleCardData",
+                                            "PuzzleCardAwardYet",
+                                            "jackpotCurrentAward",
+                                            "jackpotCountDownCounter",
+                                            "Coin",
+                                            "Chips",
+                                            "Keys",
+                                            "HeadIndex",
+                                            "CustomHeadNum",
+                                            "GoldenEggCoin",
+                                            "GoldenEggChips",
+                                            "Today_PlayRoundsOfBingo",
+                                            "Today_DaubTiles",
+                                            "Today_UsePowerups",
+                                            "Today_PlayRoundsOfJackpotStages",
+                                            "Today_GetSingleBingos",
+                                            "Today_GetDoubleBingos",
+                                            "Today_GetTripleBingos",
+                                            "Week_PlayRoundsOfBingo",
+                                            "Week_DaubTiles",
+                                            "Week_UsePowerups",
+                                            "Week_PlayRoundsOfJackpotStages",
+                                            "Week_GetSingleBingos",
+                                            "Week_GetDoubleBingos",
+                                            "Week_GetTripleBingos"};
+    std::vector<std::string> keys;
+    const auto parsed = nlohmann::ordered_json::parse(json);
+    for (const auto& [key, value] : parsed.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, order);
+}
+
+TEST_F(SaveFileTest, MissingMembersKeepABlankRecordsValuesAndArraysKeepTheirLength) {
+    WriteText(SaveFile(), SaveTextOf(R"({"PuzzleCardData":["1","2",""],"Coin":10,"Chips":20,)"
+                                     R"("UnknownMember":[1,2,3]})"));
+    StartUp();
+    const CashAsset& wallet = Record().GetCashAsset();
+    EXPECT_EQ(wallet.Keys(), 0u);
+    EXPECT_EQ(wallet.Coin(), 10u);
+    EXPECT_EQ(wallet.PuzzleCardData.size(), 3u);
+    EXPECT_EQ(wallet.GetPuzzleCardData(1), "2");
+    EXPECT_EQ(wallet.GoldenEggCoin(), 0);
+}
+
+TEST_F(SaveFileTest, LoadingAnnouncesEachCurrencyOnceMore) {
+    WriteText(SaveFile(), SaveTextOf(R"({"Coin":10,"Chips":20,"Keys":30})"));
+    Record().Init();
+    MessageLog messages("CashAsset");
+    Record().ReadRecord();
+    // The reset first, then the loaded values.
+    EXPECT_EQ(messages.lines,
+              (std::vector<std::string>{
+                  "MsgInfo_CashAsset_CoinChange=5000", "MsgInfo_CashAsset_ChipsChange=50",
+                  "MsgInfo_CashAsset_KeysChange=5", "MsgInfo_CashAsset_CoinChange=10",
+                  "MsgInfo_CashAsset_ChipsChange=20", "MsgInfo_CashAsset_KeysChange=30"}));
+}
+
+TEST_F(SaveFileTest, NoFileOrANullFileLeavesTheNewPlayersWallet) {
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 5000u);
+    EXPECT_EQ(Record().GetCashAsset().Chips(), 50u);
+    EXPECT_EQ(Record().GetCashAsset().Keys(), 5u);
+    WriteText(SaveFile(), SaveTextOf("null"));
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 5000u);
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(SaveFileTest, TheReaderRejectsEverythingThatIsNotAWallet) {
+    const std::string key(IOHelper::SecretKey());
+    const std::vector<std::pair<std::string, std::string>> badJson = {
+        {"negative coins", R"({"Coin":-1})"},
+        {"fractional chips", R"({"Chips":1.0})"},
+        {"keys as text", R"({"Keys":"5"})"},
+        {"coins past 64 bits", R"({"Coin":18446744073709551616})"},
+        {"head index past 32 bits", R"({"HeadIndex":2147483648})"},
+        {"counter below 32 bits", R"({"Week_DaubTiles":-2147483649})"},
+        {"puzzle pieces as numbers", R"({"PuzzleCardData":[1,2]})"},
+        {"award flags as numbers", R"({"PuzzleCardAwardYet":[0,1]})"},
+        {"negative jackpot", R"({"jackpotCurrentAward":[5,-5]})"},
+        {"countdown not an array", R"({"jackpotCountDownCounter":3})"},
+        {"an array", R"([1,2])"},
+        {"a number", "5"},
+        {"text after the object", R"({"Coin":1}{"Coin":2})"},
+        {"a NUL byte", std::string(R"({"Coin":1})") + '\0' + "junk"},
+        {"a repeated member", R"({"Coin":1,"Coin":99999})"},
+        {"broken JSON", R"({"Coin":)"},
+        {"text that is not UTF-8", "{\"PuzzleCardData\":[\"\xff\"]}"},
+    };
+    for (const auto& [what, json] : badJson) {
+        std::string whyNot;
+        EXPECT_FALSE(IOHelper::DecodeSaveText(SaveTextOf(json), key, &whyNot)) << what;
+        EXPECT_FALSE(whyNot.empty()) << what;
+    }
+    const std::string good = SaveTextOf(R"({"Coin":1})");
+    const std::vector<std::pair<std::string, std::string>> badText = {
+        {"empty", ""},
+        {"a line end", good + "\n"},
+        {"not Base64", "not base64!"},
+        {"a partial block", rt::Base64::Encode(std::string(20, 'x'))},
+        {"a whole block of junk", rt::Base64::Encode(std::string(16, 'x'))},
+        {"too large", std::string(IOHelper::kMaxSaveFileSize + 4, 'A')},
+    };
+    for (const auto& [what, text] : badText) {
+        std::string whyNot;
+        EXPECT_FALSE(IOHelper::DecodeSaveText(text, key, &whyNot)) << what;
+    }
+    std::string whyNot;
+    EXPECT_FALSE(IOHelper::DecodeSaveText(good, std::string(32, 'z'), &whyNot));
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsMovedAsideAndTheLastGoodCopyIsUsed) {
+    StartUp();
+    Record().GetCashAsset().SetCoin(777);
+    ASSERT_TRUE(Record().WriteRecord());
+    StartUp();  // a good read keeps "GameData.sav.bak"
+    EXPECT_TRUE(std::filesystem::exists(rt::GuardedFile::BackupPathOf(SaveFile())));
+
+    WriteText(SaveFile(), "damaged");
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 777u);
+    const auto aside = FilesStartingWith(SaveFile().parent_path(), "GameData.sav.unreadable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(aside[0]), "damaged");
+    EXPECT_TRUE(Logged("is unreadable"));
+    // The good copy is back in place for the next run.
+    EXPECT_EQ(WalletOnDisk()->Coin(), 777u);
+}
+
+TEST_F(SaveFileTest, ADamagedFileWithoutAGoodCopyGivesTheNewPlayersWalletAndIsKept) {
+    WriteText(SaveFile(), SaveTextOf(R"({"Coin":"lots"})"));
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 5000u);
+    EXPECT_EQ(FilesStartingWith(SaveFile().parent_path(), "GameData.sav.unreadable-").size(), 1u);
+    // The run goes on and saves normally.
+    EXPECT_TRUE(Record().WriteRecord());
+    EXPECT_EQ(WalletOnDisk()->Coin(), 5000u);
+}
+
+TEST_F(SaveFileTest, AnInterruptedFirstSaveIsUsedOnlyWhenComplete) {
+    const auto temp = rt::AtomicFile::TempPathOf(SaveFile());
+    WriteText(temp, SaveTextOf(R"({"Coin":321})"));
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 321u);
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+
+    std::filesystem::remove(SaveFile());
+    WriteText(temp, SaveTextOf(R"({"Coin":321})").substr(0, 20));
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 5000u);
+}
+
+TEST_F(SaveFileTest, NothingIsWrittenBeforeTheFileHasBeenRead) {
+    WriteText(SaveFile(), SaveTextOf(R"({"Coin":999})"));
+    Record().Init();
+    // An exit during start-up, before the save file was read, must not replace it.
+    Record().OnApplicationQuit();
+    EXPECT_FALSE(Record().RecordLoaded());
+    EXPECT_EQ(WalletOnDisk()->Coin(), 999u);
+    Record().ReadRecord();
+    Record().GetCashAsset().SetCoin(1000);
+    Record().OnApplicationQuit();
+    EXPECT_EQ(WalletOnDisk()->Coin(), 1000u);
+}
+
+TEST_F(SaveFileTest, AnInterruptedSaveLeavesTheOldWalletOrTheNewOneNeverNeither) {
+    for (const SaveStep step : kAllSaveSteps) {
+        for (const int error : {EIO, ENOSPC}) {
+            SCOPED_TRACE(std::string(StepName(step)) + " " + std::to_string(error));
+            rt::AtomicFile::Instance().SetFileOps(nullptr);
+            StartUp();
+            Record().GetCashAsset().SetCoin(100);
+            ASSERT_TRUE(Record().WriteRecord());
+
+            rt::AtomicFile::Instance().SetFileOps(std::make_shared<FaultyFileOps>(step, error));
+            Record().GetCashAsset().SetCoin(200);
+            Record().WriteRecord();
+
+            const auto onDisk = WalletOnDisk();
+            ASSERT_TRUE(onDisk);
+            EXPECT_TRUE(onDisk->Coin() == 100u || onDisk->Coin() == 200u);
+            EXPECT_FALSE(std::filesystem::exists(rt::AtomicFile::TempPathOf(SaveFile())));
+        }
+    }
+}
+
+TEST_F(SaveFileTest, GoingToTheBackgroundSavesThePreferencesAndTheWallet) {
+    StartUp();
+    Record().SetLevel(4);
+    Record().GetCashAsset().SetKeys(42);
+    Record().OnApplicationPause(false);
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    Record().OnApplicationPause(true);
+    EXPECT_EQ(WalletOnDisk()->Keys(), 42u);
+    ReopenPrefs();
+    EXPECT_EQ(rt::Prefs().GetInt("Option_Level"), 4);
+}
+
+}  // namespace
+}  // namespace recordtest
