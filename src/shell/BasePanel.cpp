@@ -1,0 +1,50 @@
+#include "shell/BasePanel.h"
+
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "shell/MessageCenter.h"
+#include "shell/UIManager.h"
+
+namespace bingo {
+
+void BasePanel::Init(UIPanelType panelType) {
+    _panelType = panelType;
+    const auto& table = UIManager::Dict_parameters();
+    const auto entry = table.find(panelType);
+    _parameter = entry == table.end() ? UIParameter{} : entry->second;
+}
+
+void BasePanel::OnEnter() {}
+
+void BasePanel::OnPause() {
+    beenPause_ = true;
+}
+
+void BasePanel::OnResume() {
+    beenPause_ = false;
+}
+
+void BasePanel::OnExit() {
+    rt::GameObject& object = GetGameObject();
+    object.SetActive(false);
+    object.GetScene().Destroy(object);
+}
+
+void BasePanel::OnExitAnimDidStart() {
+    OnExitAnimDidFinish();
+}
+
+void BasePanel::OnExitAnimDidFinish() {
+    // A late completion (the panel was already removed by a clean) must not pop whatever
+    // panel is in front now.
+    UIManager& manager = UIManager::Instance();
+    if (manager.TopPanel() == this) manager.DoPopPanel();
+}
+
+void BasePanel::SendMessage(const std::string& strMsgType, const std::string& strSmallClassType,
+                            MessageValue objMsgContent) {
+    MessageCenter::SendMessage(strMsgType,
+                               KeyValuesUpdate(strSmallClassType, std::move(objMsgContent)));
+}
+
+}  // namespace bingo

@@ -1,0 +1,94 @@
+// The panel stack. Every screen and dialog is a panel created from its kind's template; pushing
+// pauses the panel below, popping runs the top's exit and then resumes the one below. Dialogs
+// share one dimming mask placed directly beneath the newest dialog.
+//
+// The stack's own lines ("@ PushPanel type:", "error @ PushPanel type:", "@ PopPanel type:")
+// go straight to the engine log, so they appear even with the logging facade off.
+//
+// One instance, in the registry. It holds checked handles to scene objects, so it must be reset
+// together with the engine that owns them (tests reset the registry after the engine).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/Handle.h"
+#include "shell/KeyValuesUpdate.h"
+#include "shell/UIPanelType.h"
+#include "shell/UIParameter.h"
+
+namespace rt {
+class GameObject;
+class RectTransform;
+}  // namespace rt
+
+namespace bingo {
+
+class BasePanel;
+
+class UIManager {
+  public:
+    // The one panel stack of the run.
+    static UIManager& Instance();
+
+    // Layer and template path of every kind (kind None has no entry).
+    static const std::map<UIPanelType, UIParameter>& Dict_parameters();
+
+    // The screen layers, found by scene object name and found again when gone; nullptr when
+    // the scene has none.
+    rt::GameObject* CanvasTransformNormal();
+    rt::GameObject* CanvasTransformPopup();
+    rt::GameObject* CanvasTransformFix();
+    // The shared dialog mask, the child "UIMaskPanel" of the popup layer.
+    rt::GameObject* MaskPanel();
+
+    // The live panel of the kind, or a new one built from its template and left inactive off
+    // the stack; nullptr for a kind without table entry, a missing template or a template
+    // without panel component.
+    BasePanel* LoadPanel(UIPanelType panelType);
+    // Pauses the top, then enters the kind's panel on top of the stack. A kind that is already
+    // on the stack is refused.
+    void PushPanel(UIPanelType panelType);
+    // Starts the top panel's exit; the pop completes in DoPopPanel.
+    void PopPanel();
+    // Removes the top panel (OnExit) and resumes the one below.
+    void DoPopPanel();
+    // Empties the stack (before switching between the lobby and a round).
+    void CleanPanel();
+
+    // Moves the mask, then the panel, to the end of their siblings.
+    void SetPopupMask(rt::RectTransform* panelTransform);
+    // Hides the mask.
+    void CancelPopupMask();
+
+    // A fresh, active copy of the kind's template under the popup layer; it is not a stack
+    // member and closes itself.
+    rt::GameObject* OpenPopup(UIPanelType panelType);
+    // Opens the chip gift popup with a (reward kind, amount) pair.
+    void OpenReciveRewardPanel(FloatPair reward);
+
+    // The panel in front, or nullptr.
+    BasePanel* TopPanel() const;
+    // The stack from bottom to top by kind name, for the state dump.
+    std::vector<std::string> PanelStackNames() const;
+
+  private:
+    struct StackEntry {
+        UIPanelType type;
+        rt::Ref<BasePanel> panel;
+    };
+
+    rt::GameObject* FindLayer(rt::ObjectHandle& held, const char* name);
+    rt::GameObject* LayerOf(UIPanelStyle style);
+
+    rt::ObjectHandle canvasNormal_;
+    rt::ObjectHandle canvasPopup_;
+    rt::ObjectHandle canvasFix_;
+    rt::ObjectHandle maskPanel_;
+    std::map<UIPanelType, rt::Ref<BasePanel>> panelDict;
+    std::vector<StackEntry> panelStack;
+};
+
+}  // namespace bingo
