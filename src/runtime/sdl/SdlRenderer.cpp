@@ -1,0 +1,213 @@
+#include "runtime/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "runtime/core/Log.h"
+#include "runtime/sdl/SdlContext.h"
+#include "runtime/sdl/SdlFont.h"
+#include "runtime/sdl/SdlTexture.h"
+
+namespace rt {
+namespace {
+
+Uint8 ToByte(float component) {
+    return static_cast<Uint8>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::shared_ptr<SdlContext> context) : context_(std::move(context)) {
+    frameMapping_ = CurrentMapping();
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::SetCanvasSize(Vec2 size) {
+    if (size.x > 0 && size.y > 0) canvasSize_ = size;
+}
+
+Vec2 SdlRenderer::OutputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(context_->Renderer(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+SdlRenderer::Mapping SdlRenderer::CurrentMapping() const {
+    const Vec2 output = OutputSize();
+    const float scale =
+        std::max(1e-6f, std::min(output.x / canvasSize_.x, output.y / canvasSize_.y));
+    return {scale,
+            {(output.x - canvasSize_.x * scale) * 0.5f, (output.y - canvasSize_.y * scale) * 0.5f}};
+}
+
+float SdlRenderer::Scale() const {
+    return CurrentMapping().scale;
+}
+
+Vec2 SdlRenderer::PixelToCanvas(Vec2 pixel) const {
+    const Mapping m = CurrentMapping();
+    return {(pixel.x - m.offset.x) / m.scale, canvasSize_.y - (pixel.y - m.offset.y) / m.scale};
+}
+
+Vec2 SdlRenderer::CanvasToPixel(Vec2 canvas) const {
+    const Mapping m = CurrentMapping();
+    return {m.offset.x + canvas.x * m.scale, m.offset.y + (canvasSize_.y - canvas.y) * m.scale};
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    SDL_Renderer* renderer = context_->Renderer();
+    frameMapping_ = CurrentMapping();
+    clips_.clear();
+    clipEmpty_ = false;
+    // Letterbox bars are black whatever the scene's clear colour.
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    ApplyClip();
+    SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                           ToByte(clear.a));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) {
+    if (clipEmpty_ || vertices.empty()) return;
+    const auto* sdlTexture = dynamic_cast<const SdlTexture*>(texture);
+    if (texture && !sdlTexture) return;  // made by another backend: nothing to draw with
+    const Mapping& m = frameMapping_;
+    vertices_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        vertices_[i].position = {m.offset.x + v.position.x * m.scale,
+                                 m.offset.y + (canvasSize_.y - v.position.y) * m.scale};
+        vertices_[i].tex_coord = {v.uv.x, v.uv.y};
+        vertices_[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
+                              ToByte(v.color.a)};
+    }
+    const int vertexCount = static_cast<int>(vertices_.size());
+    for (int index : indices) {
+        if (index < 0 || index >= vertexCount) {
+            Log::Error("a drawing call named a vertex that does not exist");
+            return;
+        }
+    }
+    SDL_RenderGeometry(context_->Renderer(), sdlTexture ? sdlTexture->Handle() : nullptr,
+                       vertices_.data(), vertexCount, indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+std::shared_ptr<SdlTexture> SdlRenderer::MakeTexture(SDL_Surface* surface, Vec2 logicalSize) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(context_->Renderer(), surface);
+    if (!texture) {
+        Log::Error(std::string("a picture could not become a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(context_, texture, logicalSize);
+}
+
+std::shared_ptr<Texture> SdlRenderer::RenderText(const Font& font, int pixelSize,
+                                                 std::string_view utf8) {
+    const auto* sdlFont = dynamic_cast<const SdlFont*>(&font);
+    if (!sdlFont || utf8.empty()) return nullptr;
+    // Rendered at the output's pixel density so that text stays sharp in a large window.
+    const float scale = Scale();
+    TTF_Font* ttf = sdlFont->AtSize(static_cast<int>(std::lround(pixelSize * scale)));
+    if (!ttf) return nullptr;
+    const std::string text(utf8);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) {
+        Log::Error(std::string("text could not be rendered: ") + TTF_GetError());
+        return nullptr;
+    }
+    const Vec2 logical{static_cast<float>(surface->w) / scale,
+                       static_cast<float>(surface->h) / scale};
+    std::shared_ptr<SdlTexture> texture = MakeTexture(surface, logical);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+Vec2 SdlRenderer::MeasureText(const Font& font, int pixelSize, std::string_view utf8) {
+    const auto* sdlFont = dynamic_cast<const SdlFont*>(&font);
+    if (!sdlFont) return {};
+    const float scale = Scale();
+    TTF_Font* ttf = sdlFont->AtSize(static_cast<int>(std::lround(pixelSize * scale)));
+    if (!ttf) return {};
+    int width = 0;
+    int height = TTF_FontHeight(ttf);
+    if (!utf8.empty()) {
+        const std::string text(utf8);
+        TTF_SizeUTF8(ttf, text.c_str(), &width, &height);
+    }
+    return {static_cast<float>(width) / scale, static_cast<float>(height) / scale};
+}
+
+void SdlRenderer::PushClip(Rect canvasRect) {
+    clips_.push_back(clips_.empty() ? canvasRect : Intersect(clips_.back(), canvasRect));
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    // Drawing never spills into the letterbox bars: the canvas itself is the outermost clip.
+    const Rect canvas{0, 0, canvasSize_.x, canvasSize_.y};
+    const Rect clip = clips_.empty() ? canvas : Intersect(canvas, clips_.back());
+    const Mapping& m = frameMapping_;
+    const float left = std::round(m.offset.x + clip.x * m.scale);
+    const float right = std::round(m.offset.x + (clip.x + clip.width) * m.scale);
+    const float top = std::round(m.offset.y + (canvasSize_.y - clip.y - clip.height) * m.scale);
+    const float bottom = std::round(m.offset.y + (canvasSize_.y - clip.y) * m.scale);
+    const SDL_Rect pixels{static_cast<int>(left), static_cast<int>(top),
+                          static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    // SDL turns clipping off for an empty rectangle, so an empty clip draws nothing instead.
+    clipEmpty_ = pixels.w <= 0 || pixels.h <= 0;
+    if (!clipEmpty_) SDL_RenderSetClipRect(context_->Renderer(), &pixels);
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_RenderSetClipRect(context_->Renderer(), nullptr);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    const Vec2 output = OutputSize();
+    const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        Log::Error(std::string("no picture for the screenshot: ") + SDL_GetError());
+        return false;
+    }
+    bool saved = SDL_RenderReadPixels(context_->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                      shot->pixels, shot->pitch) == 0;
+    if (!saved) {
+        Log::Error(std::string("the screen could not be read: ") + SDL_GetError());
+    } else if (IMG_SavePNG(shot, file.string().c_str()) != 0) {
+        Log::Error("the screenshot " + file.string() + " could not be written: " + IMG_GetError());
+        saved = false;
+    }
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace rt

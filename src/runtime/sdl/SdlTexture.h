@@ -1,0 +1,35 @@
+// A picture on an SDL renderer. Its size as the game sees it is in canvas units; the pixels
+// behind it may be finer (rasterised at the output scale so that it stays crisp).
+#pragma once
+
+#include <cmath>
+#include <memory>
+
+#include "runtime/core/Math.h"
+#include "runtime/core/Renderer.h"
+
+struct SDL_Texture;
+
+namespace rt {
+
+class SdlContext;
+
+class SdlTexture final : public Texture {
+  public:
+    SdlTexture(std::shared_ptr<SdlContext> context, SDL_Texture* texture, Vec2 logicalSize);
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+    ~SdlTexture() override;
+
+    int Width() const override { return static_cast<int>(std::lround(logicalSize_.x)); }
+    int Height() const override { return static_cast<int>(std::lround(logicalSize_.y)); }
+    Vec2 LogicalSize() const { return logicalSize_; }
+    SDL_Texture* Handle() const { return texture_; }
+
+  private:
+    std::shared_ptr<SdlContext> context_;
+    SDL_Texture* texture_;
+    Vec2 logicalSize_;
+};
+
+}  // namespace rt

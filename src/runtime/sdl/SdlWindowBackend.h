@@ -1,0 +1,54 @@
+// The desktop game's backend: a resizable window with a vsynced renderer, the mixer, and the
+// window's events turned into the engine's input and application notifications.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/core/Backend.h"
+#include "runtime/sdl/SdlAssetLoader.h"
+#include "runtime/sdl/SdlAudio.h"
+#include "runtime/sdl/SdlPlatform.h"
+#include "runtime/sdl/SdlRenderer.h"
+
+union SDL_Event;
+
+namespace rt {
+
+class SdlContext;
+
+class SdlWindowBackend final : public Backend {
+  public:
+    // Opens the window; nullptr, with the reason, when there is no display to open it on.
+    static std::unique_ptr<SdlWindowBackend> Open(const std::string& title, std::string* whyNot);
+
+    void PollEvents(Engine& engine) override;
+    IRenderer* Renderer() override { return &renderer_; }
+    void Present() override;
+    IAudio& Audio() override { return audio_; }
+    IPlatform& Platform() override { return platform_; }
+    AssetLoader& Loader() override { return loader_; }
+
+    static constexpr int kWidth = 1334;
+    static constexpr int kHeight = 750;
+
+  private:
+    explicit SdlWindowBackend(std::shared_ptr<SdlContext> context);
+    void HandleWindowEvent(Engine& engine, const SDL_Event& event);
+    void HandleKey(Engine& engine, const SDL_Event& event);
+    // Window coordinates (points) to canvas space.
+    Vec2 WindowToCanvas(float x, float y) const;
+    int PointerIdOfFinger(int64_t finger);
+
+    std::shared_ptr<SdlContext> context_;
+    SdlRenderer renderer_;
+    SdlAssetLoader loader_;
+    SdlAudio audio_;
+    SdlPlatform platform_;
+    bool minimised_ = false;
+    std::map<int64_t, int> fingers_;  // touch finger -> pointer id (the mouse is pointer 0)
+};
+
+}  // namespace rt
