@@ -1,0 +1,75 @@
+// The screen helper every panel uses: resource path builders, award flights and rising texts,
+// small tween sequences, the senders that open the award and notice dialogs, and general
+// utilities. The game-rule lookups come from UT_HelperRules.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ObjectType.h"
+#include "engine/UT_HelperRules.h"
+#include "runtime/core/Routine.h"
+#include "shell/KeyValuesUpdate.h"
+
+namespace rt {
+class Behaviour;
+class GameObject;
+struct Sprite;
+}  // namespace rt
+
+namespace bingo {
+
+class UT_Helper : public UT_HelperRules {
+  public:
+    // ---- Custom head pictures ---------------------------------------------------------------
+
+    // The cached picture of an uploaded head ("avater_3.png"), or nullptr.
+    static std::shared_ptr<rt::Sprite> GetCustomAvater(const std::string& name);
+    // Adds or replaces a cached head picture.
+    static void SetCustomAvater(const std::string& name, std::shared_ptr<rt::Sprite> picture);
+
+    // ---- Resource paths and names -----------------------------------------------------------
+
+    // The picture of a cell object, kinds EXP..Gift; empty for any other kind.
+    static std::string GetPathOfObject(ObjectType objType);
+    // The currency icon: coin for Coin, chips for Chips and Keys; empty otherwise.
+    static std::string GetPathOfIcon(ObjectType objType);
+    // The powerup paper of kinds None..DoublePayout; empty otherwise.
+    static std::string GetPathOfPowerupsPaper(ObjectType objType);
+    // The daub skin picture; empty for a negative id.
+    static std::string GetPathOfSkin(int32_t skinData);
+    // The round background of a stage.
+    static std::string GetPathOfStageBg(int32_t stageIndex);
+    // The file name of an uploaded head picture, "avater_<index>.png".
+    static std::string GetCustomHeadImgName(int32_t index);
+    // The spoken call of a ball, "b7" .. "o75"; empty outside 1..75.
+    static std::string GetAudioNameOfHatchBall(int32_t number);
+
+    // ---- Dialog senders: each pushes its panel first, so its listener hears the fill ---------
+
+    static void ShowMsgBox(const std::string& info);
+    static void ShowUpgrade(int32_t oldLevel, int32_t newLevel);
+    static void ShowAwardRank();
+    static void ShowAwardTask(int32_t taskType, int32_t taskId);
+    static void ShowAwardJackpot(uint64_t award);
+    static void ShowAwardPuzzles(uint64_t award);
+    // Wraps the key and content and sends them through the message centre.
+    static void SendMessage(const std::string& strMsgType, const std::string& strSmallClassType,
+                            MessageValue objMsgContent);
+
+    // ---- General utilities ------------------------------------------------------------------
+
+    // Sets the object's own active flag when it differs from value, or always when forced.
+    static void SetActive(rt::GameObject* go, bool value, bool force = false);
+    // A routine that waits delaySeconds of game time and then runs the action.
+    static rt::Routine DelayToInvokeDo(std::function<void()> action, double delaySeconds);
+    // Starts that routine on owner, so it is dropped with owner's object.
+    static rt::RoutineHandle DelayToInvokeDo(rt::Behaviour& owner, std::function<void()> action,
+                                             double delaySeconds);
+    // Releases what can be released of unused resources.
+    static void ClearMemory();
+};
+
+}  // namespace bingo
