@@ -1,0 +1,53 @@
+// The planner's working record of one card: the cells that must be completed, the cells that
+// must stay open, the rest, and the number each cell gets.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/ChannelBall.h"
+#include "engine/ChannelCell.h"
+#include "engine/PositionMap.h"
+
+namespace bingo {
+
+class CardData {
+  public:
+    void AddUseCell(const std::vector<int32_t>& list) { cell_list_use.Add(list); }
+    void AddForbiddenCell(const std::vector<int32_t>& list) { cell_list_forbidden.Add(list); }
+    void AddLeftCell(int32_t cellIndex) { cell_list_left.Add(cellIndex); }
+    bool IsCellInUse(int32_t cellIndex) const { return cell_list_use.IsContain(cellIndex); }
+    bool IsCellInForbidden(int32_t cellIndex) const {
+        return cell_list_forbidden.IsContain(cellIndex);
+    }
+    ChannelAmount GetUseCellAmount() const { return cell_list_use.GetAmount(); }
+    ChannelAmount GetForbiddenCellAmount() const { return cell_list_forbidden.GetAmount(); }
+
+    // Numbers for the blocking cells from a copy of ballBuff, recorded in ball_List_inCard_isBan.
+    void FillForbiddenCell(const ChannelBall& ballBuff);
+    // Numbers for the cells of the chosen lines from a copy of ballBuff.
+    void FillUseCell(const ChannelBall& ballBuff);
+    // Numbers for the other cells from a copy of ballBuff, recorded in ball_List_inCard_NotBan.
+    void FillLeftCell(const ChannelBall& ballBuff);
+    // Gives every still empty position a number not on the card and builds ball_List_NotOnCard.
+    void CheckSelf();
+    // Back to an empty record (keeping storage for the next round).
+    void Clear();
+
+    ChannelCell cell_list_use;
+    ChannelCell cell_list_forbidden;
+    ChannelCell cell_list_left;
+    ChannelBall ball_List_NotOnCard;
+    ChannelBall ball_List_inCard_NotBan;
+    ChannelBall ball_List_inCard_isBan;
+    PositionMap CellBallDictionary;
+
+  private:
+    void FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff,
+                  ChannelBall* channelBall);
+
+    // The private copy of the numbers one fill consumes.
+    ChannelBall fillBuffer_;
+};
+
+}  // namespace bingo

@@ -1,0 +1,303 @@
+// The round's balls: the depot of undrawn balls, the draw, and the preparation of the planned
+// sequence (the special first and second rounds here, the ordinary plan in the planner).
+#include <algorithm>
+
+#include "engine/GameManager.h"
+#include "engine/RandTools.h"
+#include "engine/SysDefine.h"
+#include "engine/UT_HelperRules.h"
+#include "record/RecordManager.h"
+#include "runtime/core/Log.h"
+
+namespace bingo {
+namespace {
+
+constexpr int32_t kFirstRoundOnCardPercent = 5;
+constexpr int32_t kSecondRoundOnCardPercent = 70;
+constexpr int32_t kExtraBallOnCardPercent = 60;
+constexpr int32_t kExtraBallOnCardPercentPerCard = 5;
+constexpr int32_t kDepotRefillAtOrBelow = 4;
+constexpr int32_t kLatestBallCount = SysDefine::DepotLatestBallNum;
+
+bool Contains(const std::vector<int32_t>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+template <class List>
+int32_t PickUniform(const List& list) {
+    return list[static_cast<size_t>(
+        RandTools::GetRandowInt32WithMax(static_cast<int32_t>(list.size())))];
+}
+
+}  // namespace
+
+// ---- Depot -------------------------------------------------------------------------------------
+
+std::vector<int32_t>& GameManager::DepotList(int32_t column) {
+    switch (column) {
+        case 0:
+            return _buffList_B;
+        case 1:
+            return _buffList_I;
+        case 2:
+            return _buffList_N;
+        case 3:
+            return _buffList_G;
+        default:
+            return _buffList_O;
+    }
+}
+
+int32_t GameManager::DepotTotalCount() const {
+    return static_cast<int32_t>(_buffList_B.size() + _buffList_I.size() + _buffList_N.size() +
+                                _buffList_G.size() + _buffList_O.size());
+}
+
+void GameManager::ResetDepotBall() {
+    for (int32_t column = 0; column < DepotColNum; ++column) {
+        auto& list = DepotList(column);
+        list.clear();
+        for (int32_t k = 1; k <= DepotRowNum; ++k) list.push_back(DepotRowNum * column + k);
+    }
+}
+
+void GameManager::RemoveDepotBallFromBuff(int32_t number) {
+    if (number < 1 || number > DepotColNum * DepotRowNum) return;
+    auto& list = DepotList(GetColorByNum(number) - 1);
+    auto it = std::find(list.begin(), list.end(), number);
+    if (it != list.end()) list.erase(it);
+}
+
+void GameManager::AddPlanBallData(int32_t number) {
+    if (number <= 0) return;
+    if (!Contains(_planDepotList, number)) _planDepotList.push_back(number);
+    RemoveDepotBallFromBuff(number);
+}
+
+int32_t GameManager::GetColorByNum(int32_t n) {
+    if (n <= 0) return 2;
+    if (n <= 15) return 1;
+    if (n <= 30) return 2;
+    if (n <= 45) return 3;
+    if (n <= 60) return 4;
+    if (n <= 75) return 5;
+    return 0;
+}
+
+int32_t GameManager::GetBingoIndex(int32_t n) {
+    if (n >= 1 && n <= 15) return 0;
+    if (n <= 30) return 1;
+    if (n <= 45) return 2;
+    if (n <= 60) return 3;
+    return 4;
+}
+
+// ---- Draw
+// ----------------------------------------------------------------------------------------
+
+int32_t GameManager::GetPlanBallData() {
+    if (_planDepotList.empty()) return 0;
+    const int32_t ball = _planDepotList.front();
+    _planDepotList.erase(_planDepotList.begin());
+    return ball;
+}
+
+int32_t GameManager::HatchBallData() {
+    int32_t ball = GetPlanBallData();
+    if (ball <= 0) ball = GetRandBallData();
+    if (ball <= 0) {
+        allBall.push_back(ball);
+        return ball;
+    }
+    m_outBall.push_back(ball);
+    --HatchBallLeftNum;
+    while (_latestBall.size() > kLatestBallCount - 1) _latestBall.erase(_latestBall.begin());
+    _latestBall.push_back(ball);
+    allBall.push_back(ball);
+    return ball;
+}
+
+bool GameManager::IsExistBall(int32_t keyNum) const {
+    return Contains(m_outBall, keyNum);
+}
+
+int32_t GameManager::GetRandBallData() {
+    if (RandTools::GetRandowInt32WithMax(100) <
+        PlayCardNum * kExtraBallOnCardPercentPerCard + kExtraBallOnCardPercent) {
+        std::vector<int32_t> onCards;
+        for (const Card& card : m_cardList) {
+            for (int32_t col = 0; col < BoardColNum; ++col) {
+                for (int32_t row = 0; row < BoardRowNum; ++row) {
+                    const Cell* cell = card.GetCell(col, row);
+                    if (cell->Lighten || Contains(m_outBall, cell->CellId) ||
+                        Contains(_latestBall, cell->CellId) || Contains(allBall, cell->CellId)) {
+                        continue;
+                    }
+                    // Every number gathered here leaves the depot, not only the one returned.
+                    RemoveDepotBallFromBuff(cell->CellId);
+                    onCards.push_back(cell->CellId);
+                }
+            }
+        }
+        if (!onCards.empty()) return PickUniform(onCards);
+    }
+    if (DepotTotalCount() <= kDepotRefillAtOrBelow) {
+        rt::Log::Info("<color=red>@@@ totalCount hit minNum</color>");
+        ResetDepotBall();
+    }
+    if (_latestBall.empty()) return GetRandBall();
+    return GetRandBallWithColorParam(_latestBall.back());
+}
+
+int32_t GameManager::GetRandBall() {
+    // Only balls not drawn yet can come out; with none left the draw yields no ball.
+    std::vector<int32_t> candidates;
+    for (int32_t column = 0; column < DepotColNum; ++column) {
+        for (int32_t ball : DepotList(column)) {
+            if (!Contains(allBall, ball)) candidates.push_back(ball);
+        }
+    }
+    if (candidates.empty()) return 0;
+    const int32_t ball = PickUniform(candidates);
+    RemoveDepotBallFromBuff(ball);
+    return ball;
+}
+
+int32_t GameManager::GetRandBallWithColorParam(int32_t latestNumber) {
+    const int32_t latestColumn = GetColorByNum(latestNumber) - 1;
+    std::vector<int32_t> candidates;
+    for (int32_t column = 0; column < DepotColNum; ++column) {
+        if (column == latestColumn) continue;
+        for (int32_t ball : DepotList(column)) {
+            if (!Contains(allBall, ball)) candidates.push_back(ball);
+        }
+    }
+    if (candidates.empty()) return 0;
+    const int32_t ball = PickUniform(candidates);
+    RemoveDepotBallFromBuff(ball);
+    return ball;
+}
+
+int32_t GameManager::GetRandBallExceptSome(const std::vector<int32_t>& forbiddenList,
+                                           int32_t specialPercent) {
+    if (RandTools::GetRandowInt32WithMax(100) < specialPercent) {
+        std::vector<int32_t> onCards;
+        for (const Card& card : m_cardList) {
+            for (int32_t col = 0; col < BoardColNum; ++col) {
+                for (int32_t row = 0; row < BoardRowNum; ++row) {
+                    const Cell* cell = card.GetCell(col, row);
+                    if (!cell->Lighten && !Contains(forbiddenList, cell->CellId)) {
+                        onCards.push_back(cell->CellId);
+                    }
+                }
+            }
+        }
+        if (!onCards.empty()) return PickUniform(onCards);
+    }
+    std::vector<int32_t> depot;
+    for (int32_t column = 0; column < DepotColNum; ++column) {
+        for (int32_t ball : DepotList(column)) {
+            if (!Contains(forbiddenList, ball)) depot.push_back(ball);
+        }
+    }
+    if (depot.empty()) return 0;
+    const int32_t ball = PickUniform(depot);
+    RemoveDepotBallFromBuff(ball);
+    return ball;
+}
+
+// ---- Preparing the round -----------------------------------------------------------------------
+
+void GameManager::RandPushCellData() {
+    _cellNumberList.clear();
+    m_cardList.clear();
+    for (int32_t index = 0; index < PlayCardNum; ++index) {
+        Card& card = m_cardList.emplace_back(index);
+        card.PrepareCellData();
+        _cellNumberList.insert(_cellNumberList.end(), card.CellNumberList().begin(),
+                               card.CellNumberList().end());
+    }
+}
+
+void GameManager::PlanFirstRound() {
+    RandPushCellData();
+    std::vector<int32_t> use;
+    std::vector<int32_t> forbidden;
+    m_cardList[0].RandMakeBingo(1, use, forbidden, false);
+    for (int32_t number : use) AddPlanBallData(number);
+    const auto fill = HatchBallDefaultNum - static_cast<int32_t>(_planDepotList.size());
+    for (int32_t i = 0; i < fill; ++i) {
+        AddPlanBallData(GetRandBallExceptSome(forbidden, kFirstRoundOnCardPercent));
+    }
+    planBingoNums_.assign(static_cast<size_t>(PlayCardNum), 0);
+    planBingoNums_[0] = 1;
+}
+
+void GameManager::PlanSecondRound() {
+    RandPushCellData();
+    const int32_t split = RandTools::GetSimpleRandomRange(0, 1);
+    const int32_t linesOfCard0 = split < 1 ? 1 : 2;
+    const int32_t linesOfCard1 = split < 1 ? 2 : 1;
+    std::vector<int32_t> use0;
+    std::vector<int32_t> forbidden0;
+    std::vector<int32_t> use1;
+    std::vector<int32_t> forbidden1;
+    m_cardList[0].RandMakeBingo(linesOfCard0, use0, forbidden0, false);
+    m_cardList[1].RandMakeBingo(linesOfCard1, use1, forbidden1, false);
+    for (int32_t number : use0) AddPlanBallData(number);
+    for (int32_t number : use1) AddPlanBallData(number);
+    std::vector<int32_t> forbidden = forbidden0;
+    forbidden.insert(forbidden.end(), forbidden1.begin(), forbidden1.end());
+    const auto fill = HatchBallDefaultNum - static_cast<int32_t>(_planDepotList.size());
+    for (int32_t i = 0; i < fill; ++i) {
+        AddPlanBallData(GetRandBallExceptSome(forbidden, kSecondRoundOnCardPercent));
+    }
+    planBingoNums_.assign(static_cast<size_t>(PlayCardNum), 0);
+    planBingoNums_[0] = linesOfCard0;
+    planBingoNums_[1] = linesOfCard1;
+}
+
+void GameManager::InitPlanBallData() {
+    SetplayGameTimes(playGameTimes() + 1);
+    _planDepotList.clear();
+    allBall.clear();
+    planSelected_.reset();
+    planBingoNums_.clear();
+
+    const int32_t roundsStarted = RecordManager::Instance().PlayStageNumYet();
+    if (roundsStarted == 1 && PlayCardNum >= 1) {
+        PlanFirstRound();
+    } else if (roundsStarted == 2 && PlayCardNum >= 2) {
+        PlanSecondRound();
+    } else {
+        _planDepotList = DoCompute_Mode2_Step3_New(PlayCardNum);
+    }
+
+    UT_HelperRules::ShuffleList(_planDepotList);
+    rt::Log::Info("Back Length: " + std::to_string(_planDepotList.size()));
+    BreakColourRuns(_planDepotList);
+    rt::Log::Info("Back Length: " + std::to_string(_planDepotList.size()));
+}
+
+void GameManager::BreakColourRuns(std::vector<int32_t>& plan) {
+    // A fourth and every further ball of one column in a row is swapped to a random place;
+    // the run counter is not reset by a swap.
+    int32_t run = 0;
+    int32_t previous = 0;
+    const auto length = static_cast<int32_t>(plan.size());
+    for (int32_t i = 0; i < length; ++i) {
+        const int32_t colour = GetColorByNum(plan[static_cast<size_t>(i)]);
+        if (colour == previous) {
+            ++run;
+            if (run > 2) {
+                const int32_t j = RandTools::GetRandowInt32WithMax(length - 1);
+                if (j != i) std::swap(plan[static_cast<size_t>(i)], plan[static_cast<size_t>(j)]);
+            }
+        } else {
+            run = 0;
+        }
+        previous = colour;
+    }
+}
+
+}  // namespace bingo

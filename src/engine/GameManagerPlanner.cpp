@@ -1,0 +1,378 @@
+// The planned draw of an ordinary round: which cards win and how many lines, the layout of
+// every card so that the chosen lines can be completed and every other line stays blocked,
+// and the 29 balls that do it. The share of winning cards is steered over the player's whole
+// history towards _oddAim; three- and four-bingo cards come from two fixed schedules.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ArrayHelper.h"
+#include "engine/GameManager.h"
+#include "engine/RandTools.h"
+#include "engine/UT_HelperRules.h"
+#include "record/RecordManager.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/PrefStore.h"
+
+namespace bingo {
+namespace {
+
+constexpr int32_t kChannels = 5;
+constexpr int32_t kCentre = 12;
+constexpr int32_t kHitCardsRestartAbove = 60000;
+constexpr float kOneCardAim = 0.4f;
+constexpr float kManyCardsAim = 0.29f;
+constexpr float kDebtTolerance = 0.0001f;
+constexpr int32_t kTwoBingoPercent = 10;
+constexpr int32_t kOneBingoPercent = 74;
+
+bool Contains(const std::vector<int32_t>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Takes a uniformly chosen number out of the list.
+int32_t TakeRandom(std::vector<int32_t>& list) {
+    const auto pick = RandTools::GetRandowInt32WithMax(static_cast<int32_t>(list.size()));
+    const int32_t value = list[static_cast<size_t>(pick)];
+    list.erase(list.begin() + pick);
+    return value;
+}
+
+void RemoveRepetitions(std::vector<int32_t>& list) {
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto keptEnd = list.begin() + static_cast<std::ptrdiff_t>(kept);
+        if (std::find(list.begin(), keptEnd, list[i]) == keptEnd) list[kept++] = list[i];
+    }
+    list.resize(kept);
+}
+
+// Takes count numbers per channel out of the pool into the target, warning when a channel
+// runs dry.
+void TakeFromPool(ChannelBall& pool, ChannelBall& target, const std::array<int32_t, 5>& counts,
+                  const char* overflowWarning) {
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        auto& source = pool.GetBallList(channel);
+        for (int32_t taken = 0; taken < counts[static_cast<size_t>(channel)]; ++taken) {
+            if (source.empty()) {
+                rt::Log::Warning(std::string(overflowWarning) + std::to_string(channel) +
+                                 ",count:" + std::to_string(taken));
+                break;
+            }
+            target.Add(channel, TakeRandom(source));
+        }
+    }
+}
+
+std::string LengthsLine(const char* head, const ChannelBall& notOnCard, const ChannelBall& ban,
+                        const ChannelBall& onCardNotBan) {
+    return std::string(head) + std::to_string(notOnCard.TotalCount()) +
+           " ballBuff_Ban: " + std::to_string(ban.TotalCount()) +
+           "  inCardNotIsBan: " + std::to_string(onCardNotBan.TotalCount());
+}
+
+}  // namespace
+
+// ---- A. Selecting the cards
+// ----------------------------------------------------------------------
+
+std::vector<int32_t> GameManager::SelectCardWithBingo(int32_t cardCount) {
+    std::vector<int32_t> selected;
+    if (cardCount <= 0) return selected;
+    _oddAim = cardCount == 1 ? kOneCardAim : kManyCardsAim;
+
+    const RecordManager& record = RecordManager::Instance();
+    const int32_t played = record.PlayCards();
+    const int32_t hit = record.HitCards();
+    FixedList<int32_t, PlayCardNumMax> candidates;
+    for (int32_t index = 0; index < cardCount && index < PlayCardNumMax; ++index) {
+        candidates.push_back(index);
+    }
+
+    auto selectOne = [&] {
+        const auto pick = static_cast<size_t>(
+            RandTools::GetRandowInt32WithMax(static_cast<int32_t>(candidates.size())));
+        selected.push_back(candidates.TakeAt(pick));
+    };
+    // The debt is what the target share still owes the player's history of cards.
+    float debt = _oddAim * static_cast<float>(cardCount + played) - static_cast<float>(hit);
+    while (std::fabs(debt) > kDebtTolerance && !candidates.empty()) {
+        if (debt > 1.0f) {
+            debt -= 1.0f;
+            selectOne();
+        } else {
+            const int32_t percent = RandTools::GetRandomPercent();
+            debt = 0.0f;
+            if (percent == 0) selectOne();
+        }
+    }
+    for (size_t i = 0; i < selected.size(); ++i) AddHitCount();
+    return selected;
+}
+
+void GameManager::AddHitCount() {
+    RecordManager& record = RecordManager::Instance();
+    record.SetHitCards(record.HitCards() + 1);
+    if (record.HitCards() > kHitCardsRestartAbove) {
+        record.SetHitCards(0);
+        record.SetPlayCards(0);
+    }
+}
+
+std::vector<int32_t> GameManager::DoCompute_Mode2_Step2(int32_t cardCount) {
+    std::vector<int32_t> selected = SelectCardWithBingo(cardCount);
+    RecordManager& record = RecordManager::Instance();
+    record.SetPlayCards(record.PlayCards() + cardCount);
+    return selected;
+}
+
+// ---- C. The schedules
+// ----------------------------------------------------------------------------
+
+bool GameManager::IsInSchedule(int32_t loop, const std::string& key) {
+    rt::PrefStore& prefs = rt::Prefs();
+    int32_t target = prefs.GetInt(key, -1);
+    const int32_t round = playGameTimes();
+    if (target == -1) {
+        // A round within the current cycle; one already past never fires.
+        target = round - round % loop + RandTools::Range(1, loop + 1);
+        prefs.SetInt(key, target);
+    }
+    if (target != round) return false;
+    prefs.SetInt(key, -1);
+    return true;
+}
+
+bool GameManager::IsGetMegaBingoInLimit() {
+    return IsInSchedule(loopFourBingo, megabingokey);
+}
+
+bool GameManager::IsGetThreeBingoInLimit() {
+    return IsInSchedule(loopThreeBingo, triplebingokey);
+}
+
+// ---- D. Lines per card
+// ---------------------------------------------------------------------------
+
+LineList GameManager::GetBingoType(int32_t bingoNumber, LineList& banBingoType) {
+    banBingoType.clear();
+    for (int32_t line = 0; line < BingoLines::kCount; ++line) banBingoType.push_back(line);
+    LineList chosen;
+    if (bingoNumber == 0) return chosen;
+    UT_HelperRules::ShuffleList(banBingoType);
+    for (int32_t i = 0; i < bingoNumber && !banBingoType.empty(); ++i) {
+        chosen.push_back(banBingoType.TakeAt(static_cast<size_t>(
+            RandTools::GetRandowInt32WithMax(static_cast<int32_t>(banBingoType.size())))));
+    }
+    return chosen;
+}
+
+// ---- E. Use and blocking positions -------------------------------------------------------------
+
+void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
+                                    const LineList& banned) {
+    // The planner reads a line's cells (line positions) as layout positions.
+    FixedList<int32_t, 25> use;
+    for (int32_t line : chosen) {
+        for (int32_t position : BingoLines::PositionsOf(line)) {
+            if (!use.Contains(position)) use.push_back(position);
+        }
+    }
+    FixedList<int32_t, 25> blocking;
+    for (int32_t line : banned) {
+        // The centre is daubed from the start and cannot keep a line open.
+        LinePositions candidates;
+        for (int32_t position : BingoLines::PositionsOf(line)) {
+            if (!use.Contains(position) && position != kCentre) candidates.push_back(position);
+        }
+        bool alreadyBlocked = false;
+        for (int32_t position : candidates)
+            alreadyBlocked = alreadyBlocked || blocking.Contains(position);
+        if (alreadyBlocked) continue;
+        if (candidates.empty()) {
+            rt::Log::Warning("can't select forbidden cell");
+            continue;
+        }
+        blocking.push_back(candidates[static_cast<size_t>(
+            RandTools::GetRandowInt32WithMax(static_cast<int32_t>(candidates.size())))]);
+    }
+    for (int32_t position : use) data.cell_list_use.Add(position);
+    for (int32_t position : blocking) data.cell_list_forbidden.Add(position);
+}
+
+// ---- F. Giving out numbers
+// -----------------------------------------------------------------------
+
+void GameManager::GiveOutNumbers(int32_t cardCount) {
+    const auto cards = static_cast<size_t>(cardCount);
+    ballBuf_global.ResetWithBoardModel();
+    rt::Log::Info("ballBuf_global: " + std::to_string(ballBuf_global.TotalCount()));
+
+    std::array<int32_t, kChannels> banCounts{};
+    std::array<int32_t, kChannels> useCounts{};
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        int32_t most = 0;
+        int32_t sum = 0;
+        int32_t mostUse = 0;
+        for (size_t c = 0; c < cards; ++c) {
+            const int32_t blocking = cardDataList_[c].GetForbiddenCellAmount().GetAmount(channel);
+            most = std::max(most, blocking);
+            sum += blocking;
+            mostUse = std::max(mostUse, cardDataList_[c].GetUseCellAmount().GetAmount(channel));
+        }
+        banCounts[static_cast<size_t>(channel)] = RandTools::GetSimpleRandomRange(most, sum);
+        useCounts[static_cast<size_t>(channel)] = mostUse;
+    }
+
+    banBalls_.Clear();
+    TakeFromPool(ballBuf_global, banBalls_, banCounts, "forbidden ball is overflow,channel:");
+    for (size_t c = 0; c < cards; ++c) cardDataList_[c].FillForbiddenCell(banBalls_);
+
+    useBalls_.Clear();
+    TakeFromPool(ballBuf_global, useBalls_, useCounts, "use ball is overflow,channel:");
+    for (size_t c = 0; c < cards; ++c) cardDataList_[c].FillUseCell(useBalls_);
+
+    for (size_t c = 0; c < cards; ++c) {
+        CardData& data = cardDataList_[c];
+        for (int32_t position = 0; position < PositionMap::kPositions; ++position) {
+            if (!data.IsCellInUse(position) && !data.IsCellInForbidden(position)) {
+                data.AddLeftCell(position);
+            }
+        }
+        data.FillLeftCell(ballBuf_global);
+    }
+    rt::Log::Info("ballBuf_global: " + std::to_string(ballBuf_global.TotalCount()));
+    for (size_t c = 0; c < cards; ++c) cardDataList_[c].CheckSelf();
+}
+
+FixedList<int32_t, PositionMap::kPositions> GameManager::CheckDictStates(PositionMap& dictToCheck,
+                                                                         int32_t needCount) {
+    FixedList<int32_t, PositionMap::kPositions> empty;
+    const int32_t count = std::min(needCount, PositionMap::kPositions);
+    for (int32_t key = 0; key < count; ++key) {
+        if (!dictToCheck.Contains(key)) dictToCheck.Set(key, 0);
+        if (dictToCheck.Get(key) == 0) empty.push_back(key);
+    }
+    return empty;
+}
+
+// ---- G. Composing the balls
+// ----------------------------------------------------------------------
+
+void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
+                               std::vector<CardData>& _cardDataList, const ChannelBall& ballBuf_use,
+                               const ChannelBall& ballBuff_Ban) {
+    ChannelBall onCardNotBan;
+    ChannelBall notOnCard;
+    for (const CardData& data : _cardDataList) {
+        for (int32_t channel = 0; channel < kChannels; ++channel) {
+            onCardNotBan.Add(channel, data.ball_List_inCard_NotBan.GetBallList(channel));
+            notOnCard.Add(channel, data.ball_List_NotOnCard.GetBallList(channel));
+        }
+    }
+    onCardNotBan.DistinctTotal();
+    notOnCard.DistinctTotal();
+    rt::Log::Info(
+        LengthsLine("移除前的长度: ballNotInCard: ", notOnCard, ballBuff_Ban, onCardNotBan));
+    notOnCard.Remove(ballBuff_Ban);
+    notOnCard.Remove(onCardNotBan);
+    rt::Log::Info(
+        LengthsLine("移除后的长度: ballNotInCard: ", notOnCard, ballBuff_Ban, onCardNotBan));
+
+    ChannelBall plan;
+    plan.CopyListsFrom(ballBuf_use);
+    plan.DistinctTotal();
+    const std::vector<int32_t> toAdd = plan.DealColBalance(HatchBallDefaultNum);
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        auto& fromCards = onCardNotBan.GetBallList(channel);
+        auto& offCards = notOnCard.GetBallList(channel);
+        for (int32_t i = 0; i < toAdd[static_cast<size_t>(channel)]; ++i) {
+            if (!fromCards.empty()) {
+                plan.Add(channel, TakeRandom(fromCards));
+            } else if (!offCards.empty()) {
+                plan.Add(channel, TakeRandom(offCards));
+            }
+        }
+    }
+
+    planBallList_Result = plan.GetTotalAmount();
+    rt::Log::Info("Plan  List: " + std::to_string(planBallList_Result.size()));
+    RemoveRepetitions(planBallList_Result);
+    rt::Log::Info("去重后: Plan  List: " + std::to_string(planBallList_Result.size()));
+
+    const int32_t missing = HatchBallDefaultNum - static_cast<int32_t>(planBallList_Result.size());
+    if (missing <= 0) return;
+    std::vector<int32_t> pool = onCardNotBan.GetTotalAmount();
+    const std::vector<int32_t> offCardsAll = notOnCard.GetTotalAmount();
+    pool.insert(pool.end(), offCardsAll.begin(), offCardsAll.end());
+    for (int32_t i = 0; i < missing && !pool.empty(); ++i) {
+        const int32_t pick =
+            RandTools::GetSimpleRandomRange(0, static_cast<int32_t>(pool.size()) - 1);
+        const int32_t number = pool[static_cast<size_t>(pick)];
+        pool.erase(std::find(pool.begin(), pool.end(), number));
+        planBallList_Result.push_back(number);
+    }
+    rt::Log::Info("Plan  List 2 : " + std::to_string(planBallList_Result.size()));
+    RemoveRepetitions(planBallList_Result);
+    rt::Log::Info("去重后: Plan  List 2: " + std::to_string(planBallList_Result.size()));
+}
+
+// ---- H. Cards
+// ------------------------------------------------------------------------------------
+
+void GameManager::AddCardsFromPlan(int32_t cardCount) {
+    _cellNumberList.clear();
+    m_cardList.clear();
+    for (int32_t index = 0; index < cardCount; ++index) {
+        Card& card = m_cardList.emplace_back(index);
+        card.PrepareCellDataEditorMode(
+            cardDataList_[static_cast<size_t>(index)].CellBallDictionary);
+        _cellNumberList.insert(_cellNumberList.end(), card.CellNumberList().begin(),
+                               card.CellNumberList().end());
+    }
+}
+
+// ---- The whole plan
+// ------------------------------------------------------------------------------
+
+std::vector<int32_t> GameManager::DoCompute_Mode2_Step3_New(int32_t cardCount) {
+    std::vector<int32_t> planned;
+    if (cardCount <= 0) return planned;
+    cardCount = std::min(cardCount, PlayCardNumMax);
+    const std::vector<int32_t> selected = DoCompute_Mode2_Step2(cardCount);
+
+    planBingoNums_.assign(static_cast<size_t>(cardCount), 0);
+    for (int32_t index = 0; index < cardCount; ++index) {
+        int32_t bingos = 0;
+        if (Contains(selected, index)) {
+            const int32_t percent = RandTools::GetRandomPercent();
+            if (IsGetMegaBingoInLimit()) {
+                bingos = 4;
+            } else if (IsGetThreeBingoInLimit()) {
+                bingos = 3;
+            } else if (percent < kTwoBingoPercent) {
+                bingos = 2;
+            } else if (percent < kOneBingoPercent) {
+                bingos = 1;
+            }
+        }
+        planBingoNums_[static_cast<size_t>(index)] = bingos;
+        rt::Log::Info("set bingo num: " + std::to_string(bingos));
+    }
+    planSelected_ = selected;
+
+    cardDataList_.resize(static_cast<size_t>(cardCount));
+    for (int32_t index = 0; index < cardCount; ++index) {
+        CardData& data = cardDataList_[static_cast<size_t>(index)];
+        data.Clear();
+        LineList banned;
+        const LineList chosen = GetBingoType(planBingoNums_[static_cast<size_t>(index)], banned);
+        ChooseCellsOfCard(data, chosen, banned);
+    }
+
+    GiveOutNumbers(cardCount);
+    FillPlanBall(planned, cardDataList_, useBalls_, banBalls_);
+    AddCardsFromPlan(cardCount);
+    return planned;
+}
+
+}  // namespace bingo

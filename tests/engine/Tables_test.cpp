@@ -1,0 +1,161 @@
+#include <optional>
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/ArrayHelper.h"
+#include "engine/CSVManager.h"
+#include "engine/CSVReader.h"
+#include "engine/SomeExtend.h"
+#include "engine/UT_HelperRules.h"
+#include "record/RecordManager.h"
+
+namespace enginetest {
+namespace {
+
+using bingo::CSVManager;
+using bingo::UT_HelperRules;
+
+class TablesTest : public EngineFixture {};
+
+TEST_F(TablesTest, StageTableRows) {
+    struct Row {
+        int id, unlock, jackpot;
+        const char* bets;
+        int betDefault, cardMax, unlockMega;
+        const char* puzzles;
+        int puzzleSize, puzzleChips, skin;
+    };
+    const Row rows[] = {
+        {1, 0, 0, "1,2,3,4,5", 2, 2, 4, "0,1,2,3,3", 12, 6, 100},
+        {3, 6, 2000, "10,20,30,40,50,60,70,80", 20, 6, 40, "0,1,1,2,2,3,3,4", 24, 120, 201},
+        {8, 27, 0, "5,6,7,8,9", 6, 6, 8, "0,1,2,3,4", 64, 36, 204},
+        {11, 45, 15000, "80,90,100,110,120,150,200,220", 90, 6, 110, "0,1,1,2,2,3,3,4", 36, 600,
+         201},
+        {12, 60, 0, "1,2,3,4,5", 90, 6, 110, "0,1,2,3,3", 36, 600, 206},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const auto* entry = CSVManager::StageEntry(row.id);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->iID(), row.id);
+        EXPECT_EQ(entry->iUnlockLevel(), row.unlock);
+        EXPECT_EQ(entry->iJackpot(), row.jackpot);
+        EXPECT_EQ(entry->kBetRange(), row.bets);
+        EXPECT_EQ(entry->iBetDefault(), row.betDefault);
+        EXPECT_EQ(entry->iCardMaxNum(), row.cardMax);
+        EXPECT_EQ(entry->iCardDefaultNum(), 2);
+        EXPECT_EQ(entry->iUnlockMega(), row.unlockMega);
+        EXPECT_EQ(entry->kPuzzlePerCard(), row.puzzles);
+        EXPECT_EQ(entry->iPuzzleSize(), row.puzzleSize);
+        EXPECT_EQ(entry->iPuzzleAwardChips(), row.puzzleChips);
+        EXPECT_EQ(entry->iSkinId(), row.skin);
+    }
+    EXPECT_EQ(CSVManager::StageEntry(0), nullptr);
+    EXPECT_EQ(CSVManager::StageEntry(13), nullptr);
+    for (int stage = 1; stage <= 12; ++stage) {
+        EXPECT_EQ(UT_HelperRules::IsJackpotStage(stage), stage >= 3 && stage % 2 == 1) << stage;
+    }
+    EXPECT_FALSE(UT_HelperRules::IsJackpotStage(13));
+}
+
+TEST_F(TablesTest, GameRuleLookups) {
+    const std::pair<int, int> needs[] = {{0, 0},  {1, 0},  {2, 3},   {3, 6},   {4, 20},
+                                         {8, 20}, {9, 30}, {11, 30}, {12, 50}, {99, 50}};
+    for (auto [level, need] : needs) EXPECT_EQ(UT_HelperRules::GetUpgradeNeedProcess(level), need);
+    EXPECT_EQ(UT_HelperRules::GetUpgradeAwardChips(7).chips, 5);
+    EXPECT_EQ(UT_HelperRules::GetUpgradeAwardChips(7).coins, 500);
+    EXPECT_EQ(UT_HelperRules::GetBingoAwardChips(0, 10), 0);
+    EXPECT_EQ(UT_HelperRules::GetBingoAwardChips(3, 10), 30);
+    EXPECT_EQ(UT_HelperRules::GetBingoAwardChips(6, 10), 40);
+    EXPECT_FALSE(UT_HelperRules::IsValidSkinId(100));
+    EXPECT_TRUE(UT_HelperRules::IsValidSkinId(101));
+    EXPECT_TRUE(UT_HelperRules::IsValidSkinId(123));
+    EXPECT_FALSE(UT_HelperRules::IsValidSkinId(124));
+    EXPECT_TRUE(UT_HelperRules::IsStageBeenForbidden(12));
+    EXPECT_FALSE(UT_HelperRules::IsStageBeenForbidden(11));
+    EXPECT_EQ(UT_HelperRules::SafeDivision(7, 0), 0);
+    EXPECT_EQ(UT_HelperRules::SafeDivision(-7, 2), -3);
+    EXPECT_EQ(UT_HelperRules::SafeRemainder(-7, 2), -1);
+    EXPECT_EQ(UT_HelperRules::SafeRemainder(7, 0), 0);
+    EXPECT_EQ(UT_HelperRules::SafeRemainder(INT32_MIN, -1), 0);
+    EXPECT_EQ(UT_HelperRules::DelLastComma("1,2,"), "1,2");
+    EXPECT_EQ(UT_HelperRules::DelLastComma("1,2"), "1,2");
+    EXPECT_EQ(UT_HelperRules::DelLastComma(""), "");
+}
+
+TEST_F(TablesTest, UnlockAndPuzzleProgressReadTheRecord) {
+    auto& record = bingo::RecordManager::Instance();
+    record.SetLevel(6);
+    EXPECT_TRUE(UT_HelperRules::IsStageBeenUnlock(3));
+    EXPECT_FALSE(UT_HelperRules::IsStageBeenUnlock(4));
+    EXPECT_FALSE(UT_HelperRules::IsStageBeenUnlock(13));
+    auto& wallet = record.GetCashAsset();
+    wallet.PuzzleCardData[2] = "7,3,12";
+    EXPECT_EQ(UT_HelperRules::GetPuzzlesCompleteProcess(3), 3);
+    EXPECT_EQ(UT_HelperRules::GetPuzzlesCompleteProcess(1), 0);
+    EXPECT_EQ(UT_HelperRules::GetPuzzlesCompleteProcess(0), 0);
+    EXPECT_EQ(UT_HelperRules::GetPuzzlesCompleteProcess(13), 0);
+}
+
+TEST_F(TablesTest, SmallHelpers) {
+    int called = 0;
+    std::function<void(int)> add = [&](int v) { called += v; };
+    bingo::SomeExtend::MyInvoke(add, 3);
+    std::function<void()> none;
+    bingo::SomeExtend::MyInvoke(none);
+    EXPECT_EQ(called, 3);
+    std::vector<int> list{3, 1, 2};
+    EXPECT_EQ(bingo::ArrayHelper::ListValueToString(
+                  list, [](int v) { return v * 10; }, true),
+              " 10  20  30  ");
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(TablesTest, TextTableReader) {
+    bingo::CSVReader::Table table;
+    const char* text =
+        "ID, Name ,Price\n"
+        "comment line\n"
+        "0,none,5\n"
+        "1,apple,\n"
+        " 2 , pear , 7 \n"
+        "ignored after the last line feed";
+    ASSERT_TRUE(bingo::CSVReader::Parse(text, table));
+    EXPECT_EQ(table.size(), 3u);
+    EXPECT_EQ(table["Name"]["1"], "apple");
+    EXPECT_EQ(table["Price"]["1"], "5");  // empty value takes the column default
+    EXPECT_EQ(table["Name"]["2"], "pear");
+    EXPECT_EQ(table["Price"]["2"], "7");
+    EXPECT_EQ(table["ID"].count("ignored after the last line feed"), 0u);
+
+    const char* bad[] = {"",
+                         "ID\nx\n",
+                         "Name\nx\n-\nfoo\n\n",
+                         "ID,ID\nx\n0,0\n1,1\n\n",
+                         "ID\nx\n0\n1,2\n\n",
+                         "ID\nx\n0\n1\n1\n\n"};
+    for (const char* input : bad) {
+        EXPECT_FALSE(bingo::CSVReader::Parse(input, table)) << input;
+        EXPECT_TRUE(table.empty());
+    }
+    EXPECT_TRUE(Logged("CSVReader: no column named ID"));
+}
+
+TEST_F(TablesTest, TextTableLoadsThroughTheLoader) {
+    std::string asked;
+    bingo::CSVReader reader([&](const std::string& path) -> std::optional<std::string> {
+        asked = path;
+        if (path != "CSV/Stage") return std::nullopt;
+        return std::string("ID,Jackpot\n-\n0,0\n3,2000\n");
+    });
+    bingo::CSVReader::Table table;
+    ASSERT_TRUE(reader.Load("Stage", table));
+    EXPECT_EQ(asked, "CSV/Stage");
+    EXPECT_EQ(table["Jackpot"]["3"], "2000");
+    EXPECT_FALSE(reader.Load("Missing", table));
+    EXPECT_TRUE(Logged("CSVReader: text resource not found: CSV/Missing"));
+    EXPECT_FALSE(bingo::CSVReader().Load("Stage", table));
+}
+
+}  // namespace
+}  // namespace enginetest
