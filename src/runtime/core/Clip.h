@@ -1,14 +1,9 @@
-// Named animation clips with events, and a legacy clip that plays forwards or backwards.
+// Animation clips: named clips with events (AnimationClip, ClipBuilder), the state-machine
+// component Animator, the legacy forwards/backwards component Animation, and the ClipSystem
+// that plays them.
 #pragma once
 
-namespace rt {
-
-class Scene;
-
-class ClipSystem {
-  public:
-    // Advances every playing clip of the scene by the frame step.
-    void Update(Scene& scene, float deltaTime);
-};
-
-}  // namespace rt
+#include "runtime/core/Animation.h"
+#include "runtime/core/AnimationClip.h"
+#include "runtime/core/Animator.h"
+#include "runtime/core/ClipSystem.h"
