@@ -1,0 +1,162 @@
+#include "runtime/headless/HeadlessRunner.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "runtime/core/Engine.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/PrefStore.h"
+#include "runtime/core/Scene.h"
+
+namespace rt {
+namespace {
+
+// How many matching paths an ambiguity message lists.
+constexpr size_t kListedMatches = 5;
+
+}  // namespace
+
+std::unique_ptr<HeadlessRunner> HeadlessRunner::Create(Options options, std::string* whyNot) {
+    auto backend = HeadlessBackend::Create(whyNot);
+    if (!backend) return nullptr;
+    return std::unique_ptr<HeadlessRunner>(
+        new HeadlessRunner(std::move(backend), std::move(options)));
+}
+
+HeadlessRunner::HeadlessRunner(std::unique_ptr<HeadlessBackend> backend, Options options)
+    : backend_(std::move(backend)),
+      options_(std::move(options)),
+      engine_(std::make_unique<Engine>(*backend_, options_.assetRoot)) {
+    if (options_.boot) options_.boot(*engine_);
+}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+void HeadlessRunner::Step() {
+    engine_->RunFrame(kFrameSeconds, false);
+}
+
+void HeadlessRunner::Wait(double seconds) {
+    const auto frames = std::llround(std::max(0.0, seconds) / kFrameSeconds);
+    for (long long i = 0; i < frames; ++i) Step();
+}
+
+Vec2 HeadlessRunner::CentreOf(const GameObject& object) {
+    const RectTransform& transform = object.Transform();
+    const Rect local = transform.LocalRect();
+    return transform.WorldMatrix().Apply(
+        {local.x + local.width * 0.5f, local.y + local.height * 0.5f});
+}
+
+void HeadlessRunner::TapCanvas(Vec2 canvas) {
+    engine_->Input().pointer.push_back({PointerEvent::Type::Down, canvas, 0});
+    Step();
+    engine_->Input().pointer.push_back({PointerEvent::Type::Up, canvas, 0});
+    Step();
+}
+
+bool HeadlessRunner::Tap(std::string_view pathOrTail, std::string* whyNot) {
+    const std::vector<GameObject*> matches = engine_->GetScene().FindByPathTail(pathOrTail);
+    if (matches.empty()) {
+        *whyNot = "no active object has the path \"" + std::string(pathOrTail) + "\"";
+        return false;
+    }
+    if (matches.size() > 1) {
+        *whyNot = std::to_string(matches.size()) + " active objects end with \"" +
+                  std::string(pathOrTail) + "\":";
+        for (size_t i = 0; i < matches.size() && i < kListedMatches; ++i) {
+            *whyNot += " " + matches[i]->Path();
+        }
+        if (matches.size() > kListedMatches) *whyNot += " ...";
+        return false;
+    }
+    TapCanvas(CentreOf(*matches.front()));
+    return true;
+}
+
+bool HeadlessRunner::TapAt(Vec2 pixel, std::string* whyNot) {
+    const Vec2 output = backend_->Renderer()->OutputSize();
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x > output.x || pixel.y > output.y) {
+        *whyNot = "the point lies outside the " + std::to_string(static_cast<int>(output.x)) +
+                  " x " + std::to_string(static_cast<int>(output.y)) + " screen";
+        return false;
+    }
+    TapCanvas(backend_->PixelToCanvas(pixel));
+    return true;
+}
+
+void HeadlessRunner::PressBack() {
+    engine_->Input().backPressed = true;
+    Step();
+}
+
+bool HeadlessRunner::Screenshot(const std::filesystem::path& file, std::string* whyNot) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    engine_->Draw();
+    if (!backend_->Renderer()->SaveScreenshot(file)) {
+        *whyNot = "the screenshot " + file.string() + " could not be written";
+        return false;
+    }
+    return true;
+}
+
+nlohmann::json HeadlessRunner::Dump() const {
+    return options_.dump ? options_.dump() : nlohmann::json::object();
+}
+
+nlohmann::json HeadlessRunner::DumpPrefs() const {
+    return Prefs().ToJson();
+}
+
+void HeadlessRunner::Shutdown() {
+    engine_->Shutdown();
+}
+
+bool HeadlessRunner::Run(const ScriptCommand& command, std::ostream& out, std::string* whyNot) {
+    switch (command.kind) {
+        case ScriptCommand::Kind::Wait:
+            Wait(command.seconds);
+            return true;
+        case ScriptCommand::Kind::Tap:
+            return Tap(command.text, whyNot);
+        case ScriptCommand::Kind::TapAt:
+            return TapAt(command.point, whyNot);
+        case ScriptCommand::Kind::KeyBack:
+            PressBack();
+            return true;
+        case ScriptCommand::Kind::Screenshot:
+            return Screenshot(command.text, whyNot);
+        case ScriptCommand::Kind::Dump:
+            out << Dump().dump() << '\n' << std::flush;
+            return true;
+        case ScriptCommand::Kind::DumpPrefs:
+            out << DumpPrefs().dump() << '\n' << std::flush;
+            return true;
+    }
+    return true;
+}
+
+int HeadlessRunner::RunScript(std::istream& script, std::string_view scriptName, std::ostream& out,
+                              std::ostream& err) {
+    ScriptError error;
+    const auto commands = ParseScript(script, &error);
+    if (!commands) {
+        // A bad line stops the run before anything of it is played.
+        err << scriptName << ":" << error.line << ": " << error.message << '\n';
+        return kExitScriptError;
+    }
+    int status = 0;
+    for (const ScriptCommand& command : *commands) {
+        std::string whyNot;
+        if (!Run(command, out, &whyNot)) {
+            err << scriptName << ":" << command.line << ": " << whyNot << '\n';
+            status = kExitScriptError;
+            break;
+        }
+    }
+    Shutdown();
+    return status;
+}
+
+}  // namespace rt

@@ -1,0 +1,90 @@
+// The in-process driver of headless runs, used by tests and by `bingo --headless`: it owns the
+// backend and the engine, boots the game, runs fixed frames of 1/60 s as fast as the machine
+// allows, and plays scripts (see HeadlessScript.h).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/core/Math.h"
+#include "runtime/headless/HeadlessBackend.h"
+#include "runtime/headless/HeadlessScript.h"
+
+namespace rt {
+
+class Engine;
+class GameObject;
+
+class HeadlessRunner {
+  public:
+    // Builds the start scene on the new engine (the game's boot, or a test's own scene).
+    using BootFunction = std::function<void(Engine&)>;
+    // The state the `dump` command prints.
+    using DumpFunction = std::function<nlohmann::json()>;
+
+    struct Options {
+        std::filesystem::path assetRoot;
+        BootFunction boot;
+        DumpFunction dump;
+    };
+
+    // A backend and an engine with the boot function run; nullptr, with the reason, when the
+    // backend cannot start.
+    static std::unique_ptr<HeadlessRunner> Create(Options options, std::string* whyNot);
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+    ~HeadlessRunner();
+
+    Engine& GetEngine() { return *engine_; }
+    HeadlessBackend& Backend() { return *backend_; }
+
+    // One frame of 1/60 s.
+    void Step();
+    // Frames until `seconds` of game time have passed (rounded to whole frames).
+    void Wait(double seconds);
+    // Taps the one active object whose path is `pathOrTail` or ends with "/pathOrTail": a
+    // pointer down in one frame and up in the next, at the object's centre, through the event
+    // system. False, with the reason, when no object or more than one matches.
+    bool Tap(std::string_view pathOrTail, std::string* whyNot);
+    // Taps a screen pixel (y down from the top edge); false when it lies outside the screen.
+    bool TapAt(Vec2 pixel, std::string* whyNot);
+    // Taps a point in canvas space.
+    void TapCanvas(Vec2 canvas);
+    // Presses the back key for one frame.
+    void PressBack();
+    // Draws the scene now and writes it to a PNG file (creating its folder).
+    bool Screenshot(const std::filesystem::path& file, std::string* whyNot);
+    nlohmann::json Dump() const;
+    nlohmann::json DumpPrefs() const;
+    // The orderly quit: quit handlers run and the preference store is saved (once).
+    void Shutdown();
+
+    // Plays a script; the JSON of dump commands goes to `out`, errors to `err` as
+    // "NAME:LINE: reason". Returns the exit status: 0, or 2 for a bad script line or a command
+    // that could not be carried out. The run ends with the orderly quit either way, once the
+    // script has been read.
+    int RunScript(std::istream& script, std::string_view scriptName, std::ostream& out,
+                  std::ostream& err);
+
+    // The centre of an object's rectangle in canvas space.
+    static Vec2 CentreOf(const GameObject& object);
+
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr int kExitScriptError = 2;
+
+  private:
+    HeadlessRunner(std::unique_ptr<HeadlessBackend> backend, Options options);
+    bool Run(const ScriptCommand& command, std::ostream& out, std::string* whyNot);
+
+    std::unique_ptr<HeadlessBackend> backend_;
+    Options options_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace rt
