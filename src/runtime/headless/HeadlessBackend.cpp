@@ -28,6 +28,10 @@ AssetLoader& HeadlessBackend::Loader() {
     return *loader_;
 }
 
+Picture HeadlessBackend::Capture() {
+    return renderer_->Capture();
+}
+
 Vec2 HeadlessBackend::PixelToCanvas(Vec2 pixel) const {
     return renderer_->PixelToCanvas(pixel);
 }

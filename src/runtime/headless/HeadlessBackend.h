@@ -10,6 +10,7 @@
 #include "runtime/core/Backend.h"
 #include "runtime/headless/HeadlessAudio.h"
 #include "runtime/headless/HeadlessPlatform.h"
+#include "runtime/sdl/Picture.h"
 
 namespace rt {
 
@@ -36,6 +37,8 @@ class HeadlessBackend final : public Backend {
 
     HeadlessAudio& RecordedAudio() { return audio_; }
     HeadlessPlatform& RecordedPlatform() { return platform_; }
+    // What was drawn last.
+    Picture Capture();
     // Output pixel (y down from the top edge) to canvas point.
     Vec2 PixelToCanvas(Vec2 pixel) const;
 

@@ -101,6 +101,11 @@ bool HeadlessRunner::Screenshot(const std::filesystem::path& file, std::string* 
     return true;
 }
 
+Picture HeadlessRunner::DrawAndCapture() {
+    engine_->Draw();
+    return backend_->Capture();
+}
+
 nlohmann::json HeadlessRunner::Dump() const {
     return options_.dump ? options_.dump() : nlohmann::json::object();
 }

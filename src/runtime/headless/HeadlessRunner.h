@@ -60,6 +60,8 @@ class HeadlessRunner {
     void PressBack();
     // Draws the scene now and writes it to a PNG file (creating its folder).
     bool Screenshot(const std::filesystem::path& file, std::string* whyNot);
+    // Draws the scene now and returns the picture.
+    Picture DrawAndCapture();
     nlohmann::json Dump() const;
     nlohmann::json DumpPrefs() const;
     // The orderly quit: quit handlers run and the preference store is saved (once).

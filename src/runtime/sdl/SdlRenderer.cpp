@@ -189,22 +189,35 @@ void SdlRenderer::EndFrame() {
     SDL_RenderSetClipRect(context_->Renderer(), nullptr);
 }
 
-bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+Picture SdlRenderer::Capture() {
     const Vec2 output = OutputSize();
-    const int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
+    Picture picture;
+    picture.width = static_cast<int>(output.x);
+    picture.height = static_cast<int>(output.y);
+    picture.rgba.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) *
+                        4);
+    if (picture.rgba.empty() ||
+        SDL_RenderReadPixels(context_->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                             picture.rgba.data(), picture.width * 4) != 0) {
+        Log::Error(std::string("the screen could not be read: ") + SDL_GetError());
+        return {};
+    }
+    return picture;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    Picture picture = Capture();
+    if (picture.rgba.empty()) return false;
     SDL_Surface* shot =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
+                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!shot) {
         Log::Error(std::string("no picture for the screenshot: ") + SDL_GetError());
         return false;
     }
-    bool saved = SDL_RenderReadPixels(context_->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                      shot->pixels, shot->pitch) == 0;
+    const bool saved = IMG_SavePNG(shot, file.string().c_str()) == 0;
     if (!saved) {
-        Log::Error(std::string("the screen could not be read: ") + SDL_GetError());
-    } else if (IMG_SavePNG(shot, file.string().c_str()) != 0) {
         Log::Error("the screenshot " + file.string() + " could not be written: " + IMG_GetError());
-        saved = false;
     }
     SDL_FreeSurface(shot);
     return saved;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/core/Renderer.h"
+#include "runtime/sdl/Picture.h"
 
 struct SDL_Surface;
 struct SDL_Vertex;
@@ -35,6 +36,8 @@ class SdlRenderer final : public IRenderer {
     void PopClip() override;
     void EndFrame() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    // What was drawn last, as a picture in memory (empty when it cannot be read).
+    Picture Capture();
 
     // Output pixels per canvas unit.
     float Scale() const;

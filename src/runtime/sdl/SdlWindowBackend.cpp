@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "runtime/core/Engine.h"
 #include "runtime/sdl/SdlContext.h"
 

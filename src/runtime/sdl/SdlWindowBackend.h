@@ -31,8 +31,14 @@ class SdlWindowBackend final : public Backend {
     IPlatform& Platform() override { return platform_; }
     AssetLoader& Loader() override { return loader_; }
 
+    // The desktop loop: frames of real time, drawn and presented (vsync paces them), until a
+    // quit is asked for; then the orderly quit.
+    void Run(Engine& engine);
+
     static constexpr int kWidth = 1334;
     static constexpr int kHeight = 750;
+    // A frame shorter than this was not paced by vsync; the loop sleeps up to a 60 Hz frame.
+    static constexpr double kMinFrameSeconds = 1.0 / 60.0 - 0.002;
 
   private:
     explicit SdlWindowBackend(std::shared_ptr<SdlContext> context);

@@ -1,0 +1,40 @@
+#include "runtime/sdl/Picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace rt {
+
+Color Picture::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+    const size_t at =
+        (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return {rgba[at] / 255.0f, rgba[at + 1] / 255.0f, rgba[at + 2] / 255.0f, rgba[at + 3] / 255.0f};
+}
+
+std::optional<Picture> ReadPicture(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return std::nullopt;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) return std::nullopt;
+    Picture picture;
+    picture.width = converted->w;
+    picture.height = converted->h;
+    const size_t row = static_cast<size_t>(converted->w) * 4;
+    picture.rgba.resize(row * static_cast<size_t>(converted->h));
+    SDL_LockSurface(converted);
+    for (int y = 0; y < converted->h; ++y) {
+        std::memcpy(picture.rgba.data() + row * static_cast<size_t>(y),
+                    static_cast<const uint8_t*>(converted->pixels) +
+                        static_cast<size_t>(converted->pitch) * static_cast<size_t>(y),
+                    row);
+    }
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
+    return picture;
+}
+
+}  // namespace rt
