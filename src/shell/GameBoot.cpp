@@ -1,11 +1,27 @@
 #include "shell/GameBoot.h"
 
+#include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
+#include "shell/UIManager.h"
+#include "shell/startup/StartScene.h"
+#include "shell/startup/StartupTemplates.h"
 
 namespace bingo {
 
-void BootGame(rt::Engine& /*engine*/) {}
+void BootGame(rt::Engine& engine) {
+    // The shared flight and rising-text templates join here once the helpers register them.
+    RegisterStartupTemplates(engine.GetTemplates());
+    BuildStartScene(engine);
+}
 
-nlohmann::json DumpState() { return nlohmann::json{{"panels", nlohmann::json::array()}}; }
+nlohmann::json DumpState() {
+    nlohmann::json state;
+    state["panels"] = UIManager::Instance().PanelStackNames();
+    const RecordManager& record = RecordManager::Instance();
+    const CashAsset& wallet = record.GetCashAsset();
+    state["wallet"] = {{"Coin", wallet.Coin()}, {"Chips", wallet.Chips()}, {"Keys", wallet.Keys()}};
+    state["level"] = record.Level();
+    return state;
+}
 
 }  // namespace bingo

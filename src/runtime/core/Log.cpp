@@ -1,6 +1,8 @@
 #include "runtime/core/Log.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/Registry.h"
 
@@ -10,6 +12,8 @@ namespace {
 // The sink lives in the registry so that a reset test starts with the default one.
 struct LogSinkHolder {
     Log::Sink sink;
+    std::vector<std::pair<uint64_t, Log::Sink>> observers;
+    uint64_t nextObserver = 1;
 };
 
 void WriteToStderr(LogLevel level, std::string_view message) {
@@ -19,9 +23,15 @@ void WriteToStderr(LogLevel level, std::string_view message) {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& holder = Registry::Global().Get<LogSinkHolder>();
@@ -30,8 +40,24 @@ void Log::Write(LogLevel level, std::string_view message) {
     } else {
         WriteToStderr(level, message);
     }
+    if (holder.observers.empty()) return;
+    const auto observers = holder.observers;  // an observer may remove itself
+    for (const auto& [id, observer] : observers) observer(level, message);
 }
 
-void Log::SetSink(Sink sink) { Registry::Global().Get<LogSinkHolder>().sink = std::move(sink); }
+uint64_t Log::AddObserver(Sink observer) {
+    auto& holder = Registry::Global().Get<LogSinkHolder>();
+    holder.observers.emplace_back(holder.nextObserver, std::move(observer));
+    return holder.nextObserver++;
+}
+
+void Log::RemoveObserver(uint64_t id) {
+    std::erase_if(Registry::Global().Get<LogSinkHolder>().observers,
+                  [id](const auto& entry) { return entry.first == id; });
+}
+
+void Log::SetSink(Sink sink) {
+    Registry::Global().Get<LogSinkHolder>().sink = std::move(sink);
+}
 
 }  // namespace rt

@@ -1,0 +1,212 @@
+#include "shell/startup/ClientAPP.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/CSVManager.h"
+#include "engine/GameManager.h"
+#include "record/RecordManager.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Registry.h"
+#include "runtime/core/Scene.h"
+#include "runtime/ui/EventSystem.h"
+#include "shell/Debuger.h"
+#include "shell/ObjectPool.h"
+#include "shell/SoundManager.h"
+#include "shell/UIManager.h"
+#include "shell/UT_Helper.h"
+#include "shell/startup/FadeTransitionPanel.h"
+#include "shell/startup/WelcomeUICtrl.h"
+
+namespace bingo {
+namespace {
+
+// The root found by name, kept as a checked reference.
+struct ClientAppSlot {
+    rt::Ref<ClientAPP> instance;
+};
+
+std::string FormatSeconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
+
+}  // namespace
+
+ClientAPP* ClientAPP::Instance() {
+    auto& slot = rt::Registry::Global().Get<ClientAppSlot>();
+    if (ClientAPP* held = slot.instance.Get()) return held;
+    rt::Engine* engine = rt::Engine::Current();
+    if (!engine) return nullptr;
+    rt::GameObject* root = engine->GetScene().Find("ClientAPP");
+    if (!root) return nullptr;
+    slot.instance = rt::Ref<ClientAPP>(root->GetComponent<ClientAPP>());
+    return slot.instance.Get();
+}
+
+ObjectPool* ClientAPP::GetObjectPool() const {
+    return objectPool_.Get();
+}
+
+void ClientAPP::Start() {
+    Debuger::SetDebugEnable(false);
+    Debuger::Log("start client app", rt::Color::Green());
+    UIManager::Instance().PushPanel(UIPanelType::Loading);
+    // One scene for the whole run: the root is never unloaded, so nothing more to mark.
+}
+
+void ClientAPP::StartLoading() {
+    if (loadingStarted_) return;
+    loadingStarted_ = true;
+    StartRoutine(AsyncInitLogicObjects());
+}
+
+rt::Routine ClientAPP::AsyncInitLogicObjects() {
+    rt::Engine& engine = GetEngine();
+    const rt::Clock& clock = engine.GetClock();
+
+    // Step 0: device, input, host services, then the welcome gate.
+    m_bAysncInitFinish = false;
+    const double startedAt = clock.RealtimeSinceStartup();
+    Debuger::Log("@@@ deviceModel:" + engine.Platform().DeviceModel() +
+                 ",deviceName:" + engine.Platform().DeviceName());
+    engine.Events().SetDragThreshold(20);
+    LoadingProcess = 0.05f;
+    // CallAndroid.Init(): the host bridge comes with the Android bridge.
+    // SDKManager.Init() does nothing.
+    // AdsSuperManager.Init(): the ad mediation comes with the ads.
+    auto gateOpen = std::make_shared<bool>(true);
+    WelcomeUICtrl::Show(UIManager::Instance().CanvasTransformFix(), [gateOpen](bool accepted) {
+        if (accepted) *gateOpen = false;
+    });
+    LoadingProcess = 0.08f;
+    if (*gateOpen) {
+        co_await rt::WaitSeconds(1);
+    } else {
+        co_await rt::NextFrame();
+    }
+
+    // Step 1: poll the gate once a second until the terms are accepted.
+    while (*gateOpen) {
+        LoadingProcess = 0.08f;
+        co_await rt::WaitSeconds(1);
+    }
+
+    // Step 2: the static tables.
+    CSVManager::Instance().Init();
+    LoadingProcess = 0.10f;
+    co_await rt::NextFrame();
+
+    // Step 3: the player record.
+    RecordManager::Instance().Init();
+    LoadingProcess = 0.15f;
+    co_await rt::NextFrame();
+
+    // Step 4: the shared object pool.
+    objectPool_ = rt::Ref<ObjectPool>(ObjectPool::Instance());
+    LoadingProcess = 0.20f;
+    co_await rt::NextFrame();
+
+    // Step 5: preferences.
+    RecordManager::Instance().ReadConfig();
+    LoadingProcess = 0.25f;
+    co_await rt::NextFrame();
+
+    // Step 6: the save file.
+    RecordManager::Instance().ReadRecord();
+    LoadingProcess = 0.30f;
+    co_await rt::NextFrame();
+
+    // Step 7: RecordManager.LoadTaskProcess() comes with the daily and weekly goals.
+    LoadingProcess = 0.35f;
+    co_await rt::NextFrame();
+
+    // Step 8: RecordManager.CheckTaskLife() comes with the daily and weekly goals.
+    LoadingProcess = 0.40f;
+    co_await rt::NextFrame();
+
+    // Step 9: GuideManager.Init() comes with the tutorial guide.
+    LoadingProcess = 0.45f;
+    co_await rt::NextFrame();
+
+    // Step 10: the round object.
+    GameManager::Instance().Init();
+    LoadingProcess = 0.50f;
+    co_await rt::NextFrame();
+
+    // Step 11: nothing; the target stays.
+    co_await rt::NextFrame();
+
+    // Step 12: the lobby, ahead of use.
+    UIManager::Instance().LoadPanel(UIPanelType::Lobby);
+    LoadingProcess = 0.55f;
+    co_await rt::NextFrame();
+
+    // Step 13: UIManager.LoadPanel(ChipsShop) and LoadPanel(CoinShop) come with the shops.
+    LoadingProcess = 0.60f;
+    co_await rt::WaitSeconds(0.2);
+
+    // Step 14: UIManager.LoadPanel(Setting) comes with the settings dialog.
+    LoadingProcess = 0.65f;
+    co_await rt::NextFrame();
+
+    // Step 15: UIManager.LoadPanel(Bet) comes with the bet screen.
+    LoadingProcess = 0.70f;
+    co_await rt::WaitSeconds(0.5);
+
+    // Step 16: music and sound effects as the player left them.
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SetBgOpenOrClose(RecordManager::Instance().OpenMusic());
+        sound->SetEffectOpenOrClose(RecordManager::Instance().OpenSound());
+    }
+    LoadingProcess = 0.78f;
+    co_await rt::NextFrame();
+
+    // Step 17: give the first interstitial up to six seconds to load, unless ads are removed
+    // or there is no ad to wait for.
+    const bool removed = adsRemoved && adsRemoved();
+    if (removed || !interstitialReadyForLoading) {
+        co_await rt::NextFrame();
+    } else {
+        for (int countDown = 5; !interstitialReadyForLoading() && countDown >= 0; --countDown) {
+            co_await rt::WaitSeconds(1);
+            LoadingProcess += 0.01f;
+        }
+    }
+
+    // Step 19: done.
+    m_bAysncInitFinish = true;
+    Debuger::Log("@@@ AsyncInitLogicObjects use " +
+                 FormatSeconds(clock.RealtimeSinceStartup() - startedAt));
+    LoadingProcess = 0.90f;
+}
+
+void ClientAPP::ShowFade() {
+    Debuger::Log("@@@ --> ShowFade");
+    if (FadeTransitionPanel* fade = fadePanel.Get()) fade->Show();
+}
+
+void ClientAPP::HideFade() {
+    Debuger::Log("@@@ --> HideFade");
+    if (FadeTransitionPanel* fade = fadePanel.Get()) fade->Hide();
+}
+
+void ClientAPP::OpenDebugLogCanvas() {
+    UT_Helper::SetActive(debugLogCanvas.Get(), true, false);
+}
+
+void ClientAPP::OnApplicationPause(bool paused) {
+    Debuger::Log(std::string("@@@ OnApplicationPause:") + (paused ? "True" : "False"));
+    // A phone may end a background application without an orderly exit.
+    RecordManager::Instance().OnApplicationPause(paused);
+}
+
+void ClientAPP::OnApplicationQuit() {
+    Debuger::Log("@@@ OnApplicationQuit()");
+    RecordManager::Instance().OnApplicationQuit();
+}
+
+}  // namespace bingo

@@ -1,0 +1,51 @@
+#include "shell/startup/UiKit.h"
+
+#include "runtime/core/Scene.h"
+
+namespace bingo::uikit {
+
+rt::GameObject& Centered(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                         rt::Vec2 position) {
+    rt::GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.Transform().SetCentered(size, position);
+    return object;
+}
+
+rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name) {
+    rt::GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.Transform().StretchToParent();
+    return object;
+}
+
+rt::Image& Picture(rt::GameObject& object, const std::string& spritePath, rt::Color tint) {
+    rt::Image& image = object.AddComponent<rt::Image>();
+    image.SetSprite(spritePath);
+    image.SetColor(tint);
+    return image;
+}
+
+rt::Image& Fill(rt::GameObject& object, rt::Color color) {
+    rt::Image& image = object.AddComponent<rt::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize, rt::Color color,
+                  rt::TextAnchor alignment, const char* font) {
+    rt::Text& caption = object.AddComponent<rt::Text>();
+    caption.SetFont(font);
+    caption.SetFontSize(fontSize);
+    caption.SetColor(color);
+    caption.SetAlignment(alignment);
+    caption.SetRaycastTarget(false);
+    caption.SetText(text);
+    return caption;
+}
+
+rt::Color Hex(unsigned rgb, float alpha) {
+    return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
+            static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f,
+            alpha};
+}
+
+}  // namespace bingo::uikit

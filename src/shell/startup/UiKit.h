@@ -1,0 +1,36 @@
+// Small builders for template code: objects placed in their parent, pictures and captions.
+#pragma once
+
+#include <string>
+
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Math.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+#include "runtime/ui/TextAnchor.h"
+
+namespace bingo::uikit {
+
+inline constexpr const char* kDisplayFont = "fonts/Display";
+inline constexpr const char* kBodyFont = "fonts/Body";
+
+// A child centred in its parent at `position` (y upwards) with the given size.
+rt::GameObject& Centered(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                         rt::Vec2 position = {});
+// A child that covers its parent.
+rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name);
+
+// A picture on the object (its sprite rasterised at the object's size).
+rt::Image& Picture(rt::GameObject& object, const std::string& spritePath,
+                   rt::Color tint = rt::Color::White());
+// Plain colour over the whole object.
+rt::Image& Fill(rt::GameObject& object, rt::Color color);
+// A caption filling the object.
+rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
+                  rt::Color color = rt::Color::White(),
+                  rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
+                  const char* font = kDisplayFont);
+
+rt::Color Hex(unsigned rgb, float alpha = 1.0f);
+
+}  // namespace bingo::uikit

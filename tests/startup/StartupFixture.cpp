@@ -1,0 +1,70 @@
+#include "startup/StartupFixture.h"
+
+#include <unistd.h>
+
+#include "runtime/core/Clock.h"
+#include "runtime/core/DataFolder.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/PrefStore.h"
+#include "shell/GameBoot.h"
+
+namespace testsupport {
+
+void StartupTest::SetUp() {
+    ResetTest::SetUp();
+    dataDir = std::filesystem::temp_directory_path() /
+              ("bingo-startup-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+}
+
+void StartupTest::TearDown() {
+    if (runner) Quit();
+    std::filesystem::remove_all(dataDir);
+    ResetTest::TearDown();
+}
+
+void StartupTest::AcceptTermsBeforeLaunch() {
+    rt::Data().path = dataDir;
+    rt::Prefs().Open(dataDir / "Preferences.json");
+    rt::Prefs().SetInt("isAcceptPrivateKey", 1);
+    rt::Prefs().Save();
+}
+
+void StartupTest::Launch() {
+    rt::Data().path = dataDir;
+    rt::Prefs().Open(dataDir / "Preferences.json");
+    rt::HeadlessRunner::Options options;
+    options.assetRoot = std::filesystem::path(BINGO_SOURCE_DIR) / "assets";
+    options.boot = bingo::BootGame;
+    options.dump = bingo::DumpState;
+    std::string whyNot;
+    runner = rt::HeadlessRunner::Create(std::move(options), &whyNot);
+    ASSERT_NE(runner, nullptr) << whyNot;
+}
+
+void StartupTest::Quit() {
+    runner->Shutdown();
+    runner.reset();
+    rt::Registry::Global().Reset();
+}
+
+bool StartupTest::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    const double until = GameTime() + maxSeconds;
+    while (!condition()) {
+        if (GameTime() >= until) return false;
+        runner->Step();
+    }
+    return true;
+}
+
+double StartupTest::GameTime() const {
+    return rt::GetClock().Time();
+}
+
+std::vector<std::string> StartupTest::Panels() const {
+    return runner->Dump()["panels"].get<std::vector<std::string>>();
+}
+
+}  // namespace testsupport
