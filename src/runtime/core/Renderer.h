@@ -58,6 +58,10 @@ class IRenderer {
     virtual void PopClip() = 0;
     virtual void EndFrame() = 0;
 
+    // A desaturated copy of a picture, for the grey look of items that are not available;
+    // nullptr when the backend cannot make one (the item is then only tinted grey).
+    virtual std::shared_ptr<Texture> MakeGreyCopy(const Texture& /*texture*/) { return nullptr; }
+
     // Writes what was drawn last to a PNG file.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
 };
