@@ -1,0 +1,223 @@
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "HeadlessFixture.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/PrefStore.h"
+#include "runtime/core/Scene.h"
+#include "runtime/sdl/Picture.h"
+
+namespace headlesstest {
+namespace {
+
+using rt::PointerEvent;
+
+struct SeenPointer {
+    uint64_t frame;
+    PointerEvent::Type type;
+    rt::Vec2 position;
+};
+
+// Notes every pointer event as the engine receives it, with its frame.
+class RunnerTest : public HeadlessFixture {
+  protected:
+    void Watch(rt::Engine& engine) {
+        engine.AddFrameHook([this, &engine] {
+            for (const auto& e : engine.Input().pointer) {
+                seen_.push_back({engine.GetClock().FrameCount(), e.type, e.position});
+            }
+        });
+    }
+    rt::HeadlessRunner& StartWithScene(std::function<void(rt::GameObject& canvas)> build) {
+        return Start([this, build](rt::Engine& engine) {
+            Watch(engine);
+            build(MakeCanvas(engine));
+        });
+    }
+    std::vector<SeenPointer> seen_;
+};
+
+// Records whether the back key was down in each frame it ran.
+class BackProbe : public rt::Behaviour {
+  public:
+    explicit BackProbe(std::vector<bool>& frames) : frames_(frames) {}
+
+  protected:
+    void Update() override { frames_.push_back(GetEngine().BackPressedThisFrame()); }
+
+  private:
+    std::vector<bool>& frames_;
+};
+
+// Notes the quit notification, as the application root does.
+class QuitProbe : public rt::Behaviour {
+  public:
+    explicit QuitProbe(int& quits) : quits_(quits) {}
+
+  protected:
+    void OnApplicationQuit() override { ++quits_; }
+
+  private:
+    int& quits_;
+};
+
+TEST_F(RunnerTest, TapByTailPressesAndReleasesAtTheObjectsCentre) {
+    StartWithScene([](rt::GameObject& canvas) {
+        rt::GameObject& dialog = AddBox(canvas, "Dialog", {0, 0}, {600, 400});
+        dialog.Transform().SetLocalScale({2, 2, 1});  // the centre follows the parents' scale
+        rt::GameObject& content = AddBox(dialog, "Content", {0, 0}, {300, 200});
+        AddBox(content, "Accept", {50, -25}, {80, 40});
+    });
+    std::string whyNot;
+    ASSERT_TRUE(runner_->Tap("Content/Accept", &whyNot)) << whyNot;
+    ASSERT_TRUE(runner_->Tap("Canvas/Dialog/Content/Accept", &whyNot)) << whyNot;
+
+    ASSERT_EQ(seen_.size(), 4u);
+    EXPECT_EQ(seen_[0].type, PointerEvent::Type::Down);
+    EXPECT_EQ(seen_[1].type, PointerEvent::Type::Up);
+    EXPECT_EQ(seen_[1].frame, seen_[0].frame + 1);  // released in the next frame
+    for (const auto& e : seen_) {
+        EXPECT_FLOAT_EQ(e.position.x, 667 + 100);
+        EXPECT_FLOAT_EQ(e.position.y, 375 - 50);
+    }
+}
+
+TEST_F(RunnerTest, TapMatchesOnlyActiveObjectsAtNameBoundaries) {
+    StartWithScene([](rt::GameObject& canvas) {
+        AddBox(AddBox(canvas, "Shop", {-300, 0}), "Close", {0, 0});
+        AddBox(AddBox(canvas, "Gate", {300, 0}), "Close", {0, 0});
+        canvas.Find("Shop")->SetActive(false);
+    });
+    std::string whyNot;
+    EXPECT_TRUE(runner_->Tap("Close", &whyNot)) << whyNot;
+    ASSERT_EQ(seen_.size(), 2u);
+    EXPECT_FLOAT_EQ(seen_[0].position.x, 667 + 300);
+    EXPECT_FALSE(runner_->Tap("lose", &whyNot));  // "lose" is not a whole name
+    EXPECT_NE(whyNot.find("no active object has the path \"lose\""), std::string::npos);
+}
+
+TEST_F(RunnerTest, TapAtTakesScreenPixelsWithYFromTheTop) {
+    StartWithScene([](rt::GameObject&) {});
+    EXPECT_EQ(RunScript("tap-at 0 0\ntap-at 667 375\ntap-at 1334 750\n"), 0) << err_;
+    ASSERT_EQ(seen_.size(), 6u);
+    EXPECT_EQ(seen_[0].position, (rt::Vec2{0, 750}));
+    EXPECT_EQ(seen_[2].position, (rt::Vec2{667, 375}));
+    EXPECT_EQ(seen_[4].position, (rt::Vec2{1334, 0}));
+}
+
+struct BadScript {
+    const char* script;
+    int line;
+    const char* reason;
+    bool refused;  // refused as a whole, before its first command ran
+};
+
+TEST_F(RunnerTest, ABadLineStopsTheRunWithItsLineNumberAndStatusTwo) {
+    const BadScript cases[] = {
+        {"wait 1\nfly away\n", 2, "unknown command \"fly\"", true},
+        {"# comment\n\nwait -1\n", 3, "wait needs one number", true},
+        {"wait 1s\n", 1, "wait needs one number", true},
+        {"wait 100000\n", 1, "wait needs one number", true},
+        {"tap\n", 1, "tap needs an object path", true},
+        {"tap-at 10\n", 1, "tap-at needs two screen coordinates", true},
+        {"tap-at 10 -1\n", 1, "tap-at needs two screen coordinates", true},
+        {"key home\n", 1, "the only key is: key back", true},
+        {"screenshot shot.jpg\n", 1, "ending in .png", true},
+        {"dump now\n", 1, "dump takes no arguments", true},
+        {"wait 0.5\ntap Nowhere\nwait 1\n", 2, "no active object has the path \"Nowhere\"", false},
+        {"tap Button\n", 1, "2 active objects end with \"Button\": Canvas/A/Button Canvas/B/Button",
+         false},
+        {"tap-at 2000 10\n", 1, "outside the 1334 x 750 screen", false},
+    };
+    for (const BadScript& c : cases) {
+        SCOPED_TRACE(c.script);
+        rt::Registry::Global().Reset();
+        rt::Prefs().Open(PrefsFile());
+        std::filesystem::remove(PrefsFile());
+        StartWithScene([](rt::GameObject& canvas) {
+            AddBox(AddBox(canvas, "A", {-200, 0}), "Button", {0, 0});
+            AddBox(AddBox(canvas, "B", {200, 0}), "Button", {0, 0});
+        });
+        EXPECT_EQ(RunScript(c.script), 2);
+        EXPECT_EQ(err_.rfind("script.txt:" + std::to_string(c.line) + ": ", 0), 0u) << err_;
+        EXPECT_NE(err_.find(c.reason), std::string::npos) << err_;
+        // Nothing after the failing line runs (the longest wait before one is 0.5 s).
+        EXPECT_LE(runner_->GetEngine().GetClock().FrameCount(), c.refused ? 0u : 30u);
+        // A script that was played ends with the orderly quit (the store is saved) even when a
+        // line fails; a refused one changes nothing.
+        EXPECT_EQ(std::filesystem::exists(PrefsFile()), !c.refused);
+        runner_.reset();
+        seen_.clear();
+    }
+}
+
+TEST_F(RunnerTest, WaitRunsWholeFramesOfGameTime) {
+    Start();
+    EXPECT_EQ(RunScript("wait 1\nwait 0.25\nwait 0\n"), 0) << err_;
+    const rt::Clock& clock = runner_->GetEngine().GetClock();
+    EXPECT_EQ(clock.FrameCount(), 75u);
+    EXPECT_NEAR(clock.Time(), 1.25, 1e-9);
+}
+
+TEST_F(RunnerTest, BackKeyIsDownForExactlyOneFrame) {
+    std::vector<bool> frames;
+    Start([&frames](rt::Engine& engine) {
+        engine.GetScene().CreateObject("Probe").AddComponent<BackProbe>(frames);
+    });
+    EXPECT_EQ(RunScript("wait 0.05\nkey back\nwait 0.05\n"), 0) << err_;
+    EXPECT_EQ(frames, (std::vector<bool>{false, false, false, true, false, false, false}));
+}
+
+TEST_F(RunnerTest, DumpPrintsTheGameStateAndThePreferencesAsJsonLines) {
+    Start([](rt::Engine&) { rt::Prefs().SetInt("isAcceptPrivateKey", 1); },
+          [] {
+              return nlohmann::json{{"panels", {"Lobby"}}};
+          });
+    EXPECT_EQ(RunScript("dump\ndump-prefs\n"), 0) << err_;
+    std::istringstream lines(out_);
+    std::string dump, prefs, extra;
+    std::getline(lines, dump);
+    std::getline(lines, prefs);
+    EXPECT_FALSE(std::getline(lines, extra));
+    EXPECT_EQ(nlohmann::json::parse(dump), (nlohmann::json{{"panels", {"Lobby"}}}));
+    EXPECT_EQ(nlohmann::json::parse(prefs)["isAcceptPrivateKey"], 1);
+}
+
+TEST_F(RunnerTest, TheEndOfTheScriptIsAnOrderlyQuit) {
+    int quits = 0;
+    Start([&quits](rt::Engine& engine) {
+        engine.GetScene().CreateObject("ClientAPP").AddComponent<QuitProbe>(quits);
+        engine.AddQuitHandler([] { rt::Prefs().SetString("savedAtQuit", "yes"); });
+    });
+    EXPECT_EQ(RunScript("wait 0.1\n"), 0) << err_;
+    EXPECT_EQ(quits, 1);
+    runner_->Shutdown();  // a second quit does nothing more
+    EXPECT_EQ(quits, 1);
+
+    rt::PrefStore reread;
+    ASSERT_TRUE(reread.Open(PrefsFile()));
+    EXPECT_EQ(reread.GetString("savedAtQuit"), "yes");
+}
+
+TEST_F(RunnerTest, ScreenshotWritesTheWholeScreenAsAPng) {
+    Start();
+    const auto file = dir_ / "shots" / "first" / "start.png";
+    EXPECT_EQ(RunScript("wait 0.1\nscreenshot " + file.string() + "\n"), 0) << err_;
+    const auto picture = rt::ReadPicture(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 1334);
+    EXPECT_EQ(picture->height, 750);
+    EXPECT_EQ(picture->At(667, 375), rt::Color::Black());  // an empty scene on a black screen
+}
+
+TEST_F(RunnerTest, AScreenshotThatCannotBeWrittenFailsTheScript) {
+    Start();
+    WriteFile(dir_ / "taken", "a file where a folder should be");
+    EXPECT_EQ(RunScript("screenshot " + (dir_ / "taken" / "x.png").string() + "\n"), 2);
+    EXPECT_NE(err_.find("script.txt:1: the screenshot"), std::string::npos) << err_;
+}
+
+}  // namespace
+}  // namespace headlesstest

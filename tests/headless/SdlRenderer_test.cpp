@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "HeadlessFixture.h"
+#include "runtime/core/Log.h"
+#include "runtime/headless/HeadlessBackend.h"
+#include "runtime/sdl/SdlFont.h"
+#include "runtime/sdl/SdlRenderer.h"
+#include "runtime/sdl/SdlTexture.h"
+
+namespace headlesstest {
+namespace {
+
+using rt::Color;
+using rt::Vec2;
+
+const Color kBlue{0, 0, 1, 1};
+
+class SdlRendererTest : public HeadlessFixture {
+  protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        std::string whyNot;
+        backend_ = rt::HeadlessBackend::Create(&whyNot);
+        ASSERT_TRUE(backend_) << whyNot;
+        renderer_ = dynamic_cast<rt::SdlRenderer*>(backend_->Renderer());
+        ASSERT_TRUE(renderer_);
+    }
+    void TearDown() override {
+        backend_.reset();
+        HeadlessFixture::TearDown();
+    }
+    // A quad over a canvas rectangle, tinted, with the whole texture on it.
+    void Quad(rt::Rect r, Color tint, const rt::Texture* texture = nullptr) {
+        const std::vector<rt::Vertex> v = {{{r.x, r.y}, {0, 1}, tint},
+                                           {{r.x + r.width, r.y}, {1, 1}, tint},
+                                           {{r.x + r.width, r.y + r.height}, {1, 0}, tint},
+                                           {{r.x, r.y + r.height}, {0, 0}, tint}};
+        const std::vector<int> indices = {0, 1, 2, 0, 2, 3};
+        renderer_->DrawGeometry(texture, v, indices);
+    }
+    static void ExpectColour(const Color& actual, const Color& expected) {
+        EXPECT_NEAR(actual.r, expected.r, 0.02);
+        EXPECT_NEAR(actual.g, expected.g, 0.02);
+        EXPECT_NEAR(actual.b, expected.b, 0.02);
+        EXPECT_NEAR(actual.a, expected.a, 0.02);
+    }
+    std::unique_ptr<rt::HeadlessBackend> backend_;
+    rt::SdlRenderer* renderer_ = nullptr;
+};
+
+TEST_F(SdlRendererTest, ANarrowerCanvasIsCentredBetweenBlackBars) {
+    renderer_->SetCanvasSize({1000, 750});
+    EXPECT_EQ(renderer_->OutputSize(), (Vec2{1334, 750}));
+    EXPECT_EQ(renderer_->PixelToCanvas({167, 0}), (Vec2{0, 750}));
+    EXPECT_EQ(renderer_->CanvasToPixel({1000, 0}), (Vec2{1167, 750}));
+
+    renderer_->BeginFrame(kBlue);
+    Quad({-500, 0, 2000, 375}, Color::White());  // the lower half, spilling over both sides
+    renderer_->EndFrame();
+    const rt::Picture shot = renderer_->Capture();
+    ExpectColour(shot.At(100, 600), Color::Black());   // left bar stays black
+    ExpectColour(shot.At(1250, 600), Color::Black());  // right bar
+    ExpectColour(shot.At(667, 600), Color::White());   // canvas y grows upwards
+    ExpectColour(shot.At(667, 100), kBlue);            // the clear colour above
+}
+
+TEST_F(SdlRendererTest, ClipsNestAndAnEmptyClipDrawsNothing) {
+    renderer_->BeginFrame(Color::Black());
+    renderer_->PushClip({0, 0, 667, 750});
+    renderer_->PushClip({300, 0, 1000, 750});  // intersects to x 300..667
+    Quad({0, 0, 1334, 750}, Color::White());
+    renderer_->PopClip();
+    renderer_->PushClip({2000, 0, 10, 10});  // nothing of it is on the canvas
+    Quad({0, 0, 1334, 750}, Color::Red());
+    renderer_->PopClip();
+    renderer_->PopClip();
+    renderer_->EndFrame();
+    const rt::Picture shot = renderer_->Capture();
+    ExpectColour(shot.At(200, 375), Color::Black());
+    ExpectColour(shot.At(400, 375), Color::White());
+    ExpectColour(shot.At(900, 375), Color::Black());
+}
+
+TEST_F(SdlRendererTest, SvgIsRasterisedAtTheSizeAskedForAndBlendsWithItsAlpha) {
+    WriteFile(assetRoot_ / "half.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+              "<rect width='10' height='10' fill='#ff0000' fill-opacity='0.5'/></svg>");
+    auto sized = backend_->Loader().LoadTexture(assetRoot_ / "half.svg", {200, 100});
+    auto own = backend_->Loader().LoadTexture(assetRoot_ / "half.svg", {});
+    ASSERT_TRUE(sized && own);
+    EXPECT_EQ(sized->Width(), 200);
+    EXPECT_EQ(sized->Height(), 100);
+    EXPECT_EQ(own->Width(), 10);
+
+    renderer_->BeginFrame(Color::White());
+    Quad({100, 100, 200, 100}, Color::White(), sized.get());
+    renderer_->EndFrame();
+    ExpectColour(renderer_->Capture().At(200, 600), {1, 0.5f, 0.5f, 1});
+}
+
+TEST_F(SdlRendererTest, TextIsWhiteOnClearAndMeasuresAsItRenders) {
+    auto font = backend_->Loader().LoadFont(std::filesystem::path(BINGO_SOURCE_DIR) /
+                                            "assets/fonts/Body.ttf");
+    ASSERT_TRUE(font);
+    const Vec2 measured = renderer_->MeasureText(*font, 40, "Bingo!");
+    auto text = renderer_->RenderText(*font, 40, "Bingo!");
+    ASSERT_TRUE(text);
+    EXPECT_GT(measured.x, 60);
+    EXPECT_EQ(text->Width(), static_cast<int>(measured.x));
+    EXPECT_EQ(text->Height(), static_cast<int>(measured.y));
+    EXPECT_EQ(renderer_->RenderText(*font, 40, ""), nullptr);
+
+    renderer_->BeginFrame(Color::Black());
+    Quad({0, 0, measured.x, measured.y}, Color::Yellow(), text.get());
+    renderer_->EndFrame();
+    const rt::Picture shot = renderer_->Capture();
+    int tinted = 0;
+    for (int x = 0; x < static_cast<int>(measured.x); ++x) {
+        for (int y = 750 - static_cast<int>(measured.y); y < 750; ++y) {
+            const Color c = shot.At(x, y);
+            tinted += c.r > 0.9f && c.g > 0.85f && c.b < 0.1f;
+        }
+    }
+    EXPECT_GT(tinted, 50);
+}
+
+TEST_F(SdlRendererTest, UnreadablePicturesAndFontsAreRefusedWithALogLine) {
+    WriteFile(assetRoot_ / "bad.png", "not a png");
+    WriteFile(assetRoot_ / "bad.ttf", "not a font");
+    EXPECT_EQ(backend_->Loader().LoadTexture(assetRoot_ / "bad.png", {}), nullptr);
+    EXPECT_EQ(backend_->Loader().LoadFont(assetRoot_ / "bad.ttf"), nullptr);
+    EXPECT_TRUE(Logged("bad.png"));
+    EXPECT_TRUE(Logged("bad.ttf"));
+}
+
+}  // namespace
+}  // namespace headlesstest
