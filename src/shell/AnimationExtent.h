@@ -1,5 +1,5 @@
-// Playback helpers for a legacy animation: its default clip forwards from the start, or
-// backwards from the end.
+// Playing a legacy animation's default clip forwards or backwards from its far end (dialog
+// contents that fly in, then fly out the same way back).
 #pragma once
 
 namespace rt {
@@ -8,10 +8,11 @@ class Animation;
 
 namespace bingo {
 
-struct AnimationExtent {
-    // Speed 1 from time 0; nothing without an animation or a default clip.
+class AnimationExtent {
+  public:
+    // Plays the default clip forwards from its start; nothing without component or clip.
     static void OrderPlay(rt::Animation* animation);
-    // Speed -1 from the clip's length, so it runs back to its start.
+    // Plays the default clip backwards from its end to its start.
     static void ReserverPlay(rt::Animation* animation);
 };
 
