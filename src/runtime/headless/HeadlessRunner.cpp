@@ -5,8 +5,10 @@
 
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
+#include "runtime/ui/EventSystem.h"
 
 namespace rt {
 namespace {
@@ -41,13 +43,6 @@ void HeadlessRunner::Wait(double seconds) {
     for (long long i = 0; i < frames; ++i) Step();
 }
 
-Vec2 HeadlessRunner::CentreOf(const GameObject& object) {
-    const RectTransform& transform = object.Transform();
-    const Rect local = transform.LocalRect();
-    return transform.WorldMatrix().Apply(
-        {local.x + local.width * 0.5f, local.y + local.height * 0.5f});
-}
-
 void HeadlessRunner::TapCanvas(Vec2 canvas) {
     engine_->Input().pointer.push_back({PointerEvent::Type::Down, canvas, 0});
     Step();
@@ -70,7 +65,18 @@ bool HeadlessRunner::Tap(std::string_view pathOrTail, std::string* whyNot) {
         if (matches.size() > kListedMatches) *whyNot += " ...";
         return false;
     }
-    TapCanvas(CentreOf(*matches.front()));
+    GameObject& target = *matches.front();
+    const Vec2 centre = engine_->Events().CanvasCenterOf(target);
+    // A tap that something else catches is no error (a covered button does not react, as on
+    // a phone), but the log says so to whoever wonders why nothing happened.
+    const GameObject* top = engine_->Events().RaycastTop(centre);
+    const GameObject* hit = top;
+    while (hit && hit != &target) hit = hit->Parent();
+    if (!hit) {
+        Log::Warning("tap " + target.Path() + ": the pointer lands on " +
+                     (top ? top->Path() : std::string("nothing that takes it")));
+    }
+    TapCanvas(centre);
     return true;
 }
 

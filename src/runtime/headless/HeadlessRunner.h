@@ -74,9 +74,6 @@ class HeadlessRunner {
     int RunScript(std::istream& script, std::string_view scriptName, std::ostream& out,
                   std::ostream& err);
 
-    // The centre of an object's rectangle in canvas space.
-    static Vec2 CentreOf(const GameObject& object);
-
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     static constexpr int kExitScriptError = 2;
 

@@ -125,11 +125,11 @@ std::shared_ptr<SdlTexture> SdlRenderer::MakeTexture(SDL_Surface* surface, Vec2 
 
 std::shared_ptr<Texture> SdlRenderer::RenderText(const Font& font, int pixelSize,
                                                  std::string_view utf8) {
+    // The caller asks for the pixel size it will draw at (the UI multiplies by the output
+    // scale), so the texture's size is its pixels.
     const auto* sdlFont = dynamic_cast<const SdlFont*>(&font);
     if (!sdlFont || utf8.empty()) return nullptr;
-    // Rendered at the output's pixel density so that text stays sharp in a large window.
-    const float scale = Scale();
-    TTF_Font* ttf = sdlFont->AtSize(static_cast<int>(std::lround(pixelSize * scale)));
+    TTF_Font* ttf = sdlFont->AtSize(pixelSize);
     if (!ttf) return nullptr;
     const std::string text(utf8);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -137,9 +137,8 @@ std::shared_ptr<Texture> SdlRenderer::RenderText(const Font& font, int pixelSize
         Log::Error(std::string("text could not be rendered: ") + TTF_GetError());
         return nullptr;
     }
-    const Vec2 logical{static_cast<float>(surface->w) / scale,
-                       static_cast<float>(surface->h) / scale};
-    std::shared_ptr<SdlTexture> texture = MakeTexture(surface, logical);
+    const Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    std::shared_ptr<SdlTexture> texture = MakeTexture(surface, size);
     SDL_FreeSurface(surface);
     return texture;
 }
@@ -147,8 +146,7 @@ std::shared_ptr<Texture> SdlRenderer::RenderText(const Font& font, int pixelSize
 Vec2 SdlRenderer::MeasureText(const Font& font, int pixelSize, std::string_view utf8) {
     const auto* sdlFont = dynamic_cast<const SdlFont*>(&font);
     if (!sdlFont) return {};
-    const float scale = Scale();
-    TTF_Font* ttf = sdlFont->AtSize(static_cast<int>(std::lround(pixelSize * scale)));
+    TTF_Font* ttf = sdlFont->AtSize(pixelSize);
     if (!ttf) return {};
     int width = 0;
     int height = TTF_FontHeight(ttf);
@@ -156,7 +154,7 @@ Vec2 SdlRenderer::MeasureText(const Font& font, int pixelSize, std::string_view 
         const std::string text(utf8);
         TTF_SizeUTF8(ttf, text.c_str(), &width, &height);
     }
-    return {static_cast<float>(width) / scale, static_cast<float>(height) / scale};
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 void SdlRenderer::PushClip(Rect canvasRect) {

@@ -29,6 +29,7 @@ class SdlRenderer final : public IRenderer {
     void BeginFrame(Color clear) override;
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const int> indices) override;
+    // Text at exactly `pixelSize`; the texture's size is its pixels (the caller scales).
     std::shared_ptr<Texture> RenderText(const Font& font, int pixelSize,
                                         std::string_view utf8) override;
     Vec2 MeasureText(const Font& font, int pixelSize, std::string_view utf8) override;

@@ -1,5 +1,6 @@
-// A picture on an SDL renderer. Its size as the game sees it is in canvas units; the pixels
-// behind it may be finer (rasterised at the output scale so that it stays crisp).
+// A picture on an SDL renderer. A loaded picture reports its size in canvas units, though the
+// pixels behind it may be finer (an SVG rasterised at the output scale stays crisp); rendered
+// text reports its pixels, since the text drawer picks the pixel size itself.
 #pragma once
 
 #include <cmath>
