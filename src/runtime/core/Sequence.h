@@ -13,18 +13,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "runtime/core/TweenHandle.h"
 
 namespace rt {
 
 class GameObject;
+struct TweenRecord;
 
 class Sequence : public TweenSettings<Sequence> {
   public:
-    using TweenSettings::TweenSettings;
-    Sequence() = default;
-
     // Adds the tween at the end of the timeline.
     Sequence& Append(const TweenRef& tween);
     // Adds the tween at the start, moving everything else later by its length.
@@ -43,6 +42,11 @@ class Sequence : public TweenSettings<Sequence> {
     Sequence& PrependCallback(std::function<void()> callback);
     // A call at the given time.
     Sequence& InsertCallback(float atPosition, std::function<void()> callback);
+
+  private:
+    // The tween's record when it may join this sequence; a refusal is logged.
+    static TweenRecord* Nestable(const std::shared_ptr<TweenPool>& pool, TweenRecord& sequence,
+                                 const TweenRef& tween);
 };
 
 // A new, empty sequence owned by `owner`; it dies with it without running its completion, and

@@ -58,10 +58,10 @@ class TweenRef {
                !pool_.owner_before(other.pool_) && !other.pool_.owner_before(pool_);
     }
 
-  protected:
-    TweenRef(std::weak_ptr<TweenPool> pool, uint32_t slot, uint32_t generation)
-        : pool_(std::move(pool)), slot_(slot), generation_(generation) {}
+    // Reached its end (a nested tween: until its sequence plays it again).
+    bool IsComplete() const;
 
+  protected:
     void ApplyEase(Ease ease, float overshoot);
     void ApplyDelay(float seconds);
     void ApplyLoops(int loops, LoopType type);
@@ -84,8 +84,6 @@ class TweenRef {
 template <class Self>
 class TweenSettings : public TweenRef {
   public:
-    using TweenRef::TweenRef;
-
     // The curve of the whole tween (a tween defaults to out-quad, a sequence to linear).
     Self& SetEase(Ease ease, float overshoot = kBackOvershoot) {
         ApplyEase(ease, overshoot);
@@ -129,9 +127,6 @@ class TweenSettings : public TweenRef {
 // A tween of one value (made by rt::To, rt::FromTo and the shortcuts).
 class TweenHandle : public TweenSettings<TweenHandle> {
   public:
-    using TweenSettings::TweenSettings;
-    TweenHandle() = default;
-
     // The end value is taken as an offset from the start value.
     TweenHandle& SetRelative(bool relative = true) {
         ApplyRelative(relative);
