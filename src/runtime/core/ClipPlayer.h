@@ -37,6 +37,8 @@ class ClipPlayer : public Behaviour {
     // the following frames (an event at the start time included).
     void StartClip(std::shared_ptr<const AnimationClip> clip, float time);
     void StopClip();
+    // Puts the time back to 0 without showing the clip there.
+    void RewindTime() { time_ = 0; }
     const AnimationClip* CurrentClip() const { return clip_.get(); }
     // Called when a clip that does not loop has reached its end (or its start, backwards).
     virtual void OnClipFinished() {}
@@ -57,6 +59,7 @@ class ClipPlayer : public Behaviour {
     std::shared_ptr<const AnimationClip> clip_;
     std::vector<ObjectHandle> trackTargets_;
     std::vector<std::pair<std::string, EventHandler>> handlers_;
+    std::vector<std::string> unhandled_;  // event names already reported as having no handler
     float speed_ = 1;
     float time_ = 0;
     bool playing_ = false;
