@@ -7,7 +7,14 @@
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Registry.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Scene.h"
+#include "runtime/core/Tween.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RawImage.h"
+#include "runtime/ui/Text.h"
 #include "shell/MessageCenter.h"
+#include "shell/ResourcesManager.h"
 #include "shell/UIManager.h"
 
 namespace bingo {
@@ -28,7 +35,78 @@ constexpr std::array<const char*, 10> kPowerupPapers = {
     "none",           "xp",          "coin",           "chips",       "numberMore", "doubleXp",
     "lightenOneCell", "directBingo", "lightenTwoCell", "doublePayout"};
 
+// Member names of the award kinds, for the flying icons' names ("FlyAwardIcon_Coin").
+constexpr std::array<const char*, 14> kObjectTypeNames = {
+    "None",           "EXP",         "Coin",           "Chips",        "NumberMore", "DoubleXp",
+    "LightenOneCell", "DirectBingo", "LightenTwoCell", "DoublePayout", "Puzzles",    "Box",
+    "Gift",           "Keys"};
+
+std::string ObjectTypeName(ObjectType type) {
+    const auto kind = static_cast<int32_t>(type);
+    if (kind < 0 || kind >= static_cast<int32_t>(kObjectTypeNames.size())) {
+        return std::to_string(kind);
+    }
+    return kObjectTypeNames[static_cast<size_t>(kind)];
+}
+
+constexpr float kFlySeconds = 0.8f;
+constexpr float kFlyJumpHeight = 90;
+constexpr rt::Vec3 kFlyStartScale{0.8f, 0.8f, 1};
+constexpr rt::Vec3 kFlyEndScale{0.2f, 0.2f, 1};
+
+std::shared_ptr<rt::Sprite> LoadCachedSprite(const std::string& path) {
+    ResourcesManager* resources = ResourcesManager::GetInstance();
+    return resources ? resources->LoadResource<rt::Sprite>(path, true) : nullptr;
+}
+
+// A copy of a self-animating template under the parent, at its origin with scale one.
+rt::GameObject* AddUnderParent(rt::GameObject* parent, const char* path, bool cached) {
+    if (!parent) return nullptr;
+    ResourcesManager* resources = ResourcesManager::GetInstance();
+    rt::GameObject* object = resources ? resources->LoadAsset(path, cached) : nullptr;
+    if (!object) return nullptr;
+    object->SetParent(parent);
+    object->Transform().SetLocalPosition({0, 0, 0});
+    object->Transform().SetLocalScale({1, 1, 1});
+    return object;
+}
+
+// Fades a graphic's opacity; linked to its object.
+rt::TweenHandle FadeGraphic(rt::Graphic& graphic, float alpha, float seconds) {
+    rt::Graphic* target = &graphic;
+    return rt::To<float>(
+        graphic.GetGameObject(), [target] { return target->GetColor().a; },
+        [target](float a) { target->SetAlpha(a); }, alpha, seconds);
+}
+
 }  // namespace
+
+// ---- Pictures -----------------------------------------------------------------------------------
+
+void UT_Helper::ChangeSpriteOfImage(rt::Image* img, const std::string& path, bool setNativeSize) {
+    if (!img || path.empty()) return;
+    std::shared_ptr<rt::Sprite> sprite = LoadCachedSprite(path);
+    if (!sprite) return;
+    img->SetSprite(std::move(sprite));
+    if (setNativeSize) img->SetNativeSize();
+}
+
+void UT_Helper::ChangeSpriteOfRawImage(rt::RawImage* img, const std::string& path,
+                                       bool setNativeSize) {
+    if (!img || path.empty()) return;
+    std::shared_ptr<rt::Sprite> sprite = LoadCachedSprite(path);
+    if (!sprite || !sprite->texture) return;
+    img->SetTexture(sprite->texture);
+    if (setNativeSize) img->SetNativeSize();
+}
+
+void UT_Helper::SetGrayShader(rt::Graphic* img) {
+    if (img && !img->IsGrey()) img->SetGrey(true);
+}
+
+void UT_Helper::SetGrayShaderToDefault(rt::Graphic* img) {
+    if (img && img->IsGrey()) img->SetGrey(false);
+}
 
 // ---- Custom head pictures -----------------------------------------------------------------------
 
@@ -42,8 +120,7 @@ void UT_Helper::SetCustomAvater(const std::string& name, std::shared_ptr<rt::Spr
     rt::Registry::Global().Get<CustomAvaterCache>().playerDefineAvater[name] = std::move(picture);
 }
 
-// ---- Resource paths and names
-// ---------------------------------------------------------------------
+// ---- Resource paths and names -------------------------------------------------------------------
 
 std::string UT_Helper::GetPathOfObject(ObjectType objType) {
     const auto kind = static_cast<int32_t>(objType);
@@ -88,8 +165,89 @@ std::string UT_Helper::GetAudioNameOfHatchBall(int32_t number) {
     return kColumns[static_cast<size_t>((number - 1) / 15)] + std::to_string(number);
 }
 
-// ---- Dialog senders
-// -------------------------------------------------------------------------------
+// ---- Award flights and rising texts -------------------------------------------------------------
+
+rt::GameObject* UT_Helper::AddRiseText(rt::GameObject* parent, const std::string& content) {
+    rt::GameObject* rise = AddUnderParent(parent, SysDefine::PrefabPath_RiseText, false);
+    if (!rise) return nullptr;
+    if (auto* text = rise->GetComponent<rt::Text>()) text->SetText(content);
+    return rise;
+}
+
+rt::GameObject* UT_Helper::AddRiseKeyWithNum(rt::GameObject* parent, const std::string& content) {
+    rt::GameObject* rise = AddUnderParent(parent, SysDefine::PrefabPath_RiseKeyWithNum, false);
+    if (!rise) return nullptr;
+    if (auto* text = rise->GetComponentInChildren<rt::Text>(true)) text->SetText(content);
+    return rise;
+}
+
+rt::Routine UT_Helper::StartFly(rt::GameObject& parent, ObjectType type, rt::Vec3 aimPos,
+                                double delay) {
+    return FlyRoutine(parent.Handle(), type, aimPos, delay, false);
+}
+
+rt::Routine UT_Helper::StartLocalFly(rt::GameObject& parent, ObjectType type, rt::Vec3 aimLocalPos,
+                                     double delay) {
+    return FlyRoutine(parent.Handle(), type, aimLocalPos, delay, true);
+}
+
+rt::Routine UT_Helper::FlyRoutine(rt::ObjectHandle parentHandle, ObjectType type, rt::Vec3 aim,
+                                  double delay, bool jumpLocal) {
+    co_await rt::WaitSeconds(delay);
+    rt::GameObject* parent = parentHandle.Get();
+    if (!parent || parent->IsBeingDestroyed()) co_return;
+    ResourcesManager* resources = ResourcesManager::GetInstance();
+    rt::GameObject* icon =
+        resources ? resources->LoadAsset(SysDefine::PrefabPath_FlyAwardIcon, true) : nullptr;
+    if (!icon) co_return;
+    icon->SetParent(parent);
+    icon->SetName("FlyAwardIcon_" + ObjectTypeName(type));
+    rt::RectTransform& transform = icon->Transform();
+    transform.SetLocalPosition({0, 0, 0});
+    transform.SetLocalScale(kFlyStartScale);
+    ChangeSpriteOfImage(icon->GetComponent<rt::Image>(), GetPathOfObject(type), true);
+
+    const rt::ObjectHandle iconHandle = icon->Handle();
+    auto land = [iconHandle] {
+        if (rt::GameObject* landed = iconHandle.Get()) {
+            landed->SetActive(false);
+            landed->GetScene().Destroy(*landed);
+        }
+    };
+    if (jumpLocal) {
+        rt::DOLocalJump(transform, aim, kFlyJumpHeight, 1, kFlySeconds).OnComplete(land);
+    } else {
+        rt::DOMove(transform, aim, kFlySeconds).OnComplete(land);
+    }
+    rt::DOScale(transform, kFlyEndScale, kFlySeconds);
+}
+
+// ---- Small tween sequences ----------------------------------------------------------------------
+
+rt::Sequence UT_Helper::Sequence_Click(rt::Text* text, std::function<void()> onComplete) {
+    if (!text) return {};
+    rt::RectTransform& transform = text->Transform();
+    rt::Sequence sequence = rt::CreateSequence(text->GetGameObject());
+    sequence.Append(rt::DOScale(transform, rt::Vec3{0.6f, 0.6f, 1}, 0.05f))
+        .Append(FadeGraphic(*text, 0.8f, 0.04f))
+        .Append(FadeGraphic(*text, 1, 0.05f))
+        .Append(rt::DOScale(transform, rt::Vec3{1, 1.4f, 1}, 0.1f))
+        .Append(rt::DOScale(transform, rt::Vec3{1, 1, 1}, 0.05f));
+    if (onComplete) sequence.OnComplete(std::move(onComplete));
+    return sequence;
+}
+
+rt::Sequence UT_Helper::Sequence_NumberChange(rt::Text* text, std::function<void()> onComplete) {
+    if (!text) return {};
+    rt::RectTransform& transform = text->Transform();
+    rt::Sequence sequence = rt::CreateSequence(text->GetGameObject());
+    sequence.Append(rt::DOScale(transform, rt::Vec3{1.5f, 1.5f, 1}, 0.05f))
+        .Append(rt::DOScale(transform, rt::Vec3{1, 1, 1}, 0.1f));
+    if (onComplete) sequence.OnComplete(std::move(onComplete));
+    return sequence;
+}
+
+// ---- Dialog senders -----------------------------------------------------------------------------
 
 void UT_Helper::ShowMsgBox(const std::string& info) {
     UIManager::Instance().PushPanel(UIPanelType::MsgBox);
@@ -132,8 +290,7 @@ void UT_Helper::SendMessage(const std::string& strMsgType, const std::string& st
                                KeyValuesUpdate(strSmallClassType, std::move(objMsgContent)));
 }
 
-// ---- General utilities
-// ----------------------------------------------------------------------------
+// ---- General utilities --------------------------------------------------------------------------
 
 void UT_Helper::SetActive(rt::GameObject* go, bool value, bool force) {
     if (go && (go->ActiveSelf() != value || force)) go->SetActive(value);

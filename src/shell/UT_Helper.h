@@ -10,12 +10,19 @@
 
 #include "engine/ObjectType.h"
 #include "engine/UT_HelperRules.h"
+#include "runtime/core/Handle.h"
+#include "runtime/core/Math.h"
 #include "runtime/core/Routine.h"
+#include "runtime/core/Sequence.h"
 #include "shell/KeyValuesUpdate.h"
 
 namespace rt {
 class Behaviour;
 class GameObject;
+class Graphic;
+class Image;
+class RawImage;
+class Text;
 struct Sprite;
 }  // namespace rt
 
@@ -23,6 +30,19 @@ namespace bingo {
 
 class UT_Helper : public UT_HelperRules {
   public:
+    // ---- Pictures ---------------------------------------------------------------------------
+
+    // Sets the picture at the path (cached) and, if asked, the picture's own size.
+    static void ChangeSpriteOfImage(rt::Image* img, const std::string& path,
+                                    bool setNativeSize = false);
+    // The same for a texture image.
+    static void ChangeSpriteOfRawImage(rt::RawImage* img, const std::string& path,
+                                       bool setNativeSize = false);
+    // Switches a graphic to the grey look (items not available), unless it already has it.
+    static void SetGrayShader(rt::Graphic* img);
+    // Switches a grey graphic back to its normal look.
+    static void SetGrayShaderToDefault(rt::Graphic* img);
+
     // ---- Custom head pictures ---------------------------------------------------------------
 
     // The cached picture of an uploaded head ("avater_3.png"), or nullptr.
@@ -47,6 +67,29 @@ class UT_Helper : public UT_HelperRules {
     // The spoken call of a ball, "b7" .. "o75"; empty outside 1..75.
     static std::string GetAudioNameOfHatchBall(int32_t number);
 
+    // ---- Award flights and rising texts -------------------------------------------------------
+
+    // A rising text "Prefabs/RiseText" under the parent, showing content; it removes itself.
+    static rt::GameObject* AddRiseText(rt::GameObject* parent, const std::string& content);
+    // A rising key with its number "Prefabs/RiseKeyWithNum"; it removes itself.
+    static rt::GameObject* AddRiseKeyWithNum(rt::GameObject* parent, const std::string& content);
+    // After delay seconds, flies an award icon from the parent's origin to the world position
+    // aimPos over 0.8 s, shrinking it to 0.2, then removes it. Run it on a component of the
+    // caller; the icon finishes its flight even if the caller goes away.
+    static rt::Routine StartFly(rt::GameObject& parent, ObjectType type, rt::Vec3 aimPos,
+                                double delay);
+    // The same, jumping (height 90) to the local position aimLocalPos.
+    static rt::Routine StartLocalFly(rt::GameObject& parent, ObjectType type, rt::Vec3 aimLocalPos,
+                                     double delay);
+
+    // ---- Small tween sequences -----------------------------------------------------------------
+
+    // The tap bounce of a text: squash, blink, stretch, settle (0.29 s), then onComplete.
+    static rt::Sequence Sequence_Click(rt::Text* text, std::function<void()> onComplete = {});
+    // The swell of a changed number (0.15 s), then onComplete; nothing without a text.
+    static rt::Sequence Sequence_NumberChange(rt::Text* text,
+                                              std::function<void()> onComplete = {});
+
     // ---- Dialog senders: each pushes its panel first, so its listener hears the fill ---------
 
     static void ShowMsgBox(const std::string& info);
@@ -70,6 +113,10 @@ class UT_Helper : public UT_HelperRules {
                                              double delaySeconds);
     // Releases what can be released of unused resources.
     static void ClearMemory();
+
+  private:
+    static rt::Routine FlyRoutine(rt::ObjectHandle parent, ObjectType type, rt::Vec3 aim,
+                                  double delay, bool jumpLocal);
 };
 
 }  // namespace bingo

@@ -1,5 +1,5 @@
-// A running engine with the three screen layers the panel stack looks for, and the engine log
-// captured line by line.
+// A running engine over the game's assets with the three screen layers the panel stack looks
+// for, and the engine log captured line by line.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Renderer.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
 #include "support/NullBackend.h"
@@ -16,13 +17,37 @@
 
 namespace shelltest {
 
+// A picture of a fixed size, standing in for a decoded file.
+class FakeTexture : public rt::Texture {
+  public:
+    FakeTexture(int width, int height) : width_(width), height_(height) {}
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+  private:
+    int width_;
+    int height_;
+};
+
+// Every picture file that exists "decodes" to 64 x 48 pixels (or the size asked for).
+class PictureBackend : public testsupport::NullBackend {
+  public:
+    std::shared_ptr<rt::Texture> LoadTexture(const std::filesystem::path&, rt::Vec2 size) override {
+        if (size.x > 0 && size.y > 0) {
+            return std::make_shared<FakeTexture>(static_cast<int>(size.x),
+                                                 static_cast<int>(size.y));
+        }
+        return std::make_shared<FakeTexture>(64, 48);
+    }
+};
+
 class ShellFixture : public testsupport::ResetTest {
   protected:
     void SetUp() override {
         ResetTest::SetUp();
         rt::Log::SetSink(
             [this](rt::LogLevel, std::string_view line) { logLines.emplace_back(line); });
-        engine = std::make_unique<rt::Engine>(backend, "");
+        engine = std::make_unique<rt::Engine>(backend, std::string(BINGO_SOURCE_DIR) + "/assets");
         BuildCanvas();
     }
     void TearDown() override {
@@ -47,7 +72,7 @@ class ShellFixture : public testsupport::ResetTest {
     rt::Scene& scene() { return engine->GetScene(); }
     rt::Templates& templates() { return engine->GetTemplates(); }
 
-    testsupport::NullBackend backend;
+    PictureBackend backend;
     std::unique_ptr<rt::Engine> engine;
     std::vector<std::string> logLines;
     rt::GameObject* canvas = nullptr;
