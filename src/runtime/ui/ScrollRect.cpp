@@ -146,7 +146,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*eventData*/) {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!IsActiveAndEnabled() || !Content()) return;
     UpdateBounds();
-    pointerStartLocal_ = LocalPointInView(eventData.position);
+    // From where the press began, so the content stays under the finger from the start.
+    pointerStartLocal_ = LocalPointInView(eventData.pressPosition);
     contentStartPosition_ = Content()->AnchoredPosition();
     dragging_ = true;
 }
