@@ -1,6 +1,5 @@
 #include "runtime/core/Ease.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,7 +36,10 @@ double InOutPow(double t, int n) {
 }  // namespace
 
 float EaseValue(Ease ease, float progress, float overshoot) {
-    const double t = std::clamp(static_cast<double>(progress), 0.0, 1.0);
+    // Every curve starts at 0 and ends at 1 exactly, whatever the rounding inside.
+    if (!(progress > 0)) return 0;
+    if (progress >= 1) return 1;
+    const double t = progress;
     const double s = overshoot;
     constexpr double pi = std::numbers::pi;
     switch (ease) {
