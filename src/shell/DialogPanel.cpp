@@ -1,0 +1,80 @@
+#include "shell/DialogPanel.h"
+
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Tween.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/CanvasScaler.h"
+
+namespace bingo {
+
+rt::CanvasGroup* DialogPanel::InputGroup() {
+    if (rt::CanvasGroup* held = canvasGroup.Get()) return held;
+    rt::GameObject& object = GetGameObject();
+    rt::CanvasGroup* group = object.GetComponent<rt::CanvasGroup>();
+    if (!group) group = &object.AddComponent<rt::CanvasGroup>();
+    canvasGroup = rt::Ref<rt::CanvasGroup>(group);
+    return group;
+}
+
+rt::RectTransform* DialogPanel::Content() const {
+    rt::GameObject* content = GetGameObject().Find(kContentName);
+    return content ? &content->Transform() : nullptr;
+}
+
+float DialogPanel::ScreenWidth() const {
+    // The canvas (the topmost object) spans the screen.
+    const rt::GameObject* top = &GetGameObject();
+    while (top->Parent()) top = top->Parent();
+    const float width = top->Transform().Size().x;
+    return width > 0 ? width : rt::CanvasScaler::kReferenceResolution.x;
+}
+
+void DialogPanel::OnEnter() {
+    BasePanel::OnEnter();
+    exiting_ = false;
+    rt::CanvasGroup* group = InputGroup();
+    group->SetAlpha(1);
+    group->SetInteractable(false);
+    rt::RectTransform* content = Content();
+    if (!content) {
+        FinishEntry();
+        return;
+    }
+    rt::Vec3 start = content->LocalPosition();
+    start.x = ScreenWidth();
+    content->SetLocalPosition(start);
+    rt::DOLocalMoveX(*content, 0, kSlideSeconds).SetEase(rt::Ease::OutBack).OnComplete([this] {
+        FinishEntry();
+    });
+}
+
+void DialogPanel::FinishEntry() {
+    InputGroup()->SetInteractable(true);
+    OnEntryFinished();
+}
+
+void DialogPanel::OnExitAnimDidStart() {
+    // A second close tap while the content slides out changes nothing.
+    if (exiting_) return;
+    exiting_ = true;
+    InputGroup()->SetInteractable(false);
+    rt::RectTransform* content = Content();
+    if (!content) {
+        OnExitAnimDidFinish();
+        return;
+    }
+    // An unfinished slide-in must not turn input back on.
+    rt::KillTweensOf(content->Owner());
+    rt::DOLocalMoveX(*content, -ScreenWidth(), kSlideSeconds)
+        .SetEase(rt::Ease::InBack)
+        .OnComplete([self = rt::Ref<DialogPanel>(this)] {
+            if (DialogPanel* dialog = self.Get()) dialog->OnExitAnimDidFinish();
+        });
+}
+
+void DialogPanel::OnExit() {
+    InputGroup()->SetAlpha(0);
+    BasePanel::OnExit();
+}
+
+}  // namespace bingo
