@@ -34,7 +34,9 @@ std::optional<PrefStore::Value> ParseValue(const nlohmann::json& entry, std::str
         *whyNot = "is not an object with one typed member";
         return std::nullopt;
     }
-    const auto& [type, value] = *entry.items().begin();
+    const auto member = entry.begin();
+    const std::string& type = member.key();
+    const nlohmann::json& value = member.value();
     if (type == "int") {
         constexpr auto kMin = std::numeric_limits<int32_t>::min();
         constexpr auto kMax = std::numeric_limits<int32_t>::max();
