@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "HeadlessFixture.h"
@@ -98,6 +99,55 @@ TEST_F(SdlRendererTest, SvgIsRasterisedAtTheSizeAskedForAndBlendsWithItsAlpha) {
     Quad({100, 100, 200, 100}, Color::White(), sized.get());
     renderer_->EndFrame();
     ExpectColour(renderer_->Capture().At(200, 600), {1, 0.5f, 0.5f, 1});
+}
+
+// A quad from canvas corners with the texture's corners given per vertex (y-up corner order:
+// lower-left, lower-right, upper-right, upper-left).
+void QuadWithUv(rt::SdlRenderer& renderer, const rt::Texture& texture, rt::Rect r,
+                const std::array<Vec2, 4>& uv) {
+    const std::vector<rt::Vertex> v = {{{r.x, r.y}, uv[0], Color::White()},
+                                       {{r.x + r.width, r.y}, uv[1], Color::White()},
+                                       {{r.x + r.width, r.y + r.height}, uv[2], Color::White()},
+                                       {{r.x, r.y + r.height}, uv[3], Color::White()}};
+    const std::vector<int> indices = {0, 1, 2, 0, 2, 3};
+    renderer.DrawGeometry(&texture, v, indices);
+}
+
+// The software renderer once crashed on large textured triangles from large textures; whole
+// screen pictures are the common case (backgrounds).
+TEST_F(SdlRendererTest, ScreenSizedPicturesDrawStraightFlippedAndTurned) {
+    WriteFile(assetRoot_ / "halves.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='1334' height='750'>"
+              "<rect width='667' height='750' fill='#ff0000'/>"
+              "<rect x='667' width='667' height='750' fill='#0000ff'/></svg>");
+    auto picture = backend_->Loader().LoadTexture(assetRoot_ / "halves.svg", {});
+    ASSERT_TRUE(picture);
+    const rt::Rect screen{0, 0, 1334, 750};
+    struct Case {
+        const char* name;
+        std::array<Vec2, 4> uv;
+        bool acrossTheScreen;  // the halves lie left and right (else below and above)
+        Color first, second;   // left and right, or top and bottom
+    } cases[] = {
+        {"straight", {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}, true, Color::Red(), kBlue},
+        {"mirrored", {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}}, true, kBlue, Color::Red()},
+        // Picture x runs up the screen: the red half lies below, the blue half above.
+        {"turned", {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}, false, kBlue, Color::Red()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer_->BeginFrame(Color::Black());
+        QuadWithUv(*renderer_, *picture, screen, c.uv);
+        renderer_->EndFrame();
+        const rt::Picture shot = renderer_->Capture();
+        if (c.acrossTheScreen) {
+            ExpectColour(shot.At(100, 375), c.first);
+            ExpectColour(shot.At(1234, 375), c.second);
+        } else {
+            ExpectColour(shot.At(667, 50), c.first);
+            ExpectColour(shot.At(667, 700), c.second);
+        }
+    }
 }
 
 TEST_F(SdlRendererTest, TextIsWhiteOnClearAndMeasuresAsItRenders) {

@@ -12,6 +12,7 @@
 #include "runtime/sdl/SdlContext.h"
 #include "runtime/sdl/SdlFont.h"
 #include "runtime/sdl/SdlTexture.h"
+#include "runtime/sdl/SoftwareDrawing.h"
 
 namespace rt {
 namespace {
@@ -32,6 +33,11 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 SdlRenderer::SdlRenderer(std::shared_ptr<SdlContext> context) : context_(std::move(context)) {
     frameMapping_ = CurrentMapping();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(context_->Renderer(), &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        softwareDrawing_ = std::make_unique<SoftwareDrawing>();
+    }
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -106,6 +112,10 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
             Log::Error("a drawing call named a vertex that does not exist");
             return;
         }
+    }
+    if (softwareDrawing_ && sdlTexture) {
+        softwareDrawing_->Draw(context_->Renderer(), sdlTexture->Handle(), vertices_, indices);
+        return;
     }
     SDL_RenderGeometry(context_->Renderer(), sdlTexture ? sdlTexture->Handle() : nullptr,
                        vertices_.data(), vertexCount, indices.empty() ? nullptr : indices.data(),

@@ -16,6 +16,7 @@ namespace rt {
 
 class SdlContext;
 class SdlTexture;
+class SoftwareDrawing;
 
 class SdlRenderer final : public IRenderer {
   public:
@@ -64,6 +65,8 @@ class SdlRenderer final : public IRenderer {
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
     std::vector<SDL_Vertex> vertices_;  // reused from call to call
+    // Set for SDL's software renderer, whose textured triangles need care (see there).
+    std::unique_ptr<SoftwareDrawing> softwareDrawing_;
 };
 
 }  // namespace rt

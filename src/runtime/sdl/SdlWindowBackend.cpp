@@ -23,6 +23,23 @@ void SdlWindowBackend::Present() {
     SDL_RenderPresent(context_->Renderer());
 }
 
+void SdlWindowBackend::Run(Engine& engine) {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine.QuitRequested()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        engine.RunFrame(static_cast<double>(now - last) / ticksPerSecond, true);
+        last = now;
+        // Without vsync (a software renderer, a minimised window) frames are paced by hand.
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+        if (spent < kMinFrameSeconds) {
+            SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
+        }
+    }
+    engine.Shutdown();
+}
+
 Vec2 SdlWindowBackend::WindowToCanvas(float x, float y) const {
     // On high-DPI screens the window is measured in points and the output in pixels.
     int pointsWide = 0, pointsHigh = 0;

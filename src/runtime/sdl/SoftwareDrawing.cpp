@@ -1,0 +1,171 @@
+#include "runtime/sdl/SoftwareDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+// Corners closer than this (in pixels) count as the same line.
+constexpr float kSnap = 0.01f;
+
+bool Near(float a, float b) {
+    return std::abs(a - b) <= kSnap;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return Near(a.position.x, b.position.x) && Near(a.position.y, b.position.y) &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
+           SameColor(a.color, b.color);
+}
+
+Uint8 Mid(Uint8 a, Uint8 b) {
+    return static_cast<Uint8>((a + b + 1) / 2);
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {Mid(a.color.r, b.color.r), Mid(a.color.g, b.color.g), Mid(a.color.b, b.color.b),
+             Mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float SquaredLength(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+void SoftwareDrawing::Draw(SDL_Renderer* renderer, SDL_Texture* texture,
+                           std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    renderer_ = renderer;
+    texture_ = texture;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth_, &textureHeight_);
+    textureWidth_ = std::max(1, textureWidth_);
+    textureHeight_ = std::max(1, textureHeight_);
+    pending_.clear();
+    const size_t count = indices.empty() ? vertices.size() : indices.size();
+    auto corner = [&](size_t i) {
+        return &vertices[indices.empty() ? i : static_cast<size_t>(indices[i])];
+    };
+    for (size_t i = 0; i + 2 < count;) {
+        const SDL_Vertex* first[3] = {corner(i), corner(i + 1), corner(i + 2)};
+        if (i + 5 < count) {
+            const SDL_Vertex* second[3] = {corner(i + 3), corner(i + 4), corner(i + 5)};
+            if (CopyIfRectangle(first, second)) {
+                i += 6;
+                continue;
+            }
+        }
+        AddSplit(*first[0], *first[1], *first[2], 0);
+        i += 3;
+    }
+    FlushTriangles();
+}
+
+bool SoftwareDrawing::CopyIfRectangle(const SDL_Vertex* first[3], const SDL_Vertex* second[3]) {
+    // The two triangles must be the halves of one rectangle: four distinct corners, two of
+    // them shared, and the shared pair a diagonal.
+    const SDL_Vertex* corners[4] = {first[0], first[1], first[2], nullptr};
+    int shared = 0;
+    const SDL_Vertex* sharedPair[2] = {nullptr, nullptr};
+    for (const SDL_Vertex* v : {second[0], second[1], second[2]}) {
+        bool found = false;
+        for (int k = 0; k < 3; ++k) {
+            if (SameVertex(*v, *corners[k])) {
+                found = true;
+                if (shared < 2) sharedPair[shared] = corners[k];
+                ++shared;
+            }
+        }
+        if (!found) {
+            if (corners[3]) return false;
+            corners[3] = v;
+        }
+    }
+    if (shared != 2 || !corners[3]) return false;
+    if (Near(sharedPair[0]->position.x, sharedPair[1]->position.x) ||
+        Near(sharedPair[0]->position.y, sharedPair[1]->position.y)) {
+        return false;
+    }
+    float left = corners[0]->position.x, right = left;
+    float top = corners[0]->position.y, bottom = top;
+    for (const SDL_Vertex* v : corners) {
+        left = std::min(left, v->position.x);
+        right = std::max(right, v->position.x);
+        top = std::min(top, v->position.y);
+        bottom = std::max(bottom, v->position.y);
+    }
+    if (right - left <= kSnap || bottom - top <= kSnap) return false;
+    // Every corner on the rectangle, u following x only, v following y only, one colour.
+    float u[2] = {-1, -1}, v[2] = {-1, -1};
+    for (const SDL_Vertex* c : corners) {
+        const int column = Near(c->position.x, left) ? 0 : Near(c->position.x, right) ? 1 : -1;
+        const int row = Near(c->position.y, top) ? 0 : Near(c->position.y, bottom) ? 1 : -1;
+        if (column < 0 || row < 0 || !SameColor(c->color, corners[0]->color)) return false;
+        if (u[column] < 0) u[column] = c->tex_coord.x;
+        if (v[row] < 0) v[row] = c->tex_coord.y;
+        if (u[column] != c->tex_coord.x || v[row] != c->tex_coord.y) return false;
+    }
+    const int x0 = static_cast<int>(std::lround(u[0] * static_cast<float>(textureWidth_)));
+    const int x1 = static_cast<int>(std::lround(u[1] * static_cast<float>(textureWidth_)));
+    const int y0 = static_cast<int>(std::lround(v[0] * static_cast<float>(textureHeight_)));
+    const int y1 = static_cast<int>(std::lround(v[1] * static_cast<float>(textureHeight_)));
+    if (x0 == x1 || y0 == y1) return false;
+    const SDL_Rect source{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    const SDL_FRect target{left, top, right - left, bottom - top};
+    const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
+
+    FlushTriangles();  // whatever came before is drawn first
+    const SDL_Color color = corners[0]->color;
+    SDL_SetTextureColorMod(texture_, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture_, color.a);
+    SDL_RenderCopyExF(renderer_, texture_, &source, &target, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture_, 255);
+    return true;
+}
+
+void SoftwareDrawing::AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                               int depth) {
+    const float left = std::min({a.position.x, b.position.x, c.position.x});
+    const float right = std::max({a.position.x, b.position.x, c.position.x});
+    const float top = std::min({a.position.y, b.position.y, c.position.y});
+    const float bottom = std::max({a.position.y, b.position.y, c.position.y});
+    const double area = static_cast<double>(right - left) * static_cast<double>(bottom - top);
+    const double side = std::max(textureWidth_, textureHeight_);
+    if (area * side <= kLimit || depth >= kMaxDepth) {
+        pending_.insert(pending_.end(), {a, b, c});
+        return;
+    }
+    // Halve across the longest edge, keeping the winding of the triangle.
+    const float ab = SquaredLength(a, b), bc = SquaredLength(b, c), ca = SquaredLength(c, a);
+    if (ab >= bc && ab >= ca) {
+        const SDL_Vertex m = Midpoint(a, b);
+        AddSplit(a, m, c, depth + 1);
+        AddSplit(m, b, c, depth + 1);
+    } else if (bc >= ca) {
+        const SDL_Vertex m = Midpoint(b, c);
+        AddSplit(a, b, m, depth + 1);
+        AddSplit(a, m, c, depth + 1);
+    } else {
+        const SDL_Vertex m = Midpoint(c, a);
+        AddSplit(a, b, m, depth + 1);
+        AddSplit(m, b, c, depth + 1);
+    }
+}
+
+void SoftwareDrawing::FlushTriangles() {
+    if (pending_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture_, pending_.data(), static_cast<int>(pending_.size()),
+                       nullptr, 0);
+    pending_.clear();
+}
+
+}  // namespace rt
