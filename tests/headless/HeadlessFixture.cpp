@@ -9,6 +9,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
+#include "runtime/ui/Canvas.h"
 
 namespace headlesstest {
 
@@ -59,6 +60,7 @@ bool HeadlessFixture::Logged(const std::string& text) const {
 rt::GameObject& MakeCanvas(rt::Engine& engine) {
     rt::GameObject& canvas = engine.GetScene().CreateObject("Canvas");
     canvas.Transform().SetCentered({1334, 750}, {667, 375});
+    canvas.AddComponent<rt::Canvas>();
     return canvas;
 }
 

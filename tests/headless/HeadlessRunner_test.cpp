@@ -8,6 +8,8 @@
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
 #include "runtime/sdl/Picture.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
 
 namespace headlesstest {
 namespace {
@@ -82,6 +84,47 @@ TEST_F(RunnerTest, TapByTailPressesAndReleasesAtTheObjectsCentre) {
         EXPECT_FLOAT_EQ(e.position.x, 667 + 100);
         EXPECT_FLOAT_EQ(e.position.y, 375 - 50);
     }
+}
+
+TEST_F(RunnerTest, TapGoesThroughTheEventSystemSoACoveredOrDisabledButtonDoesNotReact) {
+    int clicks = 0;
+    rt::Button* button = nullptr;
+    rt::GameObject* blocker = nullptr;
+    StartWithScene([&](rt::GameObject& canvas) {
+        rt::GameObject& ok = AddBox(AddBox(canvas, "Dialog", {0, 0}, {600, 400}), "Ok", {100, 0});
+        ok.AddComponent<rt::Image>();
+        button = &ok.AddComponent<rt::Button>();
+        button->onClick.AddListener([&clicks] { ++clicks; });
+        blocker = &AddBox(canvas, "Blocker", {0, 0}, {1334, 750});  // drawn over the dialog
+        blocker->AddComponent<rt::Image>();
+        blocker->SetActive(false);
+    });
+    EXPECT_EQ(RunScript("wait 0.1\ntap Dialog/Ok\n"), 0) << err_;
+    EXPECT_EQ(clicks, 1);
+
+    runner_.reset();
+    clicks = 0;
+    StartWithScene([&](rt::GameObject& canvas) {
+        rt::GameObject& ok = AddBox(AddBox(canvas, "Dialog", {0, 0}, {600, 400}), "Ok", {100, 0});
+        ok.AddComponent<rt::Image>();
+        button = &ok.AddComponent<rt::Button>();
+        button->onClick.AddListener([&clicks] { ++clicks; });
+        AddBox(canvas, "Blocker", {0, 0}, {1334, 750}).AddComponent<rt::Image>();
+    });
+    EXPECT_EQ(RunScript("wait 0.1\ntap Ok\n"), 0) << err_;
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(Logged("tap Canvas/Dialog/Ok: the pointer lands on Canvas/Blocker"));
+
+    runner_.reset();
+    StartWithScene([&](rt::GameObject& canvas) {
+        rt::GameObject& ok = AddBox(canvas, "Ok", {100, 0});
+        ok.AddComponent<rt::Image>();
+        button = &ok.AddComponent<rt::Button>();
+        button->onClick.AddListener([&clicks] { ++clicks; });
+        button->SetInteractable(false);
+    });
+    EXPECT_EQ(RunScript("wait 0.1\ntap Ok\n"), 0) << err_;
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(RunnerTest, TapMatchesOnlyActiveObjectsAtNameBoundaries) {
@@ -202,14 +245,21 @@ TEST_F(RunnerTest, TheEndOfTheScriptIsAnOrderlyQuit) {
 }
 
 TEST_F(RunnerTest, ScreenshotWritesTheWholeScreenAsAPng) {
-    Start();
+    StartWithScene([](rt::GameObject& canvas) {
+        // A red box 200 x 100 whose lower-left corner is 100 above and right of the centre.
+        AddBox(canvas, "Box", {200, 100}, {200, 100})
+            .AddComponent<rt::Image>()
+            .SetColor(rt::Color::Red());
+    });
     const auto file = dir_ / "shots" / "first" / "start.png";
     EXPECT_EQ(RunScript("wait 0.1\nscreenshot " + file.string() + "\n"), 0) << err_;
     const auto picture = rt::ReadPicture(file);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 1334);
     EXPECT_EQ(picture->height, 750);
-    EXPECT_EQ(picture->At(667, 375), rt::Color::Black());  // an empty scene on a black screen
+    EXPECT_EQ(picture->At(667, 375), rt::Color::Black());
+    EXPECT_EQ(picture->At(667 + 200, 375 - 100), rt::Color::Red());  // y grows downwards
+    EXPECT_EQ(picture->At(667 + 200, 375 + 100), rt::Color::Black());
 }
 
 TEST_F(RunnerTest, AScreenshotThatCannotBeWrittenFailsTheScript) {
