@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +120,33 @@ TEST_F(BingoProgramTest, AFailingScriptLineIsNamedAndEndsTheRunWithStatusTwo) {
               std::string::npos)
         << result.err;
     EXPECT_TRUE(result.out.empty());  // the dump after the failing line never ran
+}
+
+// The panel stack of a dump line.
+std::vector<std::string> PanelsOf(const std::string& line) {
+    return nlohmann::json::parse(line).at("panels").get<std::vector<std::string>>();
+}
+
+TEST_F(BingoProgramTest, ANewPlayerPassesTheWelcomeGateOnceAndReachesTheLobby) {
+    const std::string data = " --data-dir " + Quote((dir_ / "data").string());
+    // The gate waits for the player however long it takes; the lobby follows its Accept
+    // within the start-up's steps, waits and the loading screen's fly-in.
+    Result first = Run("--headless" + data + " --script " +
+                       Quote(Script("wait 6\ntap Content/Accept\nwait 20\ndump\n").string()));
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(PanelsOf(first.out), (std::vector<std::string>{"Lobby"}));
+
+    // A returning player sees no gate at the moment the first run showed it.
+    Result again = Run("--headless" + data + " --script " +
+                       Quote(Script("wait 6\ntap Content/Accept\n").string()));
+    EXPECT_EQ(again.status, 2);
+    EXPECT_NE(again.err.find(":2: no active object has the path \"Content/Accept\""),
+              std::string::npos)
+        << again.err;
+    Result lobby =
+        Run("--headless" + data + " --script " + Quote(Script("wait 20\ndump\n").string()));
+    ASSERT_EQ(lobby.status, 0) << lobby.err;
+    EXPECT_EQ(PanelsOf(lobby.out), (std::vector<std::string>{"Lobby"}));
 }
 
 TEST_F(BingoProgramTest, TheCommandLineDataFolderWinsOverTheEnvironment) {
