@@ -4,6 +4,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/core/Tween.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/UITweens.h"
 
 namespace bingo {
 
@@ -14,11 +15,8 @@ void RiseAndFade::Start() {
     sequence.Append(
         rt::DOLocalMoveY(transform, transform.LocalPosition().y + kRiseDistance, kSeconds));
     if (rt::CanvasGroup* group = object.GetComponent<rt::CanvasGroup>()) {
-        sequence.Insert(kFadeStart, rt::To<float>(
-                                        object, [group] { return group->Alpha(); },
-                                        [group](float alpha) { group->SetAlpha(alpha); }, 0.0f,
-                                        kSeconds - kFadeStart)
-                                        .SetEase(rt::Ease::Linear));
+        sequence.Insert(kFadeStart,
+                        rt::DOFade(*group, 0, kSeconds - kFadeStart).SetEase(rt::Ease::Linear));
     }
     const rt::ObjectHandle self = object.Handle();
     sequence.OnComplete([self] {

@@ -13,6 +13,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RawImage.h"
 #include "runtime/ui/Text.h"
+#include "runtime/ui/UITweens.h"
 #include "shell/MessageCenter.h"
 #include "shell/ResourcesManager.h"
 #include "shell/UIManager.h"
@@ -69,14 +70,6 @@ rt::GameObject* AddUnderParent(rt::GameObject* parent, const char* path, bool ca
     object->Transform().SetLocalPosition({0, 0, 0});
     object->Transform().SetLocalScale({1, 1, 1});
     return object;
-}
-
-// Fades a graphic's opacity; linked to its object.
-rt::TweenHandle FadeGraphic(rt::Graphic& graphic, float alpha, float seconds) {
-    rt::Graphic* target = &graphic;
-    return rt::To<float>(
-        graphic.GetGameObject(), [target] { return target->GetColor().a; },
-        [target](float a) { target->SetAlpha(a); }, alpha, seconds);
 }
 
 }  // namespace
@@ -229,8 +222,8 @@ rt::Sequence UT_Helper::Sequence_Click(rt::Text* text, std::function<void()> onC
     rt::RectTransform& transform = text->Transform();
     rt::Sequence sequence = rt::CreateSequence(text->GetGameObject());
     sequence.Append(rt::DOScale(transform, rt::Vec3{0.6f, 0.6f, 1}, 0.05f))
-        .Append(FadeGraphic(*text, 0.8f, 0.04f))
-        .Append(FadeGraphic(*text, 1, 0.05f))
+        .Append(rt::DOFade(*text, 0.8f, 0.04f))
+        .Append(rt::DOFade(*text, 1, 0.05f))
         .Append(rt::DOScale(transform, rt::Vec3{1, 1.4f, 1}, 0.1f))
         .Append(rt::DOScale(transform, rt::Vec3{1, 1, 1}, 0.05f));
     if (onComplete) sequence.OnComplete(std::move(onComplete));
