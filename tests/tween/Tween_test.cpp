@@ -265,6 +265,17 @@ TEST_F(TweenTest, StaleHandlesNeverReachATweenThatReusedTheirSlot) {
     EXPECT_FALSE(rt::TweenHandle{}.IsActive());
 }
 
+TEST_F(TweenTest, HandlesThatOutliveTheirEngineAnswerNotActive) {
+    Value v;
+    rt::TweenHandle tween = v.To(Make(), 1, 1);
+    rt::Sequence sequence = rt::CreateSequence(Make()).AppendInterval(1);
+    engine.reset();
+    EXPECT_FALSE(tween.IsActive());
+    tween.Kill(true);
+    sequence.AppendInterval(1).SetLoops(2);
+    EXPECT_FLOAT_EQ(sequence.Duration(), 0);
+}
+
 TEST_F(TweenTest, TweensMadeDuringAFrameStartWithTheNextFrame) {
     rt::GameObject& go = Make();
     Value fromUpdate;

@@ -4,7 +4,7 @@
 // never reach another tween that took over the slot.
 //
 //   rt::DOScale(transform, 1.2f, 0.3f).SetEase(rt::Ease::OutBack).SetDelay(0.1f).OnComplete(done);
-//   co_await rt::DOAnchorPosX(panel, 0, 0.5f);  // a routine waits for a tween's end
+//   co_await rt::DOAnchorPosX(content.Transform(), 0, 0.5f);  // a routine waits for the end
 #pragma once
 
 #include <cstdint>

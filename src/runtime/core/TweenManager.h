@@ -1,5 +1,6 @@
 // The tweens of one engine. Every tween and sequence is linked to a target object and dies
-// with it (destroyed, or asked to be destroyed) without running its completion.
+// with it (destroyed, or asked to be destroyed) without running its completion. A tween keeps
+// playing while its target is inactive: only destruction or a kill ends it early.
 //
 // Timing: the engine calls Update once per frame, after routines, with the clamped frame step.
 // A tween made during a frame (in Update, in a routine, in another tween's callback) starts

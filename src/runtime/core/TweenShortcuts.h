@@ -55,7 +55,7 @@ TweenHandle DOPunchScale(RectTransform& transform, Vec3 punch, float duration, i
 
 // ---- jumps ----------------------------------------------------------------------------------
 // Moves to `endValue` in `numJumps` hops of `jumpPower` height: a sequence of joined tweens
-// (linear x, hops on y), eased as a whole with the default ease.
+// (linear x, hops on y; z stays), eased as a whole with the default ease.
 Sequence DOJump(RectTransform& transform, Vec3 endValue, float jumpPower, int numJumps,
                 float duration);
 // The same in the parent's space.
