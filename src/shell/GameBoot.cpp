@@ -2,6 +2,7 @@
 
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
+#include "shell/CommonTemplates.h"
 #include "shell/UIManager.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
@@ -9,7 +10,7 @@
 namespace bingo {
 
 void BootGame(rt::Engine& engine) {
-    // The shared flight and rising-text templates join here once the helpers register them.
+    RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
     BuildStartScene(engine);
 }

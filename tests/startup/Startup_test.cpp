@@ -85,8 +85,9 @@ TEST_F(StartupTest, TheStepsTakeOneFrameEachPlusTheirWaitsAndNeverShowMoreThanNi
             return App().m_bAysncInitFinish;
         },
         3.0));
-    // 17 one-frame steps and the waits of 0.2 s and 0.5 s: no ad facade, nothing to wait for.
-    EXPECT_NEAR(GameTime() - started, 0.7 + 17.0 / 60, 2.0 / 60);
+    // Fifteen frames of one-frame steps besides the waits of 0.2 s and 0.5 s (no ad facade:
+    // no interstitial to wait for).
+    EXPECT_NEAR(GameTime() - started, 0.7 + 15.0 / 60, 0.5 / 60);
     EXPECT_FLOAT_EQ(App().LoadingProcess, 0.90f);
     EXPECT_FALSE(sawOverNinetyEarly);
     EXPECT_NE(Loading()->DisplayProcess(), 0);
@@ -98,10 +99,10 @@ TEST_F(StartupTest, TheInterstitialWaitAddsOneHundredthPerSecondForAtMostSixSeco
     App().interstitialReadyForLoading = [] { return false; };
     ASSERT_TRUE(RunUntil([] { return App().LoadingProcess >= 0.78f; }, 4.0));
     const double waitStarted = GameTime();
-    ASSERT_TRUE(RunUntil([] { return App().LoadingProcess > 0.8395f; }, 7.0));
-    EXPECT_NEAR(GameTime() - waitStarted, 6.0, 0.1);
-    EXPECT_FALSE(App().m_bAysncInitFinish);
-    runner->Step();
+    runner->Wait(5.5);
+    EXPECT_NEAR(App().LoadingProcess, 0.83f, 1e-4f) << "five of the six waits are over";
+    ASSERT_TRUE(RunUntil([] { return App().m_bAysncInitFinish; }, 2.0));
+    EXPECT_NEAR(GameTime() - waitStarted, 6.0 + 1.0 / 60, 0.5 / 60);
     EXPECT_FLOAT_EQ(App().LoadingProcess, 0.90f);
 }
 
@@ -111,7 +112,9 @@ TEST_F(StartupTest, RemovedAdsTakeOneFrameFromSeventyEightToNinety) {
     App().adsRemoved = [] { return true; };
     App().interstitialReadyForLoading = [] { return false; };
     ASSERT_TRUE(RunUntil([] { return App().LoadingProcess >= 0.78f; }, 4.0));
-    runner->Step();
+    runner->Step();  // step 17
+    EXPECT_FLOAT_EQ(App().LoadingProcess, 0.78f);
+    runner->Step();  // step 19
     EXPECT_FLOAT_EQ(App().LoadingProcess, 0.90f);
     EXPECT_TRUE(App().m_bAysncInitFinish);
 }

@@ -5,29 +5,12 @@
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "runtime/ui/UITweens.h"
 #include "shell/Debuger.h"
 #include "shell/UT_Helper.h"
 #include "shell/startup/UiKit.h"
 
 namespace bingo {
-namespace {
-
-// A fade of a graphic's alpha, as a tween on the overlay.
-template <class G>
-rt::TweenHandle FadeAlpha(rt::GameObject& owner, G& graphic, float to, float duration,
-                          rt::Ease ease) {
-    rt::Ref<G> ref(&graphic);
-    return rt::To<float>(
-               owner, [ref] { return ref ? ref->GetColor().a : 0.0f; },
-               [ref](float a) {
-                   if (ref) ref->SetAlpha(a);
-               },
-               to, duration)
-        .SetEase(ease);
-}
-
-}  // namespace
-
 void FadeTransitionPanel::Show() {
     Debuger::Log("@@@ --> Show");
     rt::CanvasGroup* group = canvasGroup.Get();
@@ -38,12 +21,11 @@ void FadeTransitionPanel::Show() {
     group->SetAlpha(1);
     black->SetColor(rt::Color{0, 0, 0, 0});
     info->SetColor(rt::Color{1, 1, 1, 0});
-    rt::GameObject& owner = GetGameObject();
-    rt::CreateSequence(owner)
-        .Append(FadeAlpha(owner, *black, 1, 1.3f, rt::Ease::InOutCirc))
-        .Append(FadeAlpha(owner, *info, 1, 0.4f, rt::Ease::InCirc))
+    rt::CreateSequence(GetGameObject())
+        .Append(rt::DOFade(*black, 1, 1.3f).SetEase(rt::Ease::InOutCirc))
+        .Append(rt::DOFade(*info, 1, 0.4f).SetEase(rt::Ease::InCirc))
         .AppendInterval(0.7f)
-        .Append(FadeAlpha(owner, *info, 0, 0.6f, rt::Ease::OutCirc))
+        .Append(rt::DOFade(*info, 0, 0.6f).SetEase(rt::Ease::OutCirc))
         .OnComplete([this] {
             Debuger::Log("显示广告哟");
             UT_Helper::DelayToInvokeDo(

@@ -65,8 +65,8 @@ void BuildLoadingPanel(rt::GameObject& root) {
         dots.ImageSource.push_back(dot.Handle());
     }
 
-    // The rocket waits off screen until its fly-in is played.
-    rt::GameObject& rocket = Centered(root, "Rocket", {320, 160}, {-900, -170});
+    // The rocket waits off screen until its fly-in is played; it skims over the bar.
+    rt::GameObject& rocket = Centered(root, "Rocket", {240, 120}, {-900, -108});
     Picture(rocket, "UI/Loading/rocket");
     LC_LoadingAnim& rocketEvents = rocket.AddComponent<LC_LoadingAnim>();
 
@@ -106,7 +106,7 @@ void BuildWelcomeGate(rt::GameObject& root) {
         Caption(Centered(content, "Body", {640, 130}, {0, 62}),
                 "Thank you for playing! Before the first round, please read our Terms of Service "
                 "and Privacy Policy. By tapping Accept you agree to both.",
-                24, Hex(0x4a2a6a), rt::TextAnchor::MiddleCenter, kBodyFont);
+                24, Hex(0xe9e0ff), rt::TextAnchor::MiddleCenter, kBodyFont);
     body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
     MakeButton(content, "Terms", {220, 60}, {-130, -46}, "UI/Welcome/button_link",
                "Terms of Service", 20);
