@@ -9,7 +9,7 @@
 
 namespace rt {
 
-void UpdateCanvases(Scene& scene, IRenderer* renderer) {
+void UpdateCanvases(Scene& scene, IRenderer* renderer, ComponentRoles& roles) {
     Vec2 output = CanvasScaler::kReferenceResolution;
     if (renderer && renderer->OutputSize().x > 0 && renderer->OutputSize().y > 0) {
         output = renderer->OutputSize();
@@ -32,7 +32,7 @@ void UpdateCanvases(Scene& scene, IRenderer* renderer) {
         t.SetPivot({0, 0});
         t.SetAnchoredPosition({0, 0});
         t.SetSizeDelta(canvasSize);
-        LayoutRebuilder::ForceRebuildLayoutImmediate(t);
+        LayoutRebuilder::Rebuild(t, roles);
     }
 }
 

@@ -4,10 +4,11 @@
 
 namespace rt {
 
+class ComponentRoles;
 class IRenderer;
 class Scene;
 
 // `renderer` may be null (no output): the canvas then keeps the reference size.
-void UpdateCanvases(Scene& scene, IRenderer* renderer);
+void UpdateCanvases(Scene& scene, IRenderer* renderer, ComponentRoles& roles);
 
 }  // namespace rt

@@ -43,7 +43,7 @@ float EventSystem::OutputPixelsPerCanvasUnit() const {
 }
 
 void EventSystem::Refresh() {
-    UpdateCanvases(engine_.GetScene(), engine_.GetBackend().Renderer());
+    UpdateCanvases(engine_.GetScene(), engine_.GetBackend().Renderer(), elements_.Roles());
     elements_.Build(engine_.GetScene());
 }
 
@@ -82,7 +82,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 point) {
 }
 
 Vec2 EventSystem::CanvasCenterOf(GameObject& object) {
-    UpdateCanvases(engine_.GetScene(), engine_.GetBackend().Renderer());
+    UpdateCanvases(engine_.GetScene(), engine_.GetBackend().Renderer(), elements_.Roles());
     const Rect r = object.Transform().LocalRect();
     return object.Transform().WorldMatrix().Apply({r.x + r.width / 2, r.y + r.height / 2});
 }

@@ -144,20 +144,22 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*eventData*/) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (!IsActiveAndEnabled() || !Content()) return;
+    RectTransform* content = Content();
+    if (!IsActiveAndEnabled() || !content) return;
     UpdateBounds();
     // From where the press began, so the content stays under the finger from the start.
     pointerStartLocal_ = LocalPointInView(eventData.pressPosition);
-    contentStartPosition_ = Content()->AnchoredPosition();
+    contentStartPosition_ = content->AnchoredPosition();
     dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!dragging_ || !IsActiveAndEnabled() || !Content()) return;
+    RectTransform* content = Content();
+    if (!dragging_ || !IsActiveAndEnabled() || !content) return;
     const Vec2 local = LocalPointInView(eventData.position);
     UpdateBounds();
     Vec2 position = contentStartPosition_ + (local - pointerStartLocal_);
-    const Vec2 offset = CalculateOffset(position - Content()->AnchoredPosition());
+    const Vec2 offset = CalculateOffset(position - content->AnchoredPosition());
     position = position + offset;
     if (movementType_ == MovementType::Elastic) {
         if (offset.x != 0) position.x -= RubberDelta(offset.x, viewBounds_.Size().x);
@@ -171,7 +173,8 @@ void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) {
 }
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
-    if (!IsActiveAndEnabled() || !Content()) return;
+    RectTransform* content = Content();
+    if (!IsActiveAndEnabled() || !content) return;
     UpdateBounds();
     Vec2 delta = eventData.scrollDelta;
     // A wheel turned up moves the content down, as on every list.
@@ -184,9 +187,9 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
         delta.y = 0;
     }
-    Vec2 position = Content()->AnchoredPosition() + delta * scrollSensitivity_;
+    Vec2 position = content->AnchoredPosition() + delta * scrollSensitivity_;
     if (movementType_ == MovementType::Clamped) {
-        position = position + CalculateOffset(position - Content()->AnchoredPosition());
+        position = position + CalculateOffset(position - content->AnchoredPosition());
     }
     SetContentAnchoredPosition(position);
     scrolling_ = true;

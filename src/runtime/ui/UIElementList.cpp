@@ -51,13 +51,19 @@ void UIElementList::Visit(GameObject& object, const Inherited& from) {
     mine.world = from.world * placement.local;
     mine.parentRect = placement.rect;
 
-    const size_t first = elements_.size();
+    // One look at the components: alpha groups and masks shape what is handed down; the
+    // graphics are drawn in component order after the mask is pushed.
     bool masked = false;
     IUIOverlay* overlay = nullptr;
+    Graphic* graphics[4] = {};
+    size_t graphicCount = 0;
+    std::vector<Graphic*> moreGraphics;
     for (const auto& c : object.Components()) {
         Behaviour* b = c.get();
-        if (!b->Enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(b)) {
+        const uint32_t role = roles_.Of(*b);
+        if (role == 0 || !b->IsActiveAndEnabled()) continue;
+        if (role & ui_role::kCanvasGroup) {
+            const auto* group = static_cast<CanvasGroup*>(b);
             if (group->IgnoreParentGroups()) {
                 mine.alpha = group->Alpha();
                 mine.blocks = group->BlocksRaycasts();
@@ -65,13 +71,21 @@ void UIElementList::Visit(GameObject& object, const Inherited& from) {
                 mine.alpha *= group->Alpha();
                 mine.blocks = mine.blocks && group->BlocksRaycasts();
             }
-        } else if (dynamic_cast<RectMask2D*>(b) && !masked) {
+        }
+        if ((role & ui_role::kRectMask) && !masked) {
             masked = true;
             const Rect bounds = CanvasBounds(mine.world, placement.rect);
             mine.clip = mine.clipped ? Intersect(mine.clip, bounds) : bounds;
             mine.clipped = true;
-        } else if (auto* o = dynamic_cast<IUIOverlay*>(b)) {
-            overlay = o;
+        }
+        if (role & ui_role::kOverlay) overlay = dynamic_cast<IUIOverlay*>(b);
+        if (role & ui_role::kGraphic) {
+            auto* graphic = static_cast<Graphic*>(b);
+            if (graphicCount < std::size(graphics)) {
+                graphics[graphicCount++] = graphic;
+            } else {
+                moreGraphics.push_back(graphic);
+            }
         }
     }
     if (masked) {
@@ -80,11 +94,9 @@ void UIElementList::Visit(GameObject& object, const Inherited& from) {
         push.object = &object;
         push.clip = mine.clip;
         push.clipped = true;
-        elements_.insert(elements_.begin() + static_cast<std::ptrdiff_t>(first), push);
+        elements_.push_back(push);
     }
-    for (const auto& c : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->Enabled()) continue;
+    const auto addGraphic = [&](Graphic* graphic) {
         UIElement e;
         e.kind = UIElement::Kind::Graphic;
         e.object = &object;
@@ -100,7 +112,9 @@ void UIElementList::Visit(GameObject& object, const Inherited& from) {
             e.culled = visible.width <= 0 || visible.height <= 0;
         }
         elements_.push_back(e);
-    }
+    };
+    for (size_t i = 0; i < graphicCount; ++i) addGraphic(graphics[i]);
+    for (Graphic* graphic : moreGraphics) addGraphic(graphic);
     for (size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), mine);
     if (overlay) {
         UIElement e;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/core/Math.h"
+#include "runtime/ui/ComponentRoles.h"
 
 namespace rt {
 
@@ -35,6 +36,8 @@ class UIElementList {
     // Rebuilds the list from the scene's root canvases (layouts must be up to date).
     void Build(Scene& scene);
     const std::vector<UIElement>& Elements() const { return elements_; }
+    // The role lookup the walks share (also used by the canvas update's layout pass).
+    ComponentRoles& Roles() { return roles_; }
 
   private:
     struct Inherited {
@@ -48,6 +51,7 @@ class UIElementList {
     void Visit(GameObject& object, const Inherited& from);
 
     std::vector<UIElement> elements_;
+    ComponentRoles roles_;
 };
 
 // The rectangle of a world-placed local rectangle, as an axis-aligned canvas rectangle.

@@ -27,7 +27,7 @@ UIRenderer::UIRenderer() = default;
 UIRenderer::~UIRenderer() = default;
 
 void UIRenderer::Draw(Scene& scene, IRenderer& renderer) {
-    UpdateCanvases(scene, &renderer);
+    UpdateCanvases(scene, &renderer, elements_.Roles());
     elements_.Build(scene);
     if (!context_) {
         context_ = std::make_unique<UIDrawContext>(renderer);
