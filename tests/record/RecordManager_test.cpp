@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
+#include <tuple>
 
 #include "MessageLog.h"
 #include "RecordFixture.h"
@@ -196,6 +198,51 @@ TEST_F(RecordManagerTest, InitSetsTheNewPlayerFieldsWithoutWritingKeys) {
     EXPECT_FALSE(Record().EnterFromLoading);
     EXPECT_EQ(Record().CurSelectedSkinIndex(), 100);
     EXPECT_EQ(rt::Prefs().GetInt("Option_PlayStageNumYet"), 50);
+}
+
+TEST_F(RecordManagerTest, EverySetterWritesItsOwnKeyWithItsStoredType) {
+    auto& r = RecordManager::Instance();
+    using Stored = rt::PrefStore::Value;
+    const std::vector<std::tuple<std::string, std::function<void()>, Stored>> setters = {
+        {"Option_OpenMusic", [&] { r.SetOpenMusic(false); }, 0},
+        {"Option_OpenSound", [&] { r.SetOpenSound(true); }, 1},
+        {"Option_OpenNotification", [&] { r.SetOpenNotification(false); }, 0},
+        {"Option_OpenPoweroutsUIYet", [&] { r.SetOpenPoweroutsUIYet(true); }, 1},
+        {"Option_ForbiddenAds", [&] { r.SetForbiddenAds(true); }, 1},
+        {"Option_FreeBonusTime", [&] { r.SetFreeBonusTime(-5); }, std::string("-5")},
+        {"Option_HatchIntervalTime", [&] { r.SetHatchIntervalTime(4.0f); }, 4.0f},
+        {"Option_UserId", [&] { r.SetUserId("000001"); }, std::string("000001")},
+        {"Option_UserName", [&] { r.SetUserName("Bo"); }, std::string("Bo")},
+        {"Option_CustomaryBetNum", [&] { r.SetCustomaryBetNum(2); }, 2},
+        {"Option_CustomaryCardNum", [&] { r.SetCustomaryCardNum(3); }, 3},
+        {"Option_CustomaryStageIndex", [&] { r.SetCenterStageItemIndex(4); }, 4},
+        {"Option_Exp", [&] { r.SetExp(5); }, 5},
+        {"Option_Level", [&] { r.SetLevel(6); }, 6},
+        {"Option_PlayStageNumYet", [&] { r.SetPlayStageNumYet(7); }, 7},
+        {"Option_PlayCards", [&] { r.SetPlayCards(8); }, 8},
+        {"Option_HitCards", [&] { r.SetHitCards(9); }, 9},
+        {"Option_CompensateData", [&] { r.SetCompensateData(10); }, 10},
+        {"Option_RateState", [&] { r.SetRateState(2); }, 2},
+        {"Option_RateLevel", [&] { r.SetRateLevel(12); }, 12},
+        {"Option_UpgradeProcess", [&] { r.SetUpgradeProcess(13); }, 13},
+        {"Option_InstallExpireTime_0", [&] { r.SetInstallExpireTime_0(14); }, std::string("14")},
+        {"Option_InstallExpireTime_1", [&] { r.SetInstallExpireTime_1(15); }, std::string("15")},
+        {"Option_InstallExpireTime_2", [&] { r.SetInstallExpireTime_2(16); }, std::string("16")},
+        {"Option_InstallWaitItemIndex", [&] { r.SetInstallWaitItem(17); }, 17},
+    };
+    for (const auto& [key, set, stored] : setters) {
+        rt::Prefs().DeleteAll();
+        set();
+        const auto all = rt::Prefs().ToJson();
+        ASSERT_EQ(all.size(), 1u) << key;
+        ASSERT_NE(rt::Prefs().Find(key), nullptr) << key;
+        EXPECT_EQ(*rt::Prefs().Find(key), stored) << key;
+    }
+    // The value comes back through a new start.
+    ASSERT_TRUE(r.WriteConfig());
+    ReopenPrefs();
+    EXPECT_EQ(rt::Prefs().GetInt("Option_InstallWaitItemIndex"), 17);
+    EXPECT_EQ(r.GetInstallWaitItem(), 17);
 }
 
 }  // namespace
