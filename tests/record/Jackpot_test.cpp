@@ -67,6 +67,8 @@ TEST_F(JackpotTest, ANewWalletRestartsOnePoolPerTickLowestStageFirst) {
             const uint64_t expected = k < tick ? bases[k] + (tick - k) : k == tick ? bases[k] : 0;
             EXPECT_EQ(value, expected) << "tick " << tick << " stage index " << stages[k];
         }
+        // A drawn countdown of 3 would restart the pool again within these ticks.
+        Wallet().jackpotCountDownCounter[stages[tick]] = 1000;
     }
 }
 
