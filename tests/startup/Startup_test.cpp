@@ -167,3 +167,24 @@ TEST_F(StartupTest, QuittingBeforeTheSaveFileWasReadLeavesItUntouched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartupTest, JackpotsStartTickingOnlyOnceStartUpHasFinished) {
+    AcceptTermsBeforeLaunch();
+    Launch();
+    const auto& jackpots = [] {
+        return bingo::RecordManager::Instance().GetCashAsset().jackpotCurrentAward;
+    };
+    ASSERT_TRUE(RunUntil([] { return App().LoadingProcess >= 0.30f; }, 4.0));
+    runner->Wait(0.2);  // more than a second since start, but start-up is still running
+    EXPECT_EQ(jackpots()[2], 0u);
+    ASSERT_TRUE(RunUntil([] { return App().m_bAysncInitFinish; }, 3.0));
+    // After a new wallet every countdown is 0: the jackpot stages restart one per tick, lowest
+    // first (stage 3 restarts at its base of 2000).
+    ASSERT_TRUE(RunUntil([&] { return jackpots()[2] != 0; }, 1.5));
+    EXPECT_EQ(jackpots()[2], 2000u);
+    EXPECT_EQ(jackpots()[4], 0u);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "shell/startup/StartScene.h"
 
+#include "record/TimeManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Canvas.h"
@@ -20,6 +21,7 @@ void BuildStartScene(rt::Engine& engine) {
     // Managers placed in the scene register themselves when they awake.
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
     scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
+    scene.CreateObject("TimeManager").AddComponent<TimeManager>();
 
     rt::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<rt::Canvas>();

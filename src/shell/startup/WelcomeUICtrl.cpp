@@ -1,7 +1,8 @@
 #include "shell/startup/WelcomeUICtrl.h"
 
 #include "BuildSettings.h"
-#include "runtime/core/Clip.h"
+#include "record/SchudleManger.h"
+#include "runtime/core/Animation.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/PrefStore.h"
@@ -10,7 +11,6 @@
 #include "runtime/ui/Button.h"
 #include "shell/AnimationExtent.h"
 #include "shell/SoundManager.h"
-#include "shell/UT_Helper.h"
 
 namespace bingo {
 namespace {
@@ -64,13 +64,12 @@ void WelcomeUICtrl::OnClickAccept() {
     rt::Prefs().SetInt(kAcceptKey, 1);
     auto finish = onfinish_;
     rt::ObjectHandle self = GetGameObject().Handle();
-    UT_Helper::DelayToInvokeDo(
-        *this,
-        [finish, self] {
-            if (finish) finish(true);
-            if (rt::GameObject* gate = self.Get()) gate->GetScene().Destroy(*gate);
-        },
-        kCloseDelaySeconds);
+    // The gate closes through the scheduler, which outlives this object.
+    const SchudleAction close([finish, self] {
+        if (finish) finish(true);
+        if (rt::GameObject* gate = self.Get()) gate->GetScene().Destroy(*gate);
+    });
+    SchudleManger::Instance()->Schudle(close, kCloseDelaySeconds);
 }
 
 void WelcomeUICtrl::OnClickTerms() {
