@@ -23,6 +23,15 @@ class BaseEventData {
     bool used_ = false;
 };
 
+// A navigation move (arrow keys or a game pad) sent to the selected object.
+class AxisEventData : public BaseEventData {
+  public:
+    enum class MoveDirection { Left, Up, Right, Down, None };
+    using BaseEventData::BaseEventData;
+    Vec2 moveVector;
+    MoveDirection moveDir = MoveDirection::None;
+};
+
 class PointerEventData : public BaseEventData {
   public:
     using BaseEventData::BaseEventData;

@@ -76,5 +76,15 @@ class ISubmitHandler : public virtual IEventHandler {
   public:
     virtual void OnSubmit(BaseEventData& eventData) = 0;
 };
+// Navigation of the selected object. The game is played by touch: no input of this runtime
+// sends these two yet; they exist so that event relays can offer every slot.
+class IMoveHandler : public virtual IEventHandler {
+  public:
+    virtual void OnMove(AxisEventData& eventData) = 0;
+};
+class ICancelHandler : public virtual IEventHandler {
+  public:
+    virtual void OnCancel(BaseEventData& eventData) = 0;
+};
 
 }  // namespace rt
