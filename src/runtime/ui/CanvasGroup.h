@@ -7,7 +7,7 @@
 
 namespace rt {
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
   public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);

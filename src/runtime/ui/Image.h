@@ -2,6 +2,7 @@
 // filled (a bar or a clock-hand reveal by a fill amount), tinted by the graphic's colour.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ class Image : public Graphic, public ILayoutElement {
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite);
+    // Removes the picture (the image then draws its plain colour).
+    void SetSprite(std::nullptr_t) { SetSprite(std::shared_ptr<Sprite>{}); }
     // Loads the picture at a resource path through the engine's cache; false when missing
     // (the image then keeps no picture and draws its plain colour).
     bool SetSprite(const std::string& path);

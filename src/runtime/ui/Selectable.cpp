@@ -1,6 +1,7 @@
 #include "runtime/ui/Selectable.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -25,8 +26,11 @@ bool Selectable::IsInteractable() const {
     for (const GameObject* o = &GetGameObject(); o; o = o->Parent()) {
         bool stop = false;
         for (const auto& c : o->Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || !group->Enabled()) continue;
+            // Asked every frame by every selectable: an exact type test is enough for a final
+            // class and much cheaper than a cast.
+            if (typeid(*c) != typeid(CanvasGroup)) continue;
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
+            if (!group->Enabled()) continue;
             if (!group->Interactable()) return false;
             stop = stop || group->IgnoreParentGroups();
         }

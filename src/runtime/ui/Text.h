@@ -3,6 +3,7 @@
 // the text, the font, the size or the rectangle changes.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class Text : public Graphic, public ILayoutElement {
 
     const std::shared_ptr<Font>& GetFont() const { return font_; }
     void SetFont(std::shared_ptr<Font> font);
+    void SetFont(std::nullptr_t) { SetFont(std::shared_ptr<Font>{}); }
     // Loads the font at a resource path ("fonts/Display") through the engine's cache; false
     // when missing (nothing is drawn until a font is set).
     bool SetFont(const std::string& path);
