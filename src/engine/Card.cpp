@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
 #include "engine/SysDefine.h"
@@ -18,6 +19,8 @@ constexpr int32_t kJackpotBingoCount = 13;
 constexpr int32_t kLineTries = 5;
 
 void SendCheckBingo(const char* info, int32_t cardIndex, int32_t count) {
+    // Nobody to tell (a simulated round): skip building the message.
+    if (MessageCenter::ListenerCount(SysDefine::MsgType_CheckBingo) == 0) return;
     MessageCenter::SendMessage(
         SysDefine::MsgType_CheckBingo,
         KeyValuesUpdate(info, FloatPair{static_cast<float>(cardIndex), static_cast<float>(count)}));
@@ -141,14 +144,6 @@ void Card::Reset() {
 
 // ---- Bingo detection ---------------------------------------------------------------------------
 
-bool Card::IsLineComplete(int32_t line) const {
-    for (int32_t q : BingoLines::PositionsOf(line)) {
-        if (!m_kCellData[static_cast<size_t>(q / 5)][static_cast<size_t>(q % 5)].Lighten)
-            return false;
-    }
-    return true;
-}
-
 void Card::RecordLine(int32_t line) {
     const std::string key(BingoLines::kKeys[static_cast<size_t>(line)]);
     _bingoRecord.push_back(key);
@@ -159,14 +154,28 @@ void Card::RecordLine(int32_t line) {
     }
 }
 
+uint32_t Card::DaubedMask() const {
+    uint32_t daubed = 0;
+    for (int32_t col = 0; col < kCols; ++col) {
+        for (int32_t row = 0; row < kRows; ++row) {
+            if (m_kCellData[static_cast<size_t>(col)][static_cast<size_t>(row)].Lighten) {
+                daubed |= 1u << (col * 5 + row);
+            }
+        }
+    }
+    return daubed;
+}
+
 void Card::CheckNewBingo() {
     _newBingoBuff.clear();
     const int32_t countBefore = GetBingoCount();
+    const uint32_t daubed = DaubedMask();
     // Rows, then columns, then the diagonals, then the corners.
     constexpr std::array<int32_t, BingoLines::kCount> kCheckOrder = {5, 6, 7, 8,  9,  0, 1,
                                                                      2, 3, 4, 10, 11, 12};
     for (int32_t line : kCheckOrder) {
-        if (!IsRecorded(line) && IsLineComplete(line)) RecordLine(line);
+        const uint32_t cells = BingoLines::MaskOf(line);
+        if (!IsRecorded(line) && (daubed & cells) == cells) RecordLine(line);
     }
     if (_newBingoBuff.empty()) return;
 
@@ -227,7 +236,7 @@ LinePositions Card::GetListenCellsOfBingo(const std::string& keyStr) const {
 }
 
 bool Card::IsCross(const std::string& willKey) const {
-    const LinePositions cells = BingoLines::PositionsOf(BingoLines::IndexOf(willKey));
+    const LinePositions& cells = BingoLines::PositionsOf(BingoLines::IndexOf(willKey));
     if (cells.empty()) return false;
     for (std::string_view key : BingoLines::kKeys) {
         if (key == willKey) continue;
@@ -276,8 +285,10 @@ bool Card::PutPowerupsToCell(ObjectType type, int32_t& outCol, int32_t& outRow) 
         RandTools::GetSimpleRandomRange(0, static_cast<int32_t>(free.size()) - 1))];
     cell->ObjType = type;
     cell->ObjId = 1;
-    rt::Log::Info("@@@ put powerups to cell:" + std::to_string(cell->Col) + "," +
-                  std::to_string(cell->Row));
+    EngineLog::Step([&] {
+        return "@@@ put powerups to cell:" + std::to_string(cell->Col) + "," +
+               std::to_string(cell->Row);
+    });
     outCol = cell->Col;
     outRow = cell->Row;
     return true;

@@ -77,7 +77,8 @@ class Card {
 
     Cell& CellAt(int32_t position) { return m_kCellData[position % 5][position / 5]; }
     const Cell& CellAt(int32_t position) const { return m_kCellData[position % 5][position / 5]; }
-    bool IsLineComplete(int32_t line) const;
+    // The daubed cells as a bit set over line positions (col x 5 + row).
+    uint32_t DaubedMask() const;
     bool IsRecorded(int32_t line) const { return (recordedLines_ & (1u << line)) != 0; }
     void RecordLine(int32_t line);
     void PlaceObjects(PositionList& freePositions);

@@ -1,5 +1,7 @@
 #include "engine/CardData.h"
 
+#include <array>
+#include <bit>
 #include <string>
 
 #include "engine/GameManager.h"
@@ -22,42 +24,54 @@ void CardData::FillLeftCell(const ChannelBall& ballBuff) {
 
 void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff,
                         ChannelBall* channelBall) {
-    fillBuffer_.CopyListsFrom(ballBuff);
     for (int32_t channel = 0; channel < 5; ++channel) {
-        auto& numbers = fillBuffer_.GetBallList(channel);
-        for (int32_t position : cellBuff.GetCellList(channel)) {
-            if (numbers.empty()) {
+        const ChannelCell::CellList& positions = cellBuff.GetCellList(channel);
+        if (positions.empty()) continue;
+        // This fill's own copy of the channel's numbers; the caller's stay as they are.
+        fillBuffer_ = ballBuff.GetBallList(channel);
+        ChannelBall::BallList* given = channelBall ? &channelBall->GetBallList(channel) : nullptr;
+        for (int32_t position : positions) {
+            if (fillBuffer_.empty()) {
                 rt::Log::Warning("fill cell overflow");
                 break;
             }
-            const auto pick =
-                RandTools::GetRandowInt32WithMax(static_cast<int32_t>(numbers.size()));
-            const int32_t number = numbers[static_cast<size_t>(pick)];
-            numbers.erase(numbers.begin() + pick);
+            const auto pick = static_cast<size_t>(
+                RandTools::GetRandowInt32WithMax(static_cast<int32_t>(fillBuffer_.size())));
+            const int32_t number = fillBuffer_.TakeAt(pick);
             if (CellBallDictionary.Contains(position)) {
                 rt::Log::Warning("find repeat cell:" + std::to_string(position));
                 continue;
             }
             CellBallDictionary.Set(position, number);
-            if (channelBall) channelBall->Add(channel, number);
+            if (given) given->push_back(number);
         }
     }
 }
 
 void CardData::CheckSelf() {
-    ball_List_NotOnCard.ResetWithBoardModel();
+    // 1 to 75 without the card's numbers, in ascending order per channel.
+    std::array<uint32_t, 5> onCard{};
     for (int32_t position = 0; position < PositionMap::kPositions; ++position) {
-        if (CellBallDictionary.Contains(position)) {
-            ball_List_NotOnCard.RemoveItem(CellBallDictionary.Get(position));
+        const int32_t number = CellBallDictionary.Get(position);
+        if (number >= 1 && number <= 75) {
+            onCard[static_cast<size_t>((number - 1) / 15)] |= 1u << ((number - 1) % 15);
+        }
+    }
+    ball_List_NotOnCard.Clear();
+    for (int32_t channel = 0; channel < 5; ++channel) {
+        ChannelBall::BallList& notOnCard = ball_List_NotOnCard.GetBallList(channel);
+        for (uint32_t left = ~onCard[static_cast<size_t>(channel)] & 0x7FFFu; left != 0;
+             left &= left - 1) {
+            notOnCard.push_back(15 * channel + 1 + std::countr_zero(left));
         }
     }
     for (int32_t position : GameManager::CheckDictStates(CellBallDictionary, 25)) {
         auto& numbers = ball_List_NotOnCard.GetBallList(position % 5);
         // A column has 15 numbers and a card 5 cells in it, so this stays filled.
         if (numbers.empty()) continue;
-        const auto pick = RandTools::GetRandowInt32WithMax(static_cast<int32_t>(numbers.size()));
-        CellBallDictionary.Set(position, numbers[static_cast<size_t>(pick)]);
-        numbers.erase(numbers.begin() + pick);
+        const auto pick = static_cast<size_t>(
+            RandTools::GetRandowInt32WithMax(static_cast<int32_t>(numbers.size())));
+        CellBallDictionary.Set(position, numbers.TakeAt(pick));
     }
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/ChannelBall.h"
 #include "engine/ChannelCell.h"
@@ -13,8 +12,14 @@ namespace bingo {
 
 class CardData {
   public:
-    void AddUseCell(const std::vector<int32_t>& list) { cell_list_use.Add(list); }
-    void AddForbiddenCell(const std::vector<int32_t>& list) { cell_list_forbidden.Add(list); }
+    template <class List>
+    void AddUseCell(const List& list) {
+        cell_list_use.Add(list);
+    }
+    template <class List>
+    void AddForbiddenCell(const List& list) {
+        cell_list_forbidden.Add(list);
+    }
     void AddLeftCell(int32_t cellIndex) { cell_list_left.Add(cellIndex); }
     bool IsCellInUse(int32_t cellIndex) const { return cell_list_use.IsContain(cellIndex); }
     bool IsCellInForbidden(int32_t cellIndex) const {
@@ -46,8 +51,8 @@ class CardData {
     void FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff,
                   ChannelBall* channelBall);
 
-    // The private copy of the numbers one fill consumes.
-    ChannelBall fillBuffer_;
+    // The private copy of one channel's numbers that a fill consumes.
+    ChannelBall::BallList fillBuffer_;
 };
 
 }  // namespace bingo

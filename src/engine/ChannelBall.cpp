@@ -1,11 +1,12 @@
 #include "engine/ChannelBall.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "engine/ArrayHelper.h"
+#include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
-#include "runtime/core/Log.h"
 
 namespace bingo {
 namespace {
@@ -13,56 +14,53 @@ namespace {
 constexpr int32_t kChannels = 5;
 constexpr int32_t kBalanceLow = 4;
 constexpr int32_t kBalanceHigh = 6;
+// Ball numbers (and 0) fit this set; other values are compared one by one.
+constexpr int32_t kSeenRange = 128;
 
-void EraseFirst(std::vector<int32_t>& list, int32_t value) {
-    auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) list.erase(it);
+template <class List>
+std::string CountsText(const List& counts) {
+    std::vector<int32_t> copy(counts.begin(), counts.end());
+    return ArrayHelper::ListValueToString(
+        copy, [](int32_t v) { return v; }, false);
 }
 
 }  // namespace
 
-void ChannelBall::Add(int32_t channelIndex, int32_t ballIndex) {
-    if (channelIndex < 0 || channelIndex >= kChannels) return;
-    GetBallList(channelIndex).push_back(ballIndex);
-}
-
-void ChannelBall::Add(int32_t channelIndex, const std::vector<int32_t>& list) {
-    if (channelIndex < 0 || channelIndex >= kChannels) return;
-    auto& target = GetBallList(channelIndex);
-    target.insert(target.end(), list.begin(), list.end());
-}
-
-std::vector<int32_t>& ChannelBall::GetBallList(int32_t channelIndex) {
-    switch (channelIndex) {
-        case 0:
-            return b;
-        case 1:
-            return ii;
-        case 2:
-            return n;
-        case 3:
-            return g;
-        case 4:
-            return o;
-        default:
-            outsideChannels_.clear();
-            return outsideChannels_;
-    }
-}
-
-const std::vector<int32_t>& ChannelBall::GetBallList(int32_t channelIndex) const {
-    return const_cast<ChannelBall*>(this)->GetBallList(channelIndex);
-}
-
 void ChannelBall::Remove(const ChannelBall& other) {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        auto& list = GetBallList(channel);
-        for (int32_t value : other.GetBallList(channel)) EraseFirst(list, value);
+        BallList& list = GetBallList(channel);
+        const BallList& gone = other.GetBallList(channel);
+        if (gone.empty()) continue;
+        // Walking the list in order and dropping a value while it still has removals left
+        // takes out exactly the first occurrences.
+        std::array<uint8_t, kSeenRange> toRemove{};
+        bool outsideRange = false;
+        for (int32_t value : gone) {
+            if (value >= 0 && value < kSeenRange) {
+                ++toRemove[static_cast<size_t>(value)];
+            } else {
+                outsideRange = true;
+            }
+        }
+        if (outsideRange) {
+            for (int32_t value : gone) list.RemoveFirst(value);
+            continue;
+        }
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const int32_t value = list[i];
+            if (value >= 0 && value < kSeenRange && toRemove[static_cast<size_t>(value)] > 0) {
+                --toRemove[static_cast<size_t>(value)];
+                continue;
+            }
+            list[kept++] = value;
+        }
+        list.resize(kept);
     }
 }
 
 void ChannelBall::RemoveItem(int32_t item) {
-    EraseFirst(GetBallList(GameManager::GetBingoIndex(item)), item);
+    GetBallList(GameManager::GetBingoIndex(item)).RemoveFirst(item);
 }
 
 ChannelBall ChannelBall::Clone() const {
@@ -79,7 +77,7 @@ void ChannelBall::CopyListsFrom(const ChannelBall& other) {
 
 void ChannelBall::ResetWithBoardModel() {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        auto& list = GetBallList(channel);
+        BallList& list = GetBallList(channel);
         list.clear();
         for (int32_t k = 1; k <= 15; ++k) list.push_back(15 * channel + k);
     }
@@ -102,26 +100,32 @@ int32_t ChannelBall::TotalCount() const {
 
 void ChannelBall::DistinctTotal() {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        auto& list = GetBallList(channel);
+        BallList& list = GetBallList(channel);
+        std::bitset<kSeenRange> seen;
         size_t kept = 0;
         for (size_t i = 0; i < list.size(); ++i) {
-            if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(kept),
-                          list[i]) == list.begin() + static_cast<std::ptrdiff_t>(kept)) {
-                list[kept++] = list[i];
+            const int32_t value = list[i];
+            bool repeated = false;
+            if (value >= 0 && value < kSeenRange) {
+                repeated = seen.test(static_cast<size_t>(value));
+                seen.set(static_cast<size_t>(value));
+            } else {
+                repeated = std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(kept),
+                                     value) != list.begin() + static_cast<std::ptrdiff_t>(kept);
             }
+            if (!repeated) list[kept++] = value;
         }
         list.resize(kept);
     }
 }
 
-std::vector<int32_t> ChannelBall::DealColBalance(int32_t totalCount) {
-    everyColPlanCount.assign(kChannels, 0);
-    std::vector<int32_t> toChange(kChannels, 0);
+std::array<int32_t, 5> ChannelBall::DealColBalance(int32_t totalCount) {
+    everyColPlanCount.clear();
+    std::array<int32_t, kChannels> toChange{};
     int32_t budget = totalCount;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        everyColPlanCount[static_cast<size_t>(channel)] =
-            static_cast<int32_t>(GetBallList(channel).size());
-        budget -= everyColPlanCount[static_cast<size_t>(channel)];
+        everyColPlanCount.push_back(static_cast<int32_t>(GetBallList(channel).size()));
+        budget -= everyColPlanCount.back();
     }
     for (size_t k = 0; k < kChannels; ++k) {
         const int32_t count = everyColPlanCount[k];
@@ -139,10 +143,8 @@ std::vector<int32_t> ChannelBall::DealColBalance(int32_t totalCount) {
         ++toChange[k];
         --budget;
     }
-    auto same = [](int32_t v) { return v; };
-    rt::Log::Info("每列设定的数量: " +
-                  ArrayHelper::ListValueToString(everyColPlanCount, same, false));
-    rt::Log::Info("每列需要增加的数量: " + ArrayHelper::ListValueToString(toChange, same, false));
+    EngineLog::Step([&] { return "每列设定的数量: " + CountsText(everyColPlanCount); });
+    EngineLog::Step([&] { return "每列需要增加的数量: " + CountsText(toChange); });
     return toChange;
 }
 

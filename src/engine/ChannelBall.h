@@ -1,26 +1,56 @@
-// Ball numbers sorted by channel (column B, I, N, G, O), each list in the order added.
+// Ball numbers sorted by channel (column B, I, N, G, O), each list in the order added. A
+// channel holds at most 32 numbers: a column has 15, and the longest list the planner builds
+// (a column of the plan, its chosen numbers plus the balancing ones) stays below 31.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+#include "engine/FixedList.h"
 
 namespace bingo {
 
 class ChannelBall {
   public:
+    using BallList = FixedList<int32_t, 32>;
+
     // Appends to the channel's list; a channel outside 0 to 4 is ignored.
-    void Add(int32_t channelIndex, int32_t ballIndex);
-    void Add(int32_t channelIndex, const std::vector<int32_t>& list);
+    void Add(int32_t channelIndex, int32_t ballIndex) {
+        if (channelIndex >= 0 && channelIndex < 5) GetBallList(channelIndex).push_back(ballIndex);
+    }
+    template <class List>
+    void Add(int32_t channelIndex, const List& list) {
+        for (int32_t ballIndex : list) Add(channelIndex, ballIndex);
+    }
     // The channel's list itself; outside 0 to 4 an empty list whose changes go nowhere.
-    std::vector<int32_t>& GetBallList(int32_t channelIndex);
-    const std::vector<int32_t>& GetBallList(int32_t channelIndex) const;
+    BallList& GetBallList(int32_t channelIndex) {
+        switch (channelIndex) {
+            case 0:
+                return b;
+            case 1:
+                return ii;
+            case 2:
+                return n;
+            case 3:
+                return g;
+            case 4:
+                return o;
+            default:
+                outsideChannels_.clear();
+                return outsideChannels_;
+        }
+    }
+    const BallList& GetBallList(int32_t channelIndex) const {
+        return const_cast<ChannelBall*>(this)->GetBallList(channelIndex);
+    }
     // Per channel, removes the first equal element for each element of the other's list.
     void Remove(const ChannelBall& other);
     // Removes the first occurrence of the number from its channel's list.
     void RemoveItem(int32_t item);
     // Copies of the five lists (everyColPlanCount left empty).
     ChannelBall Clone() const;
-    // Replaces the five lists with copies of the other's, reusing this record's storage.
+    // Replaces the five lists with copies of the other's.
     void CopyListsFrom(const ChannelBall& other);
     // The five lists become 1-15, 16-30, 31-45, 46-60 and 61-75, ascending.
     void ResetWithBoardModel();
@@ -32,19 +62,19 @@ class ChannelBall {
     void DistinctTotal();
     // Tops each column up to 4 to 6 planned balls within the budget totalCount minus what is
     // planned, spreads the rest at random; returns the number to add per column.
-    std::vector<int32_t> DealColBalance(int32_t totalCount);
-    // Empties the five lists (keeping their storage).
+    std::array<int32_t, 5> DealColBalance(int32_t totalCount);
+    // Empties the five lists and the counts.
     void Clear();
 
-    std::vector<int32_t> b;
-    std::vector<int32_t> ii;
-    std::vector<int32_t> n;
-    std::vector<int32_t> g;
-    std::vector<int32_t> o;
-    std::vector<int32_t> everyColPlanCount;
+    BallList b;
+    BallList ii;
+    BallList n;
+    BallList g;
+    BallList o;
+    FixedList<int32_t, 5> everyColPlanCount;
 
   private:
-    std::vector<int32_t> outsideChannels_;
+    BallList outsideChannels_;
 };
 
 }  // namespace bingo

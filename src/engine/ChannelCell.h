@@ -5,33 +5,60 @@
 #include <vector>
 
 #include "engine/ChannelAmount.h"
+#include "engine/FixedList.h"
 
 namespace bingo {
 
 class ChannelCell {
   public:
+    // A channel's positions (a card has 25).
+    using CellList = FixedList<int32_t, 25>;
+
     // Appends the position to its channel's list; a negative position is ignored.
-    void Add(int32_t cellIndex);
-    void Add(const std::vector<int32_t>& list);
+    void Add(int32_t cellIndex) {
+        if (cellIndex >= 0) GetCellList(cellIndex % 5).push_back(cellIndex);
+    }
+    template <class List>
+    void Add(const List& list) {
+        for (int32_t cellIndex : list) Add(cellIndex);
+    }
     bool IsContain(int32_t cellIndex) const;
     // The five list lengths.
     ChannelAmount GetAmount() const;
     // The channel's list itself; outside 0 to 4 an empty list whose changes go nowhere.
-    std::vector<int32_t>& GetCellList(int32_t channelIndex);
-    const std::vector<int32_t>& GetCellList(int32_t channelIndex) const;
+    CellList& GetCellList(int32_t channelIndex) {
+        switch (channelIndex) {
+            case 0:
+                return _cellList_b;
+            case 1:
+                return _cellList_i;
+            case 2:
+                return _cellList_n;
+            case 3:
+                return _cellList_g;
+            case 4:
+                return _cellList_o;
+            default:
+                outsideChannels_.clear();
+                return outsideChannels_;
+        }
+    }
+    const CellList& GetCellList(int32_t channelIndex) const {
+        return const_cast<ChannelCell*>(this)->GetCellList(channelIndex);
+    }
     // Every entry in channel order, skipping entries equal to 0.
     std::vector<int32_t> GetTotalAmount() const;
-    // Empties the five lists (keeping their storage for the next round).
+    // Empties the five lists.
     void Clear();
 
-    std::vector<int32_t> _cellList_b;
-    std::vector<int32_t> _cellList_i;
-    std::vector<int32_t> _cellList_n;
-    std::vector<int32_t> _cellList_g;
-    std::vector<int32_t> _cellList_o;
+    CellList _cellList_b;
+    CellList _cellList_i;
+    CellList _cellList_n;
+    CellList _cellList_g;
+    CellList _cellList_o;
 
   private:
-    std::vector<int32_t> outsideChannels_;
+    CellList outsideChannels_;
 };
 
 }  // namespace bingo

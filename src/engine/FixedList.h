@@ -1,61 +1,93 @@
 // An ordered list with its storage inline, for the engine's small lists (a card's 25 numbers,
-// the 13 lines, a column's 15 balls): no heap work while a round is planned. Adding beyond the
+// the 13 lines, a column's balls): no heap work while a round is planned. Adding beyond the
 // capacity is refused with a logged error; every user sizes the list for its worst case.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <string>
-
-#include "runtime/core/Log.h"
 
 namespace bingo {
+
+// Logs the refused item of a full list.
+void ReportFullList(size_t capacity);
 
 template <class T, size_t Capacity>
 class FixedList {
   public:
-    FixedList() = default;
-    FixedList(std::initializer_list<T> items) {
+    constexpr FixedList() = default;
+    constexpr FixedList(std::initializer_list<T> items) {
         for (const T& item : items) push_back(item);
     }
 
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
+    constexpr size_t size() const { return size_; }
+    constexpr bool empty() const { return size_ == 0; }
     static constexpr size_t capacity() { return Capacity; }
 
-    T& operator[](size_t index) { return items_[index]; }
-    const T& operator[](size_t index) const { return items_[index]; }
-    T* begin() { return items_.data(); }
-    T* end() { return items_.data() + size_; }
-    const T* begin() const { return items_.data(); }
-    const T* end() const { return items_.data() + size_; }
-    T& back() { return items_[size_ - 1]; }
-    const T& back() const { return items_[size_ - 1]; }
+    constexpr T& operator[](size_t index) { return items_[index]; }
+    constexpr const T& operator[](size_t index) const { return items_[index]; }
+    constexpr T* begin() { return items_.data(); }
+    constexpr T* end() { return items_.data() + size_; }
+    constexpr const T* begin() const { return items_.data(); }
+    constexpr const T* end() const { return items_.data() + size_; }
+    constexpr T& front() { return items_[0]; }
+    constexpr const T& front() const { return items_[0]; }
+    constexpr T& back() { return items_[size_ - 1]; }
+    constexpr const T& back() const { return items_[size_ - 1]; }
 
     // Appends the item; refused, with a logged error, when the list is full.
-    void push_back(const T& item) {
-        if (size_ == Capacity) {
-            rt::Log::Error("FixedList: full at " + std::to_string(Capacity) + " items");
+    constexpr void push_back(const T& item) {
+        if (size_ == Capacity) [[unlikely]] {
+            ReportFullList(Capacity);
             return;
         }
         items_[size_++] = item;
     }
-    void clear() { size_ = 0; }
+    constexpr void clear() { size_ = 0; }
+    constexpr void resize(size_t size) {
+        for (size_t i = size_; i < size && i < Capacity; ++i) items_[i] = T{};
+        size_ = std::min(size, Capacity);
+    }
 
     // Removes the item at index, keeping the order of the others, and returns it.
-    T TakeAt(size_t index) {
+    constexpr T TakeAt(size_t index) {
         T item = items_[index];
-        for (size_t i = index + 1; i < size_; ++i) items_[i - 1] = items_[i];
+        // Moved by hand, four at a time: these lists are short and a library call per removal
+        // costs more than the move itself.
+        size_t i = index;
+        for (; i + 4 < size_; i += 4) {
+            const T a = items_[i + 1], b = items_[i + 2], c = items_[i + 3], d = items_[i + 4];
+            items_[i] = a;
+            items_[i + 1] = b;
+            items_[i + 2] = c;
+            items_[i + 3] = d;
+        }
+        for (; i + 1 < size_; ++i) items_[i] = items_[i + 1];
         --size_;
         return item;
     }
 
-    bool Contains(const T& item) const {
+    // Removes the first item equal to item; false when there is none.
+    constexpr bool RemoveFirst(const T& item) {
+        for (size_t i = 0; i < size_; ++i) {
+            if (items_[i] == item) {
+                TakeAt(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    constexpr bool Contains(const T& item) const {
         for (size_t i = 0; i < size_; ++i) {
             if (items_[i] == item) return true;
         }
         return false;
+    }
+
+    bool operator==(const FixedList& other) const {
+        return size_ == other.size_ && std::equal(begin(), end(), other.begin());
     }
 
   private:

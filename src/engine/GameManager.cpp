@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kPlayGameTimesKey = "playGameTimes_Key";
 
 void SendGotAward(const char* info, int32_t value) {
+    // Nobody to tell (a simulated round): skip building the message.
+    if (MessageCenter::ListenerCount(SysDefine::MsgType_GotAward) == 0) return;
     MessageCenter::SendMessage(SysDefine::MsgType_GotAward,
                                KeyValuesUpdate(info, std::to_string(value)));
 }

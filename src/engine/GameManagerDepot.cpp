@@ -1,7 +1,9 @@
 // The round's balls: the depot of undrawn balls, the draw, and the preparation of the planned
 // sequence (the special first and second rounds here, the ordinary plan in the planner).
 #include <algorithm>
+#include <bitset>
 
+#include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
 #include "engine/SysDefine.h"
@@ -21,6 +23,15 @@ constexpr int32_t kLatestBallCount = SysDefine::DepotLatestBallNum;
 
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The ball numbers of the list as a set.
+std::bitset<128> AsSet(const std::vector<int32_t>& list) {
+    std::bitset<128> set;
+    for (int32_t value : list) {
+        if (value >= 0 && value < 128) set.set(static_cast<size_t>(value));
+    }
+    return set;
 }
 
 template <class List>
@@ -142,7 +153,7 @@ int32_t GameManager::GetRandBallData() {
         if (!onCards.empty()) return PickUniform(onCards);
     }
     if (DepotTotalCount() <= kDepotRefillAtOrBelow) {
-        rt::Log::Info("<color=red>@@@ totalCount hit minNum</color>");
+        EngineLog::Step([] { return std::string("<color=red>@@@ totalCount hit minNum</color>"); });
         ResetDepotBall();
     }
     if (_latestBall.empty()) return GetRandBall();
@@ -151,10 +162,11 @@ int32_t GameManager::GetRandBallData() {
 
 int32_t GameManager::GetRandBall() {
     // Only balls not drawn yet can come out; with none left the draw yields no ball.
-    std::vector<int32_t> candidates;
+    const std::bitset<128> drawn = AsSet(allBall);
+    FixedList<int32_t, 75> candidates;
     for (int32_t column = 0; column < DepotColNum; ++column) {
         for (int32_t ball : DepotList(column)) {
-            if (!Contains(allBall, ball)) candidates.push_back(ball);
+            if (!drawn.test(static_cast<size_t>(ball))) candidates.push_back(ball);
         }
     }
     if (candidates.empty()) return 0;
@@ -165,11 +177,12 @@ int32_t GameManager::GetRandBall() {
 
 int32_t GameManager::GetRandBallWithColorParam(int32_t latestNumber) {
     const int32_t latestColumn = GetColorByNum(latestNumber) - 1;
-    std::vector<int32_t> candidates;
+    const std::bitset<128> drawn = AsSet(allBall);
+    FixedList<int32_t, 75> candidates;
     for (int32_t column = 0; column < DepotColNum; ++column) {
         if (column == latestColumn) continue;
         for (int32_t ball : DepotList(column)) {
-            if (!Contains(allBall, ball)) candidates.push_back(ball);
+            if (!drawn.test(static_cast<size_t>(ball))) candidates.push_back(ball);
         }
     }
     if (candidates.empty()) return 0;
@@ -194,10 +207,11 @@ int32_t GameManager::GetRandBallExceptSome(const std::vector<int32_t>& forbidden
         }
         if (!onCards.empty()) return PickUniform(onCards);
     }
-    std::vector<int32_t> depot;
+    const std::bitset<128> forbidden = AsSet(forbiddenList);
+    FixedList<int32_t, 75> depot;
     for (int32_t column = 0; column < DepotColNum; ++column) {
         for (int32_t ball : DepotList(column)) {
-            if (!Contains(forbiddenList, ball)) depot.push_back(ball);
+            if (!forbidden.test(static_cast<size_t>(ball))) depot.push_back(ball);
         }
     }
     if (depot.empty()) return 0;
@@ -274,9 +288,9 @@ void GameManager::InitPlanBallData() {
     }
 
     UT_HelperRules::ShuffleList(_planDepotList);
-    rt::Log::Info("Back Length: " + std::to_string(_planDepotList.size()));
+    EngineLog::Step([&] { return "Back Length: " + std::to_string(_planDepotList.size()); });
     BreakColourRuns(_planDepotList);
-    rt::Log::Info("Back Length: " + std::to_string(_planDepotList.size()));
+    EngineLog::Step([&] { return "Back Length: " + std::to_string(_planDepotList.size()); });
 }
 
 void GameManager::BreakColourRuns(std::vector<int32_t>& plan) {

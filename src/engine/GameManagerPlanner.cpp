@@ -3,9 +3,11 @@
 // and the 29 balls that do it. The share of winning cards is steered over the player's whole
 // history towards _oddAim; three- and four-bingo cards come from two fixed schedules.
 #include <algorithm>
+#include <bit>
+#include <bitset>
 #include <cmath>
 
-#include "engine/ArrayHelper.h"
+#include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
 #include "engine/UT_HelperRules.h"
@@ -30,20 +32,43 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
 }
 
 // Takes a uniformly chosen number out of the list.
-int32_t TakeRandom(std::vector<int32_t>& list) {
-    const auto pick = RandTools::GetRandowInt32WithMax(static_cast<int32_t>(list.size()));
-    const int32_t value = list[static_cast<size_t>(pick)];
-    list.erase(list.begin() + pick);
-    return value;
+int32_t TakeRandom(ChannelBall::BallList& list) {
+    return list.TakeAt(
+        static_cast<size_t>(RandTools::GetRandowInt32WithMax(static_cast<int32_t>(list.size()))));
 }
 
+// Drops later repetitions of the ball numbers, keeping the order.
 void RemoveRepetitions(std::vector<int32_t>& list) {
+    std::bitset<128> seen;
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
-        const auto keptEnd = list.begin() + static_cast<std::ptrdiff_t>(kept);
-        if (std::find(list.begin(), keptEnd, list[i]) == keptEnd) list[kept++] = list[i];
+        const auto value = static_cast<size_t>(list[i]);
+        if (seen.test(value)) continue;
+        seen.set(value);
+        list[kept++] = list[i];
     }
     list.resize(kept);
+}
+
+// Appends the numbers of from that are not in the set yet, per channel, in order: the same
+// list as appending everything and then removing repetitions. seen holds one bit per number
+// of each column.
+void AddNew(ChannelBall& into, const ChannelBall& from, std::array<uint32_t, 5>& seen) {
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        ChannelBall::BallList& target = into.GetBallList(channel);
+        uint32_t& column = seen[static_cast<size_t>(channel)];
+        for (int32_t number : from.GetBallList(channel)) {
+            const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
+            if (bit >= 15) {
+                // Not a number of this column: kept once, compared one by one.
+                if (!target.Contains(number)) target.push_back(number);
+                continue;
+            }
+            if ((column & (1u << bit)) != 0) continue;
+            column |= 1u << bit;
+            target.push_back(number);
+        }
+    }
 }
 
 // Takes count numbers per channel out of the pool into the target, warning when a channel
@@ -171,32 +196,32 @@ LineList GameManager::GetBingoType(int32_t bingoNumber, LineList& banBingoType) 
 void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
                                     const LineList& banned) {
     // The planner reads a line's cells (line positions) as layout positions.
-    FixedList<int32_t, 25> use;
+    uint32_t useMask = 0;
     for (int32_t line : chosen) {
         for (int32_t position : BingoLines::PositionsOf(line)) {
-            if (!use.Contains(position)) use.push_back(position);
+            if ((useMask & (1u << position)) == 0) data.cell_list_use.Add(position);
+            useMask |= 1u << position;
         }
     }
-    FixedList<int32_t, 25> blocking;
+    // The centre is daubed from the start and cannot keep a line open.
+    const uint32_t closed = useMask | (1u << kCentre);
+    uint32_t blockingMask = 0;
     for (int32_t line : banned) {
-        // The centre is daubed from the start and cannot keep a line open.
-        LinePositions candidates;
-        for (int32_t position : BingoLines::PositionsOf(line)) {
-            if (!use.Contains(position) && position != kCentre) candidates.push_back(position);
-        }
-        bool alreadyBlocked = false;
-        for (int32_t position : candidates)
-            alreadyBlocked = alreadyBlocked || blocking.Contains(position);
-        if (alreadyBlocked) continue;
-        if (candidates.empty()) {
+        const uint32_t candidates = BingoLines::MaskOf(line) & ~closed;
+        if ((candidates & blockingMask) != 0) continue;
+        if (candidates == 0) {
             rt::Log::Warning("can't select forbidden cell");
             continue;
         }
-        blocking.push_back(candidates[static_cast<size_t>(
-            RandTools::GetRandowInt32WithMax(static_cast<int32_t>(candidates.size())))]);
+        // The pick counts the candidates in the line's own cell order.
+        int32_t pick = RandTools::GetRandowInt32WithMax(std::popcount(candidates));
+        for (int32_t position : BingoLines::PositionsOf(line)) {
+            if ((candidates & (1u << position)) == 0 || pick-- != 0) continue;
+            data.cell_list_forbidden.Add(position);
+            blockingMask |= 1u << position;
+            break;
+        }
     }
-    for (int32_t position : use) data.cell_list_use.Add(position);
-    for (int32_t position : blocking) data.cell_list_forbidden.Add(position);
 }
 
 // ---- F. Giving out numbers
@@ -205,7 +230,8 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
 void GameManager::GiveOutNumbers(int32_t cardCount) {
     const auto cards = static_cast<size_t>(cardCount);
     ballBuf_global.ResetWithBoardModel();
-    rt::Log::Info("ballBuf_global: " + std::to_string(ballBuf_global.TotalCount()));
+    EngineLog::Step(
+        [&] { return "ballBuf_global: " + std::to_string(ballBuf_global.TotalCount()); });
 
     std::array<int32_t, kChannels> banCounts{};
     std::array<int32_t, kChannels> useCounts{};
@@ -214,10 +240,13 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
         int32_t sum = 0;
         int32_t mostUse = 0;
         for (size_t c = 0; c < cards; ++c) {
-            const int32_t blocking = cardDataList_[c].GetForbiddenCellAmount().GetAmount(channel);
+            const auto blocking = static_cast<int32_t>(
+                cardDataList_[c].cell_list_forbidden.GetCellList(channel).size());
             most = std::max(most, blocking);
             sum += blocking;
-            mostUse = std::max(mostUse, cardDataList_[c].GetUseCellAmount().GetAmount(channel));
+            mostUse = std::max(
+                mostUse,
+                static_cast<int32_t>(cardDataList_[c].cell_list_use.GetCellList(channel).size()));
         }
         banCounts[static_cast<size_t>(channel)] = RandTools::GetSimpleRandomRange(most, sum);
         useCounts[static_cast<size_t>(channel)] = mostUse;
@@ -233,14 +262,21 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
 
     for (size_t c = 0; c < cards; ++c) {
         CardData& data = cardDataList_[c];
-        for (int32_t position = 0; position < PositionMap::kPositions; ++position) {
-            if (!data.IsCellInUse(position) && !data.IsCellInForbidden(position)) {
-                data.AddLeftCell(position);
+        uint32_t taken = 0;
+        for (int32_t channel = 0; channel < kChannels; ++channel) {
+            for (int32_t position : data.cell_list_use.GetCellList(channel))
+                taken |= 1u << position;
+            for (int32_t position : data.cell_list_forbidden.GetCellList(channel)) {
+                taken |= 1u << position;
             }
+        }
+        for (int32_t position = 0; position < PositionMap::kPositions; ++position) {
+            if ((taken & (1u << position)) == 0) data.AddLeftCell(position);
         }
         data.FillLeftCell(ballBuf_global);
     }
-    rt::Log::Info("ballBuf_global: " + std::to_string(ballBuf_global.TotalCount()));
+    EngineLog::Step(
+        [&] { return "ballBuf_global: " + std::to_string(ballBuf_global.TotalCount()); });
     for (size_t c = 0; c < cards; ++c) cardDataList_[c].CheckSelf();
 }
 
@@ -263,25 +299,25 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
                                const ChannelBall& ballBuff_Ban) {
     ChannelBall onCardNotBan;
     ChannelBall notOnCard;
+    std::array<uint32_t, kChannels> seenOnCard{};
+    std::array<uint32_t, kChannels> seenOffCard{};
     for (const CardData& data : _cardDataList) {
-        for (int32_t channel = 0; channel < kChannels; ++channel) {
-            onCardNotBan.Add(channel, data.ball_List_inCard_NotBan.GetBallList(channel));
-            notOnCard.Add(channel, data.ball_List_NotOnCard.GetBallList(channel));
-        }
+        AddNew(onCardNotBan, data.ball_List_inCard_NotBan, seenOnCard);
+        AddNew(notOnCard, data.ball_List_NotOnCard, seenOffCard);
     }
-    onCardNotBan.DistinctTotal();
-    notOnCard.DistinctTotal();
-    rt::Log::Info(
-        LengthsLine("移除前的长度: ballNotInCard: ", notOnCard, ballBuff_Ban, onCardNotBan));
+    EngineLog::Step([&] {
+        return LengthsLine("移除前的长度: ballNotInCard: ", notOnCard, ballBuff_Ban, onCardNotBan);
+    });
     notOnCard.Remove(ballBuff_Ban);
     notOnCard.Remove(onCardNotBan);
-    rt::Log::Info(
-        LengthsLine("移除后的长度: ballNotInCard: ", notOnCard, ballBuff_Ban, onCardNotBan));
+    EngineLog::Step([&] {
+        return LengthsLine("移除后的长度: ballNotInCard: ", notOnCard, ballBuff_Ban, onCardNotBan);
+    });
 
     ChannelBall plan;
     plan.CopyListsFrom(ballBuf_use);
     plan.DistinctTotal();
-    const std::vector<int32_t> toAdd = plan.DealColBalance(HatchBallDefaultNum);
+    const std::array<int32_t, kChannels> toAdd = plan.DealColBalance(HatchBallDefaultNum);
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         auto& fromCards = onCardNotBan.GetBallList(channel);
         auto& offCards = notOnCard.GetBallList(channel);
@@ -295,9 +331,10 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
     }
 
     planBallList_Result = plan.GetTotalAmount();
-    rt::Log::Info("Plan  List: " + std::to_string(planBallList_Result.size()));
+    EngineLog::Step([&] { return "Plan  List: " + std::to_string(planBallList_Result.size()); });
     RemoveRepetitions(planBallList_Result);
-    rt::Log::Info("去重后: Plan  List: " + std::to_string(planBallList_Result.size()));
+    EngineLog::Step(
+        [&] { return "去重后: Plan  List: " + std::to_string(planBallList_Result.size()); });
 
     const int32_t missing = HatchBallDefaultNum - static_cast<int32_t>(planBallList_Result.size());
     if (missing <= 0) return;
@@ -311,9 +348,10 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
         pool.erase(std::find(pool.begin(), pool.end(), number));
         planBallList_Result.push_back(number);
     }
-    rt::Log::Info("Plan  List 2 : " + std::to_string(planBallList_Result.size()));
+    EngineLog::Step([&] { return "Plan  List 2 : " + std::to_string(planBallList_Result.size()); });
     RemoveRepetitions(planBallList_Result);
-    rt::Log::Info("去重后: Plan  List 2: " + std::to_string(planBallList_Result.size()));
+    EngineLog::Step(
+        [&] { return "去重后: Plan  List 2: " + std::to_string(planBallList_Result.size()); });
 }
 
 // ---- H. Cards
@@ -356,7 +394,7 @@ std::vector<int32_t> GameManager::DoCompute_Mode2_Step3_New(int32_t cardCount) {
             }
         }
         planBingoNums_[static_cast<size_t>(index)] = bingos;
-        rt::Log::Info("set bingo num: " + std::to_string(bingos));
+        EngineLog::Step([&] { return "set bingo num: " + std::to_string(bingos); });
     }
     planSelected_ = selected;
 

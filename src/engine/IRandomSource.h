@@ -2,6 +2,7 @@
 // plug in a seeded one so that a round can be replayed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace bingo {
@@ -11,6 +12,8 @@ class IRandomSource {
     virtual ~IRandomSource();
     // The next word of the stream.
     virtual uint32_t NextU32() = 0;
+    // The next count words of the stream, in order (one call instead of count).
+    virtual void Fill(uint32_t* out, size_t count);
 };
 
 }  // namespace bingo

@@ -9,6 +9,7 @@ namespace bingo {
 class SecureRandomSource final : public IRandomSource {
   public:
     uint32_t NextU32() override { return random_.NextU32(); }
+    void Fill(uint32_t* out, size_t count) override { random_.NextWords(out, count); }
 
   private:
     rt::SecureRandom random_;

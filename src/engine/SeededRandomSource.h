@@ -1,8 +1,7 @@
-// A fast seeded stream (xoshiro128**, seeded through splitmix64): the same seed always gives
-// the same words, so a test or a simulated history can be replayed exactly.
+// A fast seeded stream (splitmix64, each 64-bit step giving two words): the same seed always
+// gives the same words, so a test or a simulated history can be replayed exactly.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -11,25 +10,53 @@
 namespace bingo {
 
 class SeededRandomSource final : public IRandomSource {
-  public:
-    explicit SeededRandomSource(uint64_t seed);
+public:
+    explicit SeededRandomSource(uint64_t seed) : state_(seed) {}
 
     uint32_t NextU32() override {
-        const uint32_t result = Rotl(state_[1] * 5, 7) * 9;
-        const uint32_t t = state_[1] << 9;
-        state_[2] ^= state_[0];
-        state_[3] ^= state_[1];
-        state_[1] ^= state_[2];
-        state_[0] ^= state_[3];
-        state_[2] ^= t;
-        state_[3] = Rotl(state_[3], 11);
-        return result;
+        if (hasSpare_) {
+            hasSpare_ = false;
+            return spare_;
+        }
+        const uint64_t step = Step(state_);
+        spare_ = static_cast<uint32_t>(step >> 32);
+        hasSpare_ = true;
+        return static_cast<uint32_t>(step);
     }
 
-  private:
-    static uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+    void Fill(uint32_t* out, size_t count) override {
+        size_t i = 0;
+        if (hasSpare_ && count > 0) {
+            out[i++] = spare_;
+            hasSpare_ = false;
+        }
+        // The state is kept in a local: out could alias it as far as the compiler knows.
+        uint64_t state = state_;
+        for (; i + 1 < count; i += 2) {
+            const uint64_t step = Step(state);
+            out[i] = static_cast<uint32_t>(step);
+            out[i + 1] = static_cast<uint32_t>(step >> 32);
+        }
+        if (i < count) {
+            const uint64_t step = Step(state);
+            out[i] = static_cast<uint32_t>(step);
+            spare_ = static_cast<uint32_t>(step >> 32);
+            hasSpare_ = true;
+        }
+        state_ = state;
+    }
 
-    std::array<uint32_t, 4> state_{};
+private:
+    static uint64_t Step(uint64_t& state) {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+
+    uint64_t state_;
+    uint32_t spare_ = 0;
+    bool hasSpare_ = false;
 };
 
 }  // namespace bingo

@@ -18,14 +18,20 @@ using bingo::ChannelCell;
 
 class ChannelsTest : public EngineFixture {};
 
+// Any of the engine's lists as a vector, for comparisons.
+template <class List>
+std::vector<int32_t> V(const List& list) {
+    return {list.begin(), list.end()};
+}
+
 TEST_F(ChannelsTest, CellsGoToTheirColumn) {
     ChannelCell cells;
     cells.Add(-1);
     cells.Add(7);
     cells.Add(std::vector<int32_t>{0, 12, 4});
-    EXPECT_EQ(cells._cellList_n, (std::vector<int32_t>{7, 12}));
-    EXPECT_EQ(cells._cellList_b, std::vector<int32_t>{0});
-    EXPECT_EQ(cells._cellList_o, std::vector<int32_t>{4});
+    EXPECT_EQ(V(cells._cellList_n), (std::vector<int32_t>{7, 12}));
+    EXPECT_EQ(V(cells._cellList_b), std::vector<int32_t>{0});
+    EXPECT_EQ(V(cells._cellList_o), std::vector<int32_t>{4});
     EXPECT_TRUE(cells.IsContain(0));
     EXPECT_FALSE(cells.IsContain(-1));
     EXPECT_EQ(cells.GetAmount().GetAmount(2), 2);
@@ -59,14 +65,14 @@ TEST_F(ChannelsTest, BallListsKeepOrderAndRemoveFirstOccurrences) {
     ChannelBall gone;
     gone.Add(0, 3);
     balls.Remove(gone);
-    EXPECT_EQ(balls.b, (std::vector<int32_t>{1, 3, 2}));
+    EXPECT_EQ(V(balls.b), (std::vector<int32_t>{1, 3, 2}));
     balls.Add(0, 1);
     balls.DistinctTotal();
-    EXPECT_EQ(balls.b, (std::vector<int32_t>{1, 3, 2}));
+    EXPECT_EQ(V(balls.b), (std::vector<int32_t>{1, 3, 2}));
     balls.RemoveItem(70);
     EXPECT_TRUE(balls.o.empty());
     const ChannelBall copy = balls.Clone();
-    EXPECT_EQ(copy.b, balls.b);
+    EXPECT_EQ(V(copy.b), V(balls.b));
     EXPECT_EQ(copy.GetTotalAmount(), (std::vector<int32_t>{1, 3, 2}));
     balls.ResetWithBoardModel();
     EXPECT_EQ(balls.TotalCount(), 75);
@@ -79,7 +85,7 @@ TEST_F(ChannelsTest, BalanceTopsFullColumnsUpByAtMostOne) {
         for (int32_t channel = 0; channel < 5; ++channel) {
             for (int32_t k = 1; k <= 5; ++k) plan.Add(channel, 15 * channel + k);
         }
-        const std::vector<int32_t> added = plan.DealColBalance(29);
+        const auto added = plan.DealColBalance(29);
         EXPECT_EQ(std::accumulate(added.begin(), added.end(), 0), 4);
         for (int32_t channel = 0; channel < 5; ++channel) {
             EXPECT_EQ(plan.everyColPlanCount[static_cast<size_t>(channel)],
@@ -94,7 +100,7 @@ TEST_F(ChannelsTest, BalanceFromNothingGivesFourToSixFirst) {
     for (int i = 0; i < 100; ++i) {
         logLines_.clear();
         ChannelBall plan;
-        const std::vector<int32_t> added = plan.DealColBalance(29);
+        const auto added = plan.DealColBalance(29);
         EXPECT_EQ(std::accumulate(added.begin(), added.end(), 0), 29);
         // Step two gives 4 to 6 per column (at most 30, so the budget always lasts); the last
         // 29 - (sum of step two) go to random columns one at a time.
@@ -102,14 +108,14 @@ TEST_F(ChannelsTest, BalanceFromNothingGivesFourToSixFirst) {
     }
     ChannelBall full;
     for (int32_t k = 1; k <= 7; ++k) full.Add(1, 15 + k);
-    const std::vector<int32_t> added = full.DealColBalance(7);
-    EXPECT_EQ(added, (std::vector<int32_t>{0, 0, 0, 0, 0}));
+    const auto added = full.DealColBalance(7);
+    EXPECT_EQ(V(added), (std::vector<int32_t>{0, 0, 0, 0, 0}));
 }
 
 TEST_F(ChannelsTest, FillCellOverflowLeavesCellsForCheckSelf) {
     CardData card;
     // Three blocking positions in column B but only two B numbers to give.
-    card.AddForbiddenCell({0, 5, 10});
+    card.AddForbiddenCell(std::vector<int32_t>{0, 5, 10});
     ChannelBall ban;
     ban.Add(0, std::vector<int32_t>{4, 9});
     card.FillForbiddenCell(ban);
@@ -133,7 +139,7 @@ TEST_F(ChannelsTest, FillCellOverflowLeavesCellsForCheckSelf) {
 
 TEST_F(ChannelsTest, FillCellWarnsOnARepeatedPosition) {
     CardData card;
-    card.AddUseCell({3});
+    card.AddUseCell(std::vector<int32_t>{3});
     card.CellBallDictionary.Set(3, 64);
     ChannelBall use;
     use.Add(3, 50);

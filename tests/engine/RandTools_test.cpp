@@ -35,6 +35,24 @@ TEST_F(RandToolsTest, StrongIntegerBoundsAndSigns) {
     EXPECT_EQ(RandTools::GetRandowInt32WithMax(12, true), 12);
 }
 
+TEST_F(RandToolsTest, RemainderMatchesTheDivisionForEveryBound) {
+    // The fast remainder for small bounds must agree with plain division on every word.
+    std::deque<uint32_t> words;
+    const uint32_t samples[] = {0u,          1u,          74u,         75u,        0x7FFFFFFFu,
+                                0x80000000u, 0x80000001u, 0xFFFFFFFFu, 123456789u, 0xDEADBEEFu};
+    for (int32_t bound = 1; bound <= 200; ++bound) {
+        for (uint32_t word : samples) words.push_back(word);
+    }
+    Script(words);
+    for (int32_t bound = 1; bound <= 200; ++bound) {
+        for (uint32_t word : samples) {
+            const int64_t value = static_cast<int32_t>(word);
+            const int64_t expected = (value < 0 ? -value : value) % bound;
+            EXPECT_EQ(RandTools::GetRandowInt32WithMax(bound), expected) << bound << " " << word;
+        }
+    }
+}
+
 TEST_F(RandToolsTest, DegenerateBoundsAndPercent) {
     for (int i = 0; i < 1000; ++i) {
         EXPECT_EQ(RandTools::GetRandowInt32WithMax(0, false), 0);

@@ -2,7 +2,10 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstring>
 #include <random>
 
 #include "runtime/core/Log.h"
@@ -21,6 +24,22 @@ void SecureRandom::Fill(uint8_t* out, size_t size) {
         }
         out += chunk;
         size -= static_cast<size_t>(chunk);
+    }
+}
+
+void SecureRandom::NextWords(uint32_t* out, size_t count) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Little-endian words are the buffer's bytes as they lie.
+        while (count > 0) {
+            if (pos_ + sizeof(uint32_t) > buffer_.size()) Refill();
+            const size_t words = std::min(count, (buffer_.size() - pos_) / sizeof(uint32_t));
+            std::memcpy(out, buffer_.data() + pos_, words * sizeof(uint32_t));
+            pos_ += words * sizeof(uint32_t);
+            out += words;
+            count -= words;
+        }
+    } else {
+        for (size_t i = 0; i < count; ++i) out[i] = NextU32();
     }
 }
 

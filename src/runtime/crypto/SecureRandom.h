@@ -21,6 +21,9 @@ class SecureRandom {
         return value;
     }
 
+    // The next count words of the stream, as NextU32 would give them.
+    void NextWords(uint32_t* out, size_t count);
+
     // Fills the buffer with fresh random bytes.
     void Fill(uint8_t* out, size_t size);
 

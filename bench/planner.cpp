@@ -1,0 +1,69 @@
+// Planning a round (InitPlanBallData) beside a plain random deal of the same cards and 29
+// balls, so the planner's cost can be read against the simplest possible round.
+#include <benchmark/benchmark.h>
+
+#include "engine/CSVManager.h"
+#include "engine/EngineLog.h"
+#include "engine/FixedList.h"
+#include "engine/GameManager.h"
+#include "engine/RandTools.h"
+#include "record/RecordManager.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Registry.h"
+
+namespace {
+
+// A round object with the stage table and a new player's record, nothing on disk.
+bingo::GameManager& FreshRound(int32_t cards) {
+    rt::Registry::Global().Reset();
+    rt::Log::SetSink([](rt::LogLevel, std::string_view) {});
+    bingo::EngineLog::SetStepLinesEnabled(false);
+    bingo::RandTools::UseSeed(7);
+    bingo::CSVManager::Instance().Init();
+    bingo::RecordManager::Instance().Init();
+    bingo::GameManager& round = bingo::GameManager::Instance();
+    round.Init();
+    round.PushData_SelectStage(1);
+    round.PlayCardNum = cards;
+    // Past the special first and second rounds.
+    bingo::RecordManager::Instance().SetPlayStageNumYet(10);
+    return round;
+}
+
+void BM_PlanRound(benchmark::State& state) {
+    bingo::GameManager& round = FreshRound(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        round.Reset();
+        round.PlayCardNum = static_cast<int32_t>(state.range(0));
+        round.ComputeDataCtrlProp();
+        round.InitPlanBallData();
+        benchmark::DoNotOptimize(round._planDepotList.data());
+    }
+}
+
+void BM_PlainDeal(benchmark::State& state) {
+    bingo::GameManager& round = FreshRound(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        round.Reset();
+        round.PlayCardNum = static_cast<int32_t>(state.range(0));
+        round.ComputeDataCtrlProp();
+        // Random cards and 29 distinct random balls: the simplest round there is.
+        for (int32_t index = 0; index < round.PlayCardNum; ++index) {
+            round.m_cardList.emplace_back(index).PrepareCellData();
+        }
+        bingo::FixedList<int32_t, 75> depot;
+        for (int32_t ball = 1; ball <= 75; ++ball) depot.push_back(ball);
+        round._planDepotList.clear();
+        for (int32_t i = 0; i < bingo::GameManager::HatchBallDefaultNum; ++i) {
+            round._planDepotList.push_back(depot.TakeAt(static_cast<size_t>(
+                bingo::RandTools::GetRandowInt32WithMax(static_cast<int32_t>(depot.size())))));
+        }
+        benchmark::DoNotOptimize(round._planDepotList.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlanRound)->Arg(1)->Arg(2)->Arg(4)->Arg(6);
+BENCHMARK(BM_PlainDeal)->Arg(1)->Arg(2)->Arg(4)->Arg(6);
+BENCHMARK_MAIN();

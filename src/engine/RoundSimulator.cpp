@@ -1,0 +1,172 @@
+#include "engine/RoundSimulator.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/CSVManager.h"
+#include "engine/GameManager.h"
+#include "engine/SysDefine.h"
+#include "engine/UT_HelperRules.h"
+#include "record/RecordManager.h"
+
+namespace bingo {
+namespace {
+
+constexpr int32_t kRoundsStartedWrap = 100;
+
+// The integers of a comma-separated list, in order; entries that are not integers are skipped.
+std::vector<int32_t> ParseList(const std::string& text) {
+    std::vector<int32_t> values;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        int32_t value = 0;
+        const char* first = text.data() + start;
+        const char* last = text.data() + end;
+        if (std::from_chars(first, last, value).ptr == last && first != last)
+            values.push_back(value);
+        start = end + 1;
+    }
+    return values;
+}
+
+}  // namespace
+
+std::string RoundSimulator::Validate(Choice& choice) {
+    const CF_StageConfig::DataEntry* stage = CSVManager::StageEntry(choice.stage);
+    if (!stage) return "unknown stage " + std::to_string(choice.stage);
+    if (choice.cards < 1 || choice.cards > GameManager::PlayCardNumMax) {
+        return "card count " + std::to_string(choice.cards) + " is outside 1 to 6";
+    }
+    const std::vector<int32_t> bets = ParseList(stage->kBetRange());
+    if (choice.bet == 0) choice.bet = stage->iBetDefault();
+    if (std::find(bets.begin(), bets.end(), choice.bet) == bets.end()) {
+        return "stage " + std::to_string(choice.stage) + " does not offer the bet " +
+               std::to_string(choice.bet) + " (bets: " + stage->kBetRange() + ")";
+    }
+    return {};
+}
+
+RoundSimulator::Result RoundSimulator::PlayRound(const Choice& choice, bool keepDetails) {
+    GameManager& round = GameManager::Instance();
+    RecordManager& record = RecordManager::Instance();
+    CashAsset& wallet = record.GetCashAsset();
+    const CF_StageConfig::DataEntry& stage = *CSVManager::StageEntry(choice.stage);
+    Result result;
+    result.stage = choice.stage;
+    result.bet = choice.bet;
+    result.cardCount = choice.cards;
+
+    // The lobby and the bet screen.
+    round.Reset();
+    round.PushData_SelectStage(choice.stage);
+    const std::vector<int32_t> bets = ParseList(stage.kBetRange());
+    const std::vector<int32_t> pieces = ParseList(stage.kPuzzlePerCard());
+    const auto betIndex =
+        static_cast<size_t>(std::find(bets.begin(), bets.end(), choice.bet) - bets.begin());
+    const bool puzzleComplete =
+        UT_HelperRules::GetPuzzlesCompleteProcess(choice.stage) >= stage.iPuzzleSize();
+    round.BetNeedChips = choice.bet * choice.cards;
+    round.BetPerCard = choice.bet;
+    round.PlayCardNum = choice.cards;
+    round.UnlockMega = choice.bet >= stage.iUnlockMega();
+    round.JigsawNum = puzzleComplete || betIndex >= pieces.size() ? 0 : pieces[betIndex];
+
+    // The powerups screen takes the stake; what the wallet lacks is bought.
+    const auto stake = static_cast<uint64_t>(round.BetNeedChips);
+    if (wallet.Chips() < stake) {
+        result.chipsBought = static_cast<int32_t>(stake - wallet.Chips());
+        wallet.SetChips(stake);
+    }
+    wallet.TryUseChips(stake);
+    result.chipsStaked = round.BetNeedChips;
+
+    // The round screen.
+    int32_t roundsStarted = record.PlayStageNumYet() + 1;
+    if (roundsStarted >= kRoundsStartedWrap) roundsStarted = 0;
+    record.SetPlayStageNumYet(roundsStarted);
+    round.ComputeDataCtrlProp();
+    round.InitPlanBallData();
+    if (keepDetails) result.planned = round._planDepotList;
+
+    while (!round.LockBingoLimitAll && round.HatchBallLeftNum > 0) {
+        const int32_t ball = round.HatchBallData();
+        if (ball <= 0) break;
+        if (keepDetails) result.drawn.push_back(ball);
+        for (int32_t card = 0; card < round.PlayCardNum; ++card) {
+            if (!round.IsLockBingoLimit(card)) Daub(card, ball);
+        }
+    }
+
+    for (const Card& card : round.m_cardList) {
+        int32_t count = card.GetBingoCount();
+        if (count == GameManager::LimitBingoNum && !round.UnlockMega) count = 3;
+        round.SetGotChips(round.GotChips() +
+                          UT_HelperRules::GetBingoAwardChips(count, round.BetPerCard));
+    }
+    round.FreshInOutCompensatePool();
+
+    result.selected = round.PlanSelectedCards();
+    result.plannedBingos = round.PlanBingoNums();
+    for (const Card& card : round.m_cardList) {
+        result.bingoCounts.push_back(card.GetBingoCount());
+        if (keepDetails) {
+            result.cards.emplace_back(card.CellNumberList().begin(), card.CellNumberList().end());
+            result.bingos.push_back(card.BingoRecord());
+        }
+    }
+    result.chipsPaid = round.GotChips();
+    result.coinsWon = round.GotCoin();
+    result.expWon = round.GotExp();
+
+    // The summary pays the round into the wallet.
+    wallet.SetCoin(wallet.Coin() + static_cast<uint64_t>(round.GotCoin()));
+    wallet.SetChips(wallet.Chips() + static_cast<uint64_t>(round.GotChips()));
+    result.playCards = record.PlayCards();
+    result.hitCards = record.HitCards();
+    return result;
+}
+
+void RoundSimulator::Daub(int32_t cardIndex, int32_t number) {
+    GameManager& round = GameManager::Instance();
+    Card& card = round.m_cardList[static_cast<size_t>(cardIndex)];
+    const int32_t col = GameManager::GetBingoIndex(number);
+    for (int32_t row = 0; row < Card::kRows; ++row) {
+        Cell* cell = card.GetCell(col, row);
+        if (cell->CellId != number || cell->Lighten) continue;
+        cell->Lighten = true;
+        round.SetGotExp(round.GotExp() + SysDefine::ExpOfNormalCell);
+        CashAsset& wallet = RecordManager::Instance().GetCashAsset();
+        switch (cell->ObjType) {
+            case ObjectType::EXP:
+                round.SetGotExp(round.GotExp() + SysDefine::ExpPerCell);
+                break;
+            case ObjectType::Coin:
+                round.SetGotCoin(round.GotCoin() + SysDefine::CoinPerCell);
+                wallet.SetGoldenEggCoin(wallet.GoldenEggCoin() + SysDefine::GiveEggCoinPerCell);
+                break;
+            case ObjectType::Chips:
+                round.SetGotChips(round.GotChips() + SysDefine::ChipsPerCell);
+                wallet.SetGoldenEggChips(wallet.GoldenEggChips() + SysDefine::GiveEggChipsPerCell);
+                break;
+            case ObjectType::Puzzles:
+                round.SetGotPuzzles(round.GotPuzzles() + SysDefine::PuzzlesPerCell);
+                break;
+            case ObjectType::Box:
+                round.SetGotBox(round.GotBox() + SysDefine::BoxPerCell);
+                break;
+            case ObjectType::Gift:
+                round.SetGotGift(round.GotGift() + SysDefine::GiftPerCell);
+                break;
+            default:
+                break;
+        }
+        wallet.SetToday_DaubTiles(wallet.Today_DaubTiles() + 1);
+        wallet.SetWeek_DaubTiles(wallet.Week_DaubTiles() + 1);
+        round.CheckNewBingo(cardIndex);
+        return;
+    }
+}
+
+}  // namespace bingo

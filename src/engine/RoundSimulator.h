@@ -1,0 +1,55 @@
+// Plays whole rounds without any screen, as a perfect player would: the bet screen's choices,
+// the stake, the round screen's count and preparation, every planned ball hatched and daubed
+// on every unlocked card, the bingo payout and the compensation pool, then the summary's
+// payment of coins and chips into the wallet. The simulator tool and the benchmarks use it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bingo {
+
+class RoundSimulator {
+  public:
+    struct Choice {
+        int32_t stage = 1;
+        int32_t bet = 0;  // 0: the stage's default bet
+        int32_t cards = 4;
+    };
+
+    struct Result {
+        int32_t stage = 0;
+        int32_t bet = 0;
+        int32_t cardCount = 0;
+        // Filled only when details are kept.
+        std::vector<std::vector<int32_t>> cards;
+        std::vector<int32_t> planned;
+        std::vector<int32_t> drawn;
+        std::vector<std::vector<std::string>> bingos;
+        // Always filled.
+        std::optional<std::vector<int32_t>> selected;
+        std::vector<int32_t> plannedBingos;
+        std::vector<int32_t> bingoCounts;
+        int32_t chipsStaked = 0;
+        int32_t chipsPaid = 0;
+        int32_t chipsBought = 0;
+        int32_t coinsWon = 0;
+        int32_t expWon = 0;
+        int32_t playCards = 0;
+        int32_t hitCards = 0;
+    };
+
+    // Why the choice cannot be played (unknown stage, card count outside 1 to 6, a bet the
+    // stage does not offer), or "" when it can. Fills in the default bet.
+    static std::string Validate(Choice& choice);
+
+    // Plays one round of a valid choice; keepDetails also copies the cards and balls out.
+    static Result PlayRound(const Choice& choice, bool keepDetails);
+
+  private:
+    static void Daub(int32_t cardIndex, int32_t number);
+};
+
+}  // namespace bingo

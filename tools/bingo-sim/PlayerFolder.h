@@ -1,0 +1,28 @@
+// The simulated player's data folder: the record and the preferences are read from it when the
+// run starts and written back once when it ends. In between the preference store lives in
+// memory only, because the planner's counters would otherwise save it several times a round.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace bingosim {
+
+class PlayerFolder {
+  public:
+    // Uses dir, or a new temporary folder when dir is empty; loads the record.
+    bool Open(const std::filesystem::path& dir, std::string* whyNot);
+    // Writes the preferences and the save file back; false, logged, when a write failed.
+    bool Close();
+    // Removes a temporary folder.
+    ~PlayerFolder();
+
+    // The line the store logs when a counter asks it to save while it is held in memory.
+    static constexpr const char* kHeldSaveLine = "The preference store has no file to save to";
+
+  private:
+    std::filesystem::path prefsFile_;
+    std::filesystem::path temporary_;
+};
+
+}  // namespace bingosim
