@@ -173,9 +173,12 @@ TEST_F(BingoProgramTest, TheWindowOpensOnAVirtualDisplayAndQuitsInOrder) {
     const fs::path data = dir_ / "data";
     // The window runs for three seconds; the termination signal is the desktop's quit request,
     // so the game ends in order and saves its preferences.
-    const Result result = Run("--data-dir " + Quote(data.string()), "-u SDL_VIDEODRIVER",
-                              "xvfb-run -a -s '-screen 0 1334x750x24' timeout "
-                              "--preserve-status -s TERM 3");
+    // The display's drivers (D-Bus, GL) keep a few allocations until the process ends, which
+    // a leak-checking build would report as the game's; headless runs check the game's own.
+    const Result result =
+        Run("--data-dir " + Quote(data.string()), "-u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0",
+            "xvfb-run -a -s '-screen 0 1334x750x24' timeout "
+            "--preserve-status -s TERM 3");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(fs::exists(data / "Preferences.json")) << result.err;
 }

@@ -15,6 +15,9 @@ SdlContext::~SdlContext() {
     if (surface_) SDL_FreeSurface(surface_);
     if (ttfStarted_) TTF_Quit();
     SDL_QuitSubSystem(subsystems_);
+    // The last user of SDL also releases what SDL keeps for the whole process (its system bus
+    // connection, hints).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool SdlContext::InitLibraries(std::string* whyNot) {
