@@ -102,8 +102,11 @@ bool AtomicFile::WriteLocked(const std::filesystem::path& file, std::string_view
 std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& file,
                                                            std::string_view why) {
     std::lock_guard lock(writerMutex_);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + text + ... here.
+    std::string suffix = ".";
+    suffix.append(why).append("-").append(LocalStamp());
     std::filesystem::path base = file;
-    base += "." + std::string(why) + "-" + LocalStamp();
+    base += suffix;
     std::filesystem::path target = base;
     std::error_code error;
     for (int n = 1; std::filesystem::exists(target, error) || error; ++n) {
@@ -112,7 +115,7 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
             return std::nullopt;
         }
         target = base;
-        target += "-" + std::to_string(n);
+        target += std::string("-").append(std::to_string(n));
     }
     if (ops_->Rename(file.string().c_str(), target.string().c_str()) != 0) {
         Log::Error("Could not move " + file.string() + " aside: " + ErrnoText());
