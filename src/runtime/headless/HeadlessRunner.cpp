@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <sstream>
 
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -57,12 +58,14 @@ bool HeadlessRunner::Tap(std::string_view pathOrTail, std::string* whyNot) {
         return false;
     }
     if (matches.size() > 1) {
-        *whyNot = std::to_string(matches.size()) + " active objects end with \"" +
-                  std::string(pathOrTail) + "\":";
+        // Appended piece by piece: GCC 12 warns falsely on a long chain of + in release builds.
+        std::ostringstream message;
+        message << matches.size() << " active objects end with \"" << pathOrTail << "\":";
         for (size_t i = 0; i < matches.size() && i < kListedMatches; ++i) {
-            *whyNot += " " + matches[i]->Path();
+            message << ' ' << matches[i]->Path();
         }
-        if (matches.size() > kListedMatches) *whyNot += " ...";
+        if (matches.size() > kListedMatches) message << " ...";
+        *whyNot = message.str();
         return false;
     }
     GameObject& target = *matches.front();
