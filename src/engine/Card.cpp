@@ -110,15 +110,6 @@ void Card::PlaceOnRandomFreeCell(PositionList& freePositions, ObjectType type) {
     ++m_waitFlyCellCount;
 }
 
-Cell* Card::GetCell(int32_t col, int32_t row) {
-    if (col < 0 || col >= kCols || row < 0 || row >= kRows) return nullptr;
-    return &m_kCellData[static_cast<size_t>(col)][static_cast<size_t>(row)];
-}
-
-const Cell* Card::GetCell(int32_t col, int32_t row) const {
-    return const_cast<Card*>(this)->GetCell(col, row);
-}
-
 int32_t Card::GetCellNumber(int32_t col, int32_t row) const {
     const Cell* cell = GetCell(col, row);
     return cell ? cell->CellId : 0;

@@ -30,8 +30,13 @@ class Card {
     // free centre and the objects.
     void PrepareCellDataEditorMode(const PositionMap& dict);
     // The cell, or nullptr outside the grid.
-    Cell* GetCell(int32_t col, int32_t row);
-    const Cell* GetCell(int32_t col, int32_t row) const;
+    Cell* GetCell(int32_t col, int32_t row) {
+        if (col < 0 || col >= kCols || row < 0 || row >= kRows) return nullptr;
+        return &m_kCellData[static_cast<size_t>(col)][static_cast<size_t>(row)];
+    }
+    const Cell* GetCell(int32_t col, int32_t row) const {
+        return const_cast<Card*>(this)->GetCell(col, row);
+    }
     // The cell's number (0 outside the grid).
     int32_t GetCellNumber(int32_t col, int32_t row) const;
     // The five numbers of the column, rows 0 to 4.

@@ -13,18 +13,7 @@
 #include "shell/MessageCenter.h"
 
 namespace bingo {
-namespace {
-
-constexpr const char* kPlayGameTimesKey = "playGameTimes_Key";
-
-void SendGotAward(const char* info, int32_t value) {
-    // Nobody to tell (a simulated round): skip building the message.
-    if (MessageCenter::ListenerCount(SysDefine::MsgType_GotAward) == 0) return;
-    MessageCenter::SendMessage(SysDefine::MsgType_GotAward,
-                               KeyValuesUpdate(info, std::to_string(value)));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 GameManager& GameManager::Instance() {
     return rt::Registry::Global().Get<GameManager>();
@@ -85,11 +74,11 @@ void GameManager::ComputeDataCtrlProp() {
 }
 
 int32_t GameManager::playGameTimes() const {
-    return rt::Prefs().GetInt(kPlayGameTimesKey, 0);
+    return rt::Prefs().GetInt(playGameTimesKey_, 0);
 }
 
 void GameManager::SetplayGameTimes(int32_t value) {
-    rt::Prefs().SetInt(kPlayGameTimesKey, value);
+    rt::Prefs().SetInt(playGameTimesKey_, value);
 }
 
 // ---- Cards -------------------------------------------------------------------------------------
@@ -148,8 +137,10 @@ std::vector<int32_t> GameManager::GetCellsOfBingo(const std::string& keyStr) {
 }
 
 bool GameManager::IsLockBingoLimit(int32_t cardIndex) const {
-    if (cardIndex < 0 || UT_HelperRules::IsJackpotStage(StageIndex)) return false;
-    return cardIndex < PlayCardNumMax && HitBingoLimit[static_cast<size_t>(cardIndex)];
+    // The cheap test first: the stage lookup only matters for a card at its limit.
+    if (cardIndex < 0 || cardIndex >= PlayCardNumMax) return false;
+    return HitBingoLimit[static_cast<size_t>(cardIndex)] &&
+           !UT_HelperRules::IsJackpotStage(StageIndex);
 }
 
 bool GameManager::IsHitBingoLimitAll() const {
@@ -183,6 +174,12 @@ bool GameManager::PutPowerupsToCell(ObjectType type, int32_t cardIndex, int32_t&
     auto it = std::find(m_powerups.begin(), m_powerups.end(), type);
     if (it != m_powerups.end()) m_powerups.erase(it);
     return true;
+}
+
+void GameManager::SendGotAward(const char* info, int32_t value) const {
+    // Nobody to tell (a simulated round): skip building the message.
+    if (MessageCenter::ListenerCount(gotAwardType_) == 0) return;
+    MessageCenter::SendMessage(gotAwardType_, KeyValuesUpdate(info, std::to_string(value)));
 }
 
 // ---- Winnings ----------------------------------------------------------------------------------

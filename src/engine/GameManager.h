@@ -209,6 +209,13 @@ class GameManager {
     void ChooseCellsOfCard(CardData& data, const LineList& chosen, const LineList& banned);
     void GiveOutNumbers(int32_t cardCount);
 
+    // Announces a winnings counter on "GotAward".
+    void SendGotAward(const char* info, int32_t value) const;
+
+    // Kept as text once: the store and the message centre are keyed by text, and these are
+    // used on every daub and every round.
+    std::string playGameTimesKey_ = "playGameTimes_Key";
+    std::string gotAwardType_ = "GotAward";
     int32_t _gotCoin = 0;
     int32_t _gotChips = 0;
     int32_t _gotExp = 0;

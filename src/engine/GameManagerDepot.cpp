@@ -140,7 +140,7 @@ int32_t GameManager::GetRandBallData() {
             for (int32_t col = 0; col < BoardColNum; ++col) {
                 for (int32_t row = 0; row < BoardRowNum; ++row) {
                     const Cell* cell = card.GetCell(col, row);
-                    if (cell->Lighten || Contains(m_outBall, cell->CellId) ||
+                    if (cell == nullptr || cell->Lighten || Contains(m_outBall, cell->CellId) ||
                         Contains(_latestBall, cell->CellId) || Contains(allBall, cell->CellId)) {
                         continue;
                     }
@@ -199,7 +199,8 @@ int32_t GameManager::GetRandBallExceptSome(const std::vector<int32_t>& forbidden
             for (int32_t col = 0; col < BoardColNum; ++col) {
                 for (int32_t row = 0; row < BoardRowNum; ++row) {
                     const Cell* cell = card.GetCell(col, row);
-                    if (!cell->Lighten && !Contains(forbiddenList, cell->CellId)) {
+                    if (cell != nullptr && !cell->Lighten &&
+                        !Contains(forbiddenList, cell->CellId)) {
                         onCards.push_back(cell->CellId);
                     }
                 }

@@ -10,7 +10,7 @@
 namespace bingo {
 
 class SeededRandomSource final : public IRandomSource {
-public:
+  public:
     explicit SeededRandomSource(uint64_t seed) : state_(seed) {}
 
     uint32_t NextU32() override {
@@ -46,7 +46,7 @@ public:
         state_ = state;
     }
 
-private:
+  private:
     static uint64_t Step(uint64_t& state) {
         uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;

@@ -1,9 +1,9 @@
-#include "SimRun.h"
+#include "engine/sim/SimRun.h"
 
 #include <chrono>
 #include <cstdio>
 
-namespace bingosim {
+namespace bingo::sim {
 
 void SimRun::NoteWarning(std::string line) {
     ++warningCounts_[line];
@@ -98,4 +98,4 @@ std::string SimRun::Text() const {
     return text;
 }
 
-}  // namespace bingosim
+}  // namespace bingo::sim

@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "SimOptions.h"
-#include "engine/RoundSimulator.h"
+#include "engine/sim/RoundSimulator.h"
+#include "engine/sim/SimOptions.h"
 
-namespace bingosim {
+namespace bingo::sim {
 
 class SimRun {
   public:
@@ -50,4 +50,4 @@ class SimRun {
     double seconds_ = 0;
 };
 
-}  // namespace bingosim
+}  // namespace bingo::sim

@@ -1,4 +1,4 @@
-#include "engine/RoundSimulator.h"
+#include "engine/sim/RoundSimulator.h"
 
 #include <algorithm>
 #include <charconv>
@@ -134,7 +134,7 @@ void RoundSimulator::Daub(int32_t cardIndex, int32_t number) {
     const int32_t col = GameManager::GetBingoIndex(number);
     for (int32_t row = 0; row < Card::kRows; ++row) {
         Cell* cell = card.GetCell(col, row);
-        if (cell->CellId != number || cell->Lighten) continue;
+        if (cell == nullptr || cell->CellId != number || cell->Lighten) continue;
         cell->Lighten = true;
         round.SetGotExp(round.GotExp() + SysDefine::ExpOfNormalCell);
         CashAsset& wallet = RecordManager::Instance().GetCashAsset();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace bingosim {
+namespace bingo::sim {
 
 struct SimOptions {
     int64_t rounds = 1000;
@@ -27,4 +27,4 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& args, std
 // The usage text.
 std::string Usage();
 
-}  // namespace bingosim
+}  // namespace bingo::sim

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace bingosim {
+namespace bingo::sim {
 
 class PlayerFolder {
   public:
@@ -25,4 +25,4 @@ class PlayerFolder {
     std::filesystem::path temporary_;
 };
 
-}  // namespace bingosim
+}  // namespace bingo::sim

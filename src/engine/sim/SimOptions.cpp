@@ -1,9 +1,9 @@
-#include "SimOptions.h"
+#include "engine/sim/SimOptions.h"
 
 #include <charconv>
 #include <limits>
 
-namespace bingosim {
+namespace bingo::sim {
 namespace {
 
 template <class Integer>
@@ -88,4 +88,4 @@ std::string Usage() {
            "replays a run; --trace writes one JSON line per round; --json prints a summary.\n";
 }
 
-}  // namespace bingosim
+}  // namespace bingo::sim

@@ -1,4 +1,4 @@
-#include "PlayerFolder.h"
+#include "engine/sim/PlayerFolder.h"
 
 #include <cstdlib>
 
@@ -8,7 +8,7 @@
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/PrefStore.h"
 
-namespace bingosim {
+namespace bingo::sim {
 namespace {
 
 // Puts every value of a store dump into the store, with its own type.
@@ -74,4 +74,4 @@ PlayerFolder::~PlayerFolder() {
     std::filesystem::remove_all(temporary_, error);
 }
 
-}  // namespace bingosim
+}  // namespace bingo::sim

@@ -1,0 +1,35 @@
+// A whole simulated round as bingo-sim plays it: stake, preparation and plan, 29 balls daubed
+// on every card, bingo payout and the compensation pool.
+#include <benchmark/benchmark.h>
+
+#include "engine/CSVManager.h"
+#include "engine/EngineLog.h"
+#include "engine/RandTools.h"
+#include "engine/sim/RoundSimulator.h"
+#include "record/RecordManager.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Registry.h"
+
+namespace {
+
+void BM_SimulatedRound(benchmark::State& state) {
+    rt::Registry::Global().Reset();
+    // The preference store has no file here, so the counters' saves only complain; the
+    // complaint goes nowhere.
+    rt::Log::SetSink([](rt::LogLevel, std::string_view) {});
+    bingo::EngineLog::SetStepLinesEnabled(false);
+    bingo::RandTools::UseSeed(11);
+    bingo::CSVManager::Instance().Init();
+    bingo::RecordManager::Instance().Init();
+    bingo::RoundSimulator::Choice choice{1, 0, static_cast<int32_t>(state.range(0))};
+    bingo::RoundSimulator::Validate(choice);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bingo::RoundSimulator::PlayRound(choice, false));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_SimulatedRound)->Arg(1)->Arg(4)->Arg(6);
+BENCHMARK_MAIN();
