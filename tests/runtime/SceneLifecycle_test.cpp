@@ -182,3 +182,30 @@ TEST_F(RuntimeTest, RoutinesEndWithTheirObjectWithoutRunningOn) {
 }
 
 }  // namespace
+
+namespace {
+
+class Waiter : public rt::Behaviour {
+public:
+    rt::Routine WaitFor(std::shared_ptr<bool> ready, int* resumed) {
+        const auto isReady = [ready] { return *ready; };
+        co_await rt::WaitUntil(isReady);
+        ++*resumed;
+    }
+};
+
+TEST_F(RuntimeTest, AConditionThatHoldsASharedObjectReleasesItExactlyOnce) {
+    auto ready = std::make_shared<bool>(false);
+    int resumed = 0;
+    GameObject& go = scene().CreateObject("A");
+    Waiter& waiter = go.AddComponent<Waiter>();
+    waiter.StartRoutine(waiter.WaitFor(ready, &resumed));
+    Frame();
+    EXPECT_EQ(resumed, 0);
+    *ready = true;
+    Frame();
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(ready.use_count(), 1);
+}
+
+}  // namespace

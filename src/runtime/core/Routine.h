@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -109,8 +110,18 @@ struct WaitRealSeconds {
 };
 
 // Resumes on the first later frame at which the condition holds.
+//
+// GCC 12 destroys a lambda that is written inside a co_await expression twice when the lambda
+// holds something with a destructor (a shared_ptr, a string): such a condition must be a named
+// local first. Lambdas that capture only pointers, references and plain values can be written
+// in place; the constructor refuses the others at compile time.
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+    explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) {
+        static_assert(
+            std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+            "name this condition in a local before co_await (see WaitUntil)");
+    }
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) {

@@ -118,7 +118,8 @@ void TweenRef::Play() {
 
 WaitUntil TweenRef::WaitForCompletion() const {
     const TweenRef self = *this;
-    return WaitUntil([self] { return !self.IsActive() || self.IsComplete(); });
+    const auto done = [self] { return !self.IsActive() || self.IsComplete(); };
+    return WaitUntil(done);
 }
 
 void TweenRef::ApplyEase(Ease ease, float overshoot) {
