@@ -2,6 +2,7 @@
 
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
+#include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
 #include "shell/UIManager.h"
 #include "shell/startup/StartScene.h"
@@ -13,6 +14,8 @@ void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
     BuildStartScene(engine);
+    // Network answers (the time service) reach the game on the main thread, once a frame.
+    engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
 }
 
 nlohmann::json DumpState() {
