@@ -34,7 +34,7 @@ bool IsOnJackpotStage() {
 
 Card::Card(int32_t index) : _index(index) {}
 
-// ---- Layout ----------------------------------------------------------------------------------
+// ---- Layout ----
 
 void Card::PrepareCellData() {
     std::array<FixedList<int32_t, 15>, kCols> columnNumbers;
@@ -133,7 +133,7 @@ void Card::Reset() {
     _cellNumberList.clear();
 }
 
-// ---- Bingo detection ---------------------------------------------------------------------------
+// ---- Bingo detection ----
 
 void Card::RecordLine(int32_t line) {
     const std::string key(BingoLines::kKeys[static_cast<size_t>(line)]);
@@ -147,11 +147,11 @@ void Card::RecordLine(int32_t line) {
 
 uint32_t Card::DaubedMask() const {
     uint32_t daubed = 0;
-    for (int32_t col = 0; col < kCols; ++col) {
-        for (int32_t row = 0; row < kRows; ++row) {
-            if (m_kCellData[static_cast<size_t>(col)][static_cast<size_t>(row)].Lighten) {
-                daubed |= 1u << (col * 5 + row);
-            }
+#pragma GCC unroll 5
+    for (uint32_t col = 0; col < kCols; ++col) {
+#pragma GCC unroll 5
+        for (uint32_t row = 0; row < kRows; ++row) {
+            daubed |= static_cast<uint32_t>(m_kCellData[col][row].Lighten) << (col * 5 + row);
         }
     }
     return daubed;
@@ -159,14 +159,22 @@ uint32_t Card::DaubedMask() const {
 
 void Card::CheckNewBingo() {
     _newBingoBuff.clear();
-    const int32_t countBefore = GetBingoCount();
     const uint32_t daubed = DaubedMask();
+    // Most daubs complete nothing: find the new lines with bit tests before touching texts.
+    uint32_t newLines = 0;
+    for (int32_t line = 0; line < BingoLines::kCount; ++line) {
+        const uint32_t cells = BingoLines::MaskOf(line);
+        if ((daubed & cells) == cells) newLines |= 1u << line;
+    }
+    newLines &= ~recordedLines_;
+    if (newLines == 0) return;
+
+    const int32_t countBefore = GetBingoCount();
     // Rows, then columns, then the diagonals, then the corners.
     constexpr std::array<int32_t, BingoLines::kCount> kCheckOrder = {5, 6, 7, 8,  9,  0, 1,
                                                                      2, 3, 4, 10, 11, 12};
     for (int32_t line : kCheckOrder) {
-        const uint32_t cells = BingoLines::MaskOf(line);
-        if (!IsRecorded(line) && (daubed & cells) == cells) RecordLine(line);
+        if ((newLines & (1u << line)) != 0) RecordLine(line);
     }
     if (_newBingoBuff.empty()) return;
 
@@ -214,7 +222,7 @@ void Card::ForceGiveCellBingo(int32_t col, int32_t row) {
     AddBingo(1);
 }
 
-// ---- Rocket ----------------------------------------------------------------------------------
+// ---- Rocket ----
 
 LinePositions Card::GetListenCellsOfBingo(const std::string& keyStr) const {
     LinePositions listening;
@@ -258,7 +266,7 @@ std::string Card::RandSelectNewBingo() {
     return from[static_cast<size_t>(RandTools::Range(0, static_cast<int32_t>(from.size())))];
 }
 
-// ---- Powerups --------------------------------------------------------------------------------
+// ---- Powerups ----
 
 bool Card::PutPowerupsToCell(ObjectType type, int32_t& outCol, int32_t& outRow) {
     FixedList<Cell*, 25> free;
@@ -285,7 +293,7 @@ bool Card::PutPowerupsToCell(ObjectType type, int32_t& outCol, int32_t& outRow) 
     return true;
 }
 
-// ---- Planned lines ---------------------------------------------------------------------------
+// ---- Planned lines ----
 
 std::vector<int32_t> Card::NeedNumOf(int32_t line) const {
     std::vector<int32_t> numbers;

@@ -19,7 +19,7 @@ GameManager& GameManager::Instance() {
     return rt::Registry::Global().Get<GameManager>();
 }
 
-// ---- Lifecycle and choices -------------------------------------------------------------------
+// ---- Lifecycle and choices ----
 
 void GameManager::Reset() {
     ResetStageConfig();
@@ -81,7 +81,7 @@ void GameManager::SetplayGameTimes(int32_t value) {
     rt::Prefs().SetInt(playGameTimesKey_, value);
 }
 
-// ---- Cards -------------------------------------------------------------------------------------
+// ---- Cards ----
 
 Cell* GameManager::GetCellData(int32_t cardIndex, int32_t cellCol, int32_t cellRow) {
     if (!IsValidCardIndex(cardIndex)) {
@@ -157,7 +157,7 @@ void GameManager::CheckHitBingoLimit() {
     }
 }
 
-// ---- Powerups ----------------------------------------------------------------------------------
+// ---- Powerups ----
 
 ObjectType GameManager::GetWaitingPowerups() const {
     return m_powerups.empty() ? ObjectType::None : m_powerups.front();
@@ -182,7 +182,7 @@ void GameManager::SendGotAward(const char* info, int32_t value) const {
     MessageCenter::SendMessage(gotAwardType_, KeyValuesUpdate(info, std::to_string(value)));
 }
 
-// ---- Winnings ----------------------------------------------------------------------------------
+// ---- Winnings ----
 
 void GameManager::SetGotCoin(int32_t value) {
     _gotCoin = value;

@@ -76,9 +76,17 @@ class GameManager {
     void ResetDepotBall();
 
     // Ball colour 1 to 5 (B to O); 2 for n <= 0 and 0 for n >= 76.
-    static int32_t GetColorByNum(int32_t n);
+    static int32_t GetColorByNum(int32_t n) {
+        if (n <= 0) return 2;
+        if (n > 75) return 0;
+        return (n - 1) / 15 + 1;
+    }
     // Ball channel 0 to 4 (B to O); 1 for n <= 0.
-    static int32_t GetBingoIndex(int32_t n);
+    static int32_t GetBingoIndex(int32_t n) {
+        if (n <= 0) return 1;
+        if (n > 60) return 4;
+        return (n - 1) / 15;
+    }
 
     // ---- Cards -----------------------------------------------------------------------------
     // The cell of a card, giving it a number first if it has none; nullptr for a bad card.

@@ -42,7 +42,7 @@ int32_t PickUniform(const List& list) {
 
 }  // namespace
 
-// ---- Depot -------------------------------------------------------------------------------------
+// ---- Depot ----
 
 std::vector<int32_t>& GameManager::DepotList(int32_t column) {
     switch (column) {
@@ -85,26 +85,7 @@ void GameManager::AddPlanBallData(int32_t number) {
     RemoveDepotBallFromBuff(number);
 }
 
-int32_t GameManager::GetColorByNum(int32_t n) {
-    if (n <= 0) return 2;
-    if (n <= 15) return 1;
-    if (n <= 30) return 2;
-    if (n <= 45) return 3;
-    if (n <= 60) return 4;
-    if (n <= 75) return 5;
-    return 0;
-}
-
-int32_t GameManager::GetBingoIndex(int32_t n) {
-    if (n >= 1 && n <= 15) return 0;
-    if (n <= 30) return 1;
-    if (n <= 45) return 2;
-    if (n <= 60) return 3;
-    return 4;
-}
-
-// ---- Draw
-// ----------------------------------------------------------------------------------------
+// ---- Draw ----
 
 int32_t GameManager::GetPlanBallData() {
     if (_planDepotList.empty()) return 0;
@@ -221,7 +202,7 @@ int32_t GameManager::GetRandBallExceptSome(const std::vector<int32_t>& forbidden
     return ball;
 }
 
-// ---- Preparing the round -----------------------------------------------------------------------
+// ---- Preparing the round ----
 
 void GameManager::RandPushCellData() {
     _cellNumberList.clear();

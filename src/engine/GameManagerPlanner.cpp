@@ -32,7 +32,7 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
 }
 
 // Takes a uniformly chosen number out of the list.
-int32_t TakeRandom(ChannelBall::BallList& list) {
+[[gnu::always_inline]] inline int32_t TakeRandom(ChannelBall::BallList& list) {
     return list.TakeAt(
         static_cast<size_t>(RandTools::GetRandowInt32WithMax(static_cast<int32_t>(list.size()))));
 }
@@ -97,8 +97,7 @@ std::string LengthsLine(const char* head, const ChannelBall& notOnCard, const Ch
 
 }  // namespace
 
-// ---- A. Selecting the cards
-// ----------------------------------------------------------------------
+// ---- Selecting the cards ----
 
 std::vector<int32_t> GameManager::SelectCardWithBingo(int32_t cardCount) {
     std::vector<int32_t> selected;
@@ -150,8 +149,7 @@ std::vector<int32_t> GameManager::DoCompute_Mode2_Step2(int32_t cardCount) {
     return selected;
 }
 
-// ---- C. The schedules
-// ----------------------------------------------------------------------------
+// ---- The schedules ----
 
 bool GameManager::IsInSchedule(int32_t loop, const std::string& key) {
     rt::PrefStore& prefs = rt::Prefs();
@@ -175,8 +173,7 @@ bool GameManager::IsGetThreeBingoInLimit() {
     return IsInSchedule(loopThreeBingo, triplebingokey);
 }
 
-// ---- D. Lines per card
-// ---------------------------------------------------------------------------
+// ---- Lines per card ----
 
 LineList GameManager::GetBingoType(int32_t bingoNumber, LineList& banBingoType) {
     banBingoType.clear();
@@ -191,7 +188,7 @@ LineList GameManager::GetBingoType(int32_t bingoNumber, LineList& banBingoType) 
     return chosen;
 }
 
-// ---- E. Use and blocking positions -------------------------------------------------------------
+// ---- Use and blocking positions ----
 
 void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
                                     const LineList& banned) {
@@ -224,8 +221,7 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
     }
 }
 
-// ---- F. Giving out numbers
-// -----------------------------------------------------------------------
+// ---- Giving out numbers ----
 
 void GameManager::GiveOutNumbers(int32_t cardCount) {
     const auto cards = static_cast<size_t>(cardCount);
@@ -291,8 +287,7 @@ FixedList<int32_t, PositionMap::kPositions> GameManager::CheckDictStates(Positio
     return empty;
 }
 
-// ---- G. Composing the balls
-// ----------------------------------------------------------------------
+// ---- Composing the balls ----
 
 void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
                                std::vector<CardData>& _cardDataList, const ChannelBall& ballBuf_use,
@@ -354,8 +349,7 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
         [&] { return "去重后: Plan  List 2: " + std::to_string(planBallList_Result.size()); });
 }
 
-// ---- H. Cards
-// ------------------------------------------------------------------------------------
+// ---- Cards ----
 
 void GameManager::AddCardsFromPlan(int32_t cardCount) {
     _cellNumberList.clear();
@@ -369,8 +363,7 @@ void GameManager::AddCardsFromPlan(int32_t cardCount) {
     }
 }
 
-// ---- The whole plan
-// ------------------------------------------------------------------------------
+// ---- The whole plan ----
 
 std::vector<int32_t> GameManager::DoCompute_Mode2_Step3_New(int32_t cardCount) {
     std::vector<int32_t> planned;

@@ -6,13 +6,8 @@
 
 namespace bingo {
 
-void PositionMap::Set(int32_t position, int32_t number) {
-    if (!InRange(position)) {
-        rt::Log::Error("PositionMap: position outside the card: " + std::to_string(position));
-        return;
-    }
-    values_[Index(position)] = number;
-    present_[Index(position)] = true;
+void PositionMap::RefuseOutside(int32_t position) {
+    rt::Log::Error("PositionMap: position outside the card: " + std::to_string(position));
 }
 
 int32_t PositionMap::Count() const {

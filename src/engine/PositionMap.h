@@ -18,12 +18,20 @@ class PositionMap {
         return Contains(position) ? values_[Index(position)] : 0;
     }
     // Maps the position to the number; a position outside the card is refused and logged.
-    void Set(int32_t position, int32_t number);
+    void Set(int32_t position, int32_t number) {
+        if (!InRange(position)) [[unlikely]] {
+            RefuseOutside(position);
+            return;
+        }
+        values_[Index(position)] = number;
+        present_[Index(position)] = true;
+    }
     void Clear() { present_.fill(false); }
     // Number of mapped positions.
     int32_t Count() const;
 
   private:
+    static void RefuseOutside(int32_t position);
     static bool InRange(int32_t position) { return position >= 0 && position < kPositions; }
     static size_t Index(int32_t position) { return static_cast<size_t>(position); }
 

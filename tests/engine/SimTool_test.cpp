@@ -49,6 +49,12 @@ TEST_F(SimToolTest, BadArgumentsExitWithTwoAndSayWhy) {
         EXPECT_EQ(Run(c.args), SimTool::kBadArguments) << c.reason;
         EXPECT_NE(err_.str().find(c.reason), std::string::npos) << err_.str();
     }
+    // Stage 12's default bet is not one of its bets: the first bet is played, as on the bet
+    // screen.
+    EXPECT_EQ(Run({"--rounds", "1", "--stage", "12", "--data-dir", Player("p12"), "--json"}),
+              SimTool::kOk)
+        << err_.str();
+    EXPECT_EQ(nlohmann::json::parse(out_.str())["chipsStaked"], 4);
     EXPECT_EQ(Run({"--help"}), SimTool::kOk);
     EXPECT_NE(out_.str().find("usage: bingo-sim"), std::string::npos);
 }

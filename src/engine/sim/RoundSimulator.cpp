@@ -40,7 +40,14 @@ std::string RoundSimulator::Validate(Choice& choice) {
         return "card count " + std::to_string(choice.cards) + " is outside 1 to 6";
     }
     const std::vector<int32_t> bets = ParseList(stage->kBetRange());
-    if (choice.bet == 0) choice.bet = stage->iBetDefault();
+    if (bets.empty()) return "stage " + std::to_string(choice.stage) + " offers no bets";
+    if (choice.bet == 0) {
+        // As the bet screen does: the default bet, or the first one when the default is not
+        // among the stage's bets (stage 12).
+        const bool offered =
+            std::find(bets.begin(), bets.end(), stage->iBetDefault()) != bets.end();
+        choice.bet = offered ? stage->iBetDefault() : bets.front();
+    }
     if (std::find(bets.begin(), bets.end(), choice.bet) == bets.end()) {
         return "stage " + std::to_string(choice.stage) + " does not offer the bet " +
                std::to_string(choice.bet) + " (bets: " + stage->kBetRange() + ")";
@@ -90,12 +97,14 @@ RoundSimulator::Result RoundSimulator::PlayRound(const Choice& choice, bool keep
     round.InitPlanBallData();
     if (keepDetails) result.planned = round._planDepotList;
 
+    // The round screen draws while balls are left and not every card is locked; a draw that
+    // yields no ball would yield none again, so the simulated round ends there.
     while (!round.LockBingoLimitAll && round.HatchBallLeftNum > 0) {
         const int32_t ball = round.HatchBallData();
         if (ball <= 0) break;
         if (keepDetails) result.drawn.push_back(ball);
         for (int32_t card = 0; card < round.PlayCardNum; ++card) {
-            if (!round.IsLockBingoLimit(card)) Daub(card, ball);
+            if (!round.IsLockBingoLimit(card)) Daub(round, wallet, card, ball);
         }
     }
 
@@ -128,8 +137,8 @@ RoundSimulator::Result RoundSimulator::PlayRound(const Choice& choice, bool keep
     return result;
 }
 
-void RoundSimulator::Daub(int32_t cardIndex, int32_t number) {
-    GameManager& round = GameManager::Instance();
+void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex,
+                          int32_t number) {
     Card& card = round.m_cardList[static_cast<size_t>(cardIndex)];
     const int32_t col = GameManager::GetBingoIndex(number);
     for (int32_t row = 0; row < Card::kRows; ++row) {
@@ -137,7 +146,6 @@ void RoundSimulator::Daub(int32_t cardIndex, int32_t number) {
         if (cell == nullptr || cell->CellId != number || cell->Lighten) continue;
         cell->Lighten = true;
         round.SetGotExp(round.GotExp() + SysDefine::ExpOfNormalCell);
-        CashAsset& wallet = RecordManager::Instance().GetCashAsset();
         switch (cell->ObjType) {
             case ObjectType::EXP:
                 round.SetGotExp(round.GotExp() + SysDefine::ExpPerCell);

@@ -11,6 +11,9 @@
 
 namespace bingo {
 
+class CashAsset;
+class GameManager;
+
 class RoundSimulator {
   public:
     struct Choice {
@@ -49,7 +52,8 @@ class RoundSimulator {
     static Result PlayRound(const Choice& choice, bool keepDetails);
 
   private:
-    static void Daub(int32_t cardIndex, int32_t number);
+    // The right daub of the number on the card, as a tap on its cell would make it.
+    static void Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, int32_t number);
 };
 
 }  // namespace bingo
