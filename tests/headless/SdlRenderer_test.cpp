@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -97,8 +98,11 @@ TEST_F(SdlRendererTest, SvgIsRasterisedAtTheSizeAskedForAndBlendsWithItsAlpha) {
 
     renderer_->BeginFrame(Color::White());
     Quad({100, 100, 200, 100}, Color::White(), sized.get());
+    Quad({400, 100, 200, 100}, {0, 0, 1, 0.5f}, sized.get());  // tinted and half faded
     renderer_->EndFrame();
-    ExpectColour(renderer_->Capture().At(200, 600), {1, 0.5f, 0.5f, 1});
+    const rt::Picture shot = renderer_->Capture();
+    ExpectColour(shot.At(200, 600), {1, 0.5f, 0.5f, 1});
+    ExpectColour(shot.At(500, 600), {0.75f, 0.75f, 0.75f, 1});  // black at a quarter
 }
 
 // A quad from canvas corners with the texture's corners given per vertex (y-up corner order:
@@ -174,6 +178,19 @@ TEST_F(SdlRendererTest, TextIsWhiteOnClearAndMeasuresAsItRenders) {
         }
     }
     EXPECT_GT(tinted, 50);
+
+    // Faded text keeps its fade.
+    renderer_->BeginFrame(Color::Black());
+    Quad({0, 0, measured.x, measured.y}, {1, 1, 1, 0.5f}, text.get());
+    renderer_->EndFrame();
+    const rt::Picture faded = renderer_->Capture();
+    float brightest = 0;
+    for (int x = 0; x < static_cast<int>(measured.x); ++x) {
+        for (int y = 750 - static_cast<int>(measured.y); y < 750; ++y) {
+            brightest = std::max(brightest, faded.At(x, y).r);
+        }
+    }
+    EXPECT_NEAR(brightest, 0.5f, 0.02f);
 }
 
 TEST_F(SdlRendererTest, UnreadablePicturesAndFontsAreRefusedWithALogLine) {

@@ -62,8 +62,9 @@ std::shared_ptr<SdlContext> SdlContext::OpenWindow(const std::string& title, int
 std::shared_ptr<SdlContext> SdlContext::OpenOffscreen(int width, int height, std::string* whyNot) {
     std::shared_ptr<SdlContext> context(new SdlContext(0));
     if (!context->InitLibraries(whyNot)) return nullptr;
+    // ARGB8888: SDL's fast blitters for tinted and faded pictures write this format only.
     context->surface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!context->surface_) {
         *whyNot = std::string("no off-screen picture: ") + SDL_GetError();
         return nullptr;

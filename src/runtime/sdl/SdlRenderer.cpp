@@ -84,6 +84,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     ApplyClip();
+    if (clear == Color::Black()) return;  // already done: a second fill costs a whole screen
     SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
                            ToByte(clear.a));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -117,18 +117,65 @@ bool SoftwareDrawing::CopyIfRectangle(const SDL_Vertex* first[3], const SDL_Vert
     const int y0 = static_cast<int>(std::lround(v[0] * static_cast<float>(textureHeight_)));
     const int y1 = static_cast<int>(std::lround(v[1] * static_cast<float>(textureHeight_)));
     if (x0 == x1 || y0 == y1) return false;
-    const SDL_Rect source{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
-    const SDL_FRect target{left, top, right - left, bottom - top};
+    const SDL_Rect wholeSource{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0),
+                               std::abs(y1 - y0)};
+    // Whole pixels: a copy whose size matches its source is a plain blit, far cheaper than the
+    // stretching one that a fraction of a pixel would cause.
+    const SDL_FRect wholeTarget{std::round(left), std::round(top),
+                                std::round(right) - std::round(left),
+                                std::round(bottom) - std::round(top)};
+    if (wholeTarget.w <= 0 || wholeTarget.h <= 0) return true;  // thinner than a pixel
     const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
 
     FlushTriangles();  // whatever came before is drawn first
+    SDL_Rect source = wholeSource;
+    SDL_FRect target = wholeTarget;
+    if (!ClipCopy(&source, &target, flip)) return true;  // nothing of it can be seen
     const SDL_Color color = corners[0]->color;
     SDL_SetTextureColorMod(texture_, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture_, color.a);
-    SDL_RenderCopyExF(renderer_, texture_, &source, &target, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // The copy with flipping goes through a rotating path (temporary pictures); only mirrored
+    // copies take it.
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer_, texture_, &source, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture_, &source, &target, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
     SDL_SetTextureColorMod(texture_, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture_, 255);
+    return true;
+}
+
+bool SoftwareDrawing::ClipCopy(SDL_Rect* source, SDL_FRect* target, int flip) const {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_RenderIsClipEnabled(renderer_)) {
+        clip.x = clip.y = 0;
+        SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+    }
+    const float left = std::max(target->x, static_cast<float>(clip.x));
+    const float top = std::max(target->y, static_cast<float>(clip.y));
+    const float right = std::min(target->x + target->w, static_cast<float>(clip.x + clip.w));
+    const float bottom = std::min(target->y + target->h, static_cast<float>(clip.y + clip.h));
+    if (right <= left || bottom <= top) return false;
+    const bool whole = left == target->x && top == target->y && right == target->x + target->w &&
+                       bottom == target->y + target->h;
+    const bool stretched =
+        source->w != static_cast<int>(target->w) || source->h != static_cast<int>(target->h);
+    // SDL stretches a copy that crosses the picture's edge through a temporary picture of its
+    // whole size; cutting it to what can be seen first avoids that (a mirrored copy is left
+    // whole, the part it keeps would be the other side).
+    if (whole || !stretched || flip != 0) return true;
+    const float sx = static_cast<float>(source->w) / target->w;
+    const float sy = static_cast<float>(source->h) / target->h;
+    const int x0 = source->x + static_cast<int>(std::lround((left - target->x) * sx));
+    const int y0 = source->y + static_cast<int>(std::lround((top - target->y) * sy));
+    const int x1 = source->x + static_cast<int>(std::lround((right - target->x) * sx));
+    const int y1 = source->y + static_cast<int>(std::lround((bottom - target->y) * sy));
+    if (x1 <= x0 || y1 <= y0) return false;
+    *source = {x0, y0, x1 - x0, y1 - y0};
+    *target = {left, top, right - left, bottom - top};
     return true;
 }
 

@@ -30,6 +30,8 @@ class SoftwareDrawing {
 
   private:
     bool CopyIfRectangle(const SDL_Vertex* first[3], const SDL_Vertex* second[3]);
+    // Cuts a copy to the clip rectangle; false when nothing of it is inside.
+    bool ClipCopy(SDL_Rect* source, SDL_FRect* target, int flip) const;
     void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
     void FlushTriangles();
 
