@@ -204,6 +204,13 @@ TEST_F(RunnerTest, WaitRunsWholeFramesOfGameTime) {
     EXPECT_NEAR(clock.Time(), 1.25, 1e-9);
 }
 
+TEST_F(RunnerTest, CommentsAndLinesOfAnyWhitespaceAreSkipped) {
+    Start();
+    // Form feeds and vertical tabs once passed for a command of no words.
+    EXPECT_EQ(RunScript("\f\v\n  # a note\n\t\r\nwait\f0.5\n"), 0) << err_;
+    EXPECT_EQ(runner_->GetEngine().GetClock().FrameCount(), 30u);
+}
+
 TEST_F(RunnerTest, BackKeyIsDownForExactlyOneFrame) {
     std::vector<bool> frames;
     Start([&frames](rt::Engine& engine) {

@@ -8,10 +8,13 @@
 namespace rt {
 namespace {
 
+// The characters that separate words, the same set as the word reader's.
+constexpr const char* kSpace = " \t\r\n\f\v";
+
 std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
+    const auto first = text.find_first_not_of(kSpace);
     if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
+    const auto last = text.find_last_not_of(kSpace);
     return text.substr(first, last - first + 1);
 }
 
