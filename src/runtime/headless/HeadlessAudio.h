@@ -28,8 +28,11 @@ class HeadlessAudio final : public IAudio {
     // Checks that the file is a sound and reads its length from its headers.
     std::shared_ptr<void> LoadSamples(const std::string& file, float* lengthSeconds) override;
 
+    // Everything played so far, oldest first.
     const std::vector<PlayedSound>& Played() const { return played_; }
+    // Forgets what was played (a test's fresh start).
     void ClearPlayed() { played_.clear(); }
+    // The music volume last set.
     float MusicVolume() const { return musicVolume_; }
 
   private:

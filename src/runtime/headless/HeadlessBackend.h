@@ -35,6 +35,7 @@ class HeadlessBackend final : public Backend {
     IPlatform& Platform() override { return platform_; }
     AssetLoader& Loader() override;
 
+    // What was played, and which addresses were opened.
     HeadlessAudio& RecordedAudio() { return audio_; }
     HeadlessPlatform& RecordedPlatform() { return platform_; }
     // What was drawn last.

@@ -17,6 +17,7 @@ class HeadlessPlatform final : public IPlatform {
     std::string ProductName() const override;
     bool OpenUrl(const std::string& url) override;
 
+    // Every address the game asked to open, oldest first.
     const std::vector<std::string>& OpenedUrls() const { return opened_; }
 
   private:

@@ -41,6 +41,7 @@ class HeadlessRunner {
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
     ~HeadlessRunner();
 
+    // The engine of the run, and its backend (recorded sounds and addresses).
     Engine& GetEngine() { return *engine_; }
     HeadlessBackend& Backend() { return *backend_; }
 

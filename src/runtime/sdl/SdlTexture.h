@@ -24,7 +24,9 @@ class SdlTexture final : public Texture {
 
     int Width() const override { return static_cast<int>(std::lround(logicalSize_.x)); }
     int Height() const override { return static_cast<int>(std::lround(logicalSize_.y)); }
+    // The size the game sees, unrounded.
     Vec2 LogicalSize() const { return logicalSize_; }
+    // The SDL texture behind it.
     SDL_Texture* Handle() const { return texture_; }
 
   private:
