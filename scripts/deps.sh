@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs, only those that are missing.
+# Installs the Debian packages the game needs, only those that are missing. (openssl, the
+# command line, lets a test check the save file against a second implementation.)
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth
+  xvfb xauth openssl
 )
 missing=()
 for p in "${packages[@]}"; do
