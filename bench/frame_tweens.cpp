@@ -14,33 +14,9 @@
 #include "runtime/core/Scene.h"
 #include "runtime/core/Tween.h"
 #include "runtime/ui/Image.h"
+#include "support/NullBackend.h"
 
 namespace {
-
-// A backend with nothing behind it: no window, no sound, no pictures.
-class IdleBackend : public rt::Backend, rt::IAudio, rt::IPlatform, rt::AssetLoader {
-  public:
-    void PollEvents(rt::Engine&) override {}
-    rt::IRenderer* Renderer() override { return nullptr; }
-    void Present() override {}
-    rt::IAudio& Audio() override { return *this; }
-    rt::IPlatform& Platform() override { return *this; }
-    rt::AssetLoader& Loader() override { return *this; }
-    void PlayMusic(const rt::AudioClip&, bool) override {}
-    void StopMusic() override {}
-    void SetMusicVolume(float) override {}
-    void PlayEffect(const rt::AudioClip&, float) override {}
-    std::shared_ptr<void> LoadSamples(const std::string&, float*) override { return nullptr; }
-    std::string DeviceModel() const override { return "bench"; }
-    std::string DeviceName() const override { return "bench"; }
-    std::string Version() const override { return "0"; }
-    std::string ProductName() const override { return "bench"; }
-    bool OpenUrl(const std::string&) override { return false; }
-    std::shared_ptr<rt::Texture> LoadTexture(const std::filesystem::path&, rt::Vec2) override {
-        return nullptr;
-    }
-    std::shared_ptr<rt::Font> LoadFont(const std::filesystem::path&) override { return nullptr; }
-};
 
 constexpr int kPanels = 20;
 constexpr int kObjects = 2000;
@@ -112,7 +88,7 @@ struct BusyScreen {
         }
     }
 
-    IdleBackend backend;
+    testsupport::NullBackend backend;
     std::unique_ptr<rt::Engine> engine;
     std::vector<int> counters;
 };
