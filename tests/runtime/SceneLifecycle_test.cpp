@@ -5,8 +5,7 @@
 #include "runtime/core/Routine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
-#include "support/NullBackend.h"
-#include "support/ResetTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -32,21 +31,8 @@ class Recorder : public Behaviour {
     std::string tag_;
 };
 
-class RuntimeTest : public testsupport::ResetTest {
+class RuntimeTest : public testsupport::EngineTest {
   protected:
-    void SetUp() override {
-        ResetTest::SetUp();
-        engine = std::make_unique<rt::Engine>(backend, "");
-    }
-    void TearDown() override {
-        engine.reset();
-        ResetTest::TearDown();
-    }
-    void Frame() { engine->RunFrame(1.0 / 60, false); }
-    rt::Scene& scene() { return engine->GetScene(); }
-
-    testsupport::NullBackend backend;
-    std::unique_ptr<rt::Engine> engine;
     std::vector<std::string> log;
 };
 
@@ -186,7 +172,7 @@ TEST_F(RuntimeTest, RoutinesEndWithTheirObjectWithoutRunningOn) {
 namespace {
 
 class Waiter : public rt::Behaviour {
-public:
+  public:
     rt::Routine WaitFor(std::shared_ptr<bool> ready, int* resumed) {
         const auto isReady = [ready] { return *ready; };
         co_await rt::WaitUntil(isReady);
