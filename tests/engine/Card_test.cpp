@@ -31,7 +31,9 @@ class CardTest : public EngineFixture {
         return round;
     }
     static void Daub(Card& card, int32_t col, int32_t row) {
-        card.GetCell(col, row)->Lighten = true;
+        bingo::Cell* cell = card.GetCell(col, row);
+        ASSERT_NE(cell, nullptr);
+        cell->Lighten = true;
     }
     static void DaubLine(Card& card, const std::string& key) {
         for (int32_t q : GameManager::GetCellsOfBingo(key)) Daub(card, q / 5, q % 5);

@@ -1,0 +1,88 @@
+// Seeded simulator runs must replay exactly: the same cards, planned and drawn balls, bingos,
+// counters and warnings, round after round. Each run's trace and summary (without its speed)
+// are reduced to a digest and compared with the digest recorded when the engine was known to
+// be right. A faster engine must leave every digest as it is; only a deliberate change of the
+// game's rules may record new ones.
+#include <cstdint>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "EngineFixture.h"
+#include "engine/sim/SimTool.h"
+
+namespace enginetest {
+namespace {
+
+using bingo::sim::SimTool;
+
+// FNV-1a over the bytes: enough to tell two replays apart.
+std::string Digest(const std::string& bytes) {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    for (unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 0x100000001b3ULL;
+    }
+    std::ostringstream text;
+    text << std::hex << std::setw(16) << std::setfill('0') << hash;
+    return text.str();
+}
+
+class ReplayDigestTest : public EngineFixture {
+  protected:
+    // Runs the simulator and returns the digest of its trace and of its summary.
+    std::string RunDigest(const std::vector<std::string>& options, const std::string& player) {
+        const std::filesystem::path trace = dataDir_ / (player + ".jsonl");
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"--data-dir", (dataDir_ / player).string(), "--trace",
+                                 trace.string(), "--json"});
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(SimTool::Run(args, out, err), SimTool::kOk) << err.str();
+        nlohmann::ordered_json summary = nlohmann::ordered_json::parse(out.str());
+        summary.erase("roundsPerSecond");
+        std::ifstream in(trace, std::ios::binary);
+        std::ostringstream traceText;
+        traceText << in.rdbuf();
+        return Digest(traceText.str()) + "/" + Digest(summary.dump());
+    }
+};
+
+TEST_F(ReplayDigestTest, SeededRunsReplayTheRecordedRounds) {
+    // A new player each (the two special rounds first), then one player continued.
+    const struct {
+        std::vector<std::string> options;
+        const char* player;
+        const char* digest;
+    } runs[] = {
+        {{"--seed", "1", "--rounds", "500", "--cards", "1"},
+         "one",
+         "801140ee21303763/3768d1cb71857724"},
+        {{"--seed", "2", "--rounds", "500", "--cards", "6"},
+         "six",
+         "e522b96ad918f5f7/0eff7c9c0c6f228f"},
+        {{"--seed", "3", "--rounds", "500", "--cards", "4", "--stage", "3"},
+         "jackpot",
+         "fbefc9d98f13e8e1/ce4a6f9293db9955"},
+        {{"--seed", "4", "--rounds", "500", "--cards", "2", "--stage", "12"},
+         "last",
+         "f08b548f4d2d5341/699ddef0b4ffd01d"},
+        {{"--seed", "5", "--rounds", "500", "--cards", "6", "--bet", "5"},
+         "mega",
+         "a59ff6b5f2d181fb/a9b50f868e7dbf4e"},
+        {{"--seed", "6", "--rounds", "500", "--cards", "3", "--stage", "3", "--bet", "80"},
+         "pieces",
+         "0a8a204ffd447005/d3d873b8e9aa76d6"},
+        {{"--seed", "7", "--rounds", "300", "--cards", "6"},
+         "six",
+         "98ba64f78af08753/388e3cf883b635e3"},
+    };
+    for (const auto& run : runs) {
+        EXPECT_EQ(RunDigest(run.options, run.player), run.digest) << run.player;
+    }
+}
+
+}  // namespace
+}  // namespace enginetest
