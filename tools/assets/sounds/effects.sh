@@ -20,8 +20,8 @@ pluck_note() {
 notes_at() {
   local out="$1" parts=() i=0 take start
   shift
-  for spec in "$@"; do
-    take="${spec%%:*}" start="${spec##*:}"
+  for piece in "$@"; do
+    take="${piece%%:*}" start="${piece##*:}"
     delayed "$out.$i.wav" "$take" "$start"
     parts+=("$out.$i.wav")
     i=$(( i + 1 ))

@@ -23,10 +23,10 @@ MUSIC_BARS=(
   "-26:-2 2 5 10 5 2 -2 -7"      # G
 )
 
-# music_bar OUT SPEC : one bar of pad, arpeggio and bass
+# music_bar OUT BAR : one bar of pad, arpeggio and bass
 music_bar() {
-  local out="$1" spec="$2"
-  local bass="${spec%%:*}" notes=(${spec#*:})
+  local out="$1" bar_notes="$2"
+  local bass="${bar_notes%%:*}" notes=(${bar_notes#*:})
   local parts=() i=0 n
   for n in "${notes[@]}"; do
     synth "$out.a$i.wav" 0.6 pluck "%$n" fade q 0.004 0.6 0.5
@@ -45,10 +45,10 @@ music_bar() {
 }
 
 make_music() {
-  local work="$1" out="$2" bars=() i=0 spec
-  for spec in "${MUSIC_BARS[@]}"; do
-    spec="${spec%%#*}"
-    music_bar "$work/bar$i.wav" "$spec"
+  local work="$1" out="$2" bars=() i=0 bar_notes
+  for bar_notes in "${MUSIC_BARS[@]}"; do
+    bar_notes="${bar_notes%%#*}"
+    music_bar "$work/bar$i.wav" "$bar_notes"
     bars+=("$work/bar$i.wav")
     i=$(( i + 1 ))
   done
