@@ -44,11 +44,12 @@ void Card::PrepareCellData() {
     }
     _cellNumberList.clear();
     PositionList freePositions;
+    const RandTools::Draws draws;
     for (int32_t col = 0; col < kCols; ++col) {
         auto& numbers = columnNumbers[static_cast<size_t>(col)];
         for (int32_t row = 0; row < kRows; ++row) {
             const auto pick = static_cast<size_t>(
-                RandTools::GetRandowInt32WithMax(static_cast<int32_t>(numbers.size())));
+                draws.GetRandowInt32WithMax(static_cast<int32_t>(numbers.size())));
             Cell& cell = m_kCellData[static_cast<size_t>(col)][static_cast<size_t>(row)];
             cell.Col = col;
             cell.Row = row;
@@ -80,6 +81,7 @@ void Card::PrepareCellDataEditorMode(const PositionMap& dict) {
 void Card::PlaceObjects(PositionList& freePositions) {
     GameManager& round = GameManager::Instance();
     if (round.DefaultLightedNum + round.JigsawNum + round.BoxNum + round.CoinNum >= 25) return;
+    const RandTools::Draws draws;
 
     // The free daub always goes to the centre; index 12 of the layout-ordered list is position
     // 12 on the first pass.
@@ -90,22 +92,23 @@ void Card::PlaceObjects(PositionList& freePositions) {
         round.SetGotExp(round.GotExp() + 1);
     }
     for (int32_t i = 0; i < round.JigsawNum && !freePositions.empty(); ++i) {
-        PlaceOnRandomFreeCell(freePositions, ObjectType::Puzzles);
+        PlaceOnRandomFreeCell(draws, freePositions, ObjectType::Puzzles);
     }
     if (_index == round.BoxPreparedCardIndex) {
         while (round.BoxPreparedNum < round.BoxNum && !freePositions.empty()) {
-            PlaceOnRandomFreeCell(freePositions, ObjectType::Box);
+            PlaceOnRandomFreeCell(draws, freePositions, ObjectType::Box);
             ++round.BoxPreparedNum;
         }
     }
     for (int32_t i = 0; i < round.CoinNum && !freePositions.empty(); ++i) {
-        PlaceOnRandomFreeCell(freePositions, ObjectType::Coin);
+        PlaceOnRandomFreeCell(draws, freePositions, ObjectType::Coin);
     }
 }
 
-void Card::PlaceOnRandomFreeCell(PositionList& freePositions, ObjectType type) {
+void Card::PlaceOnRandomFreeCell(const RandTools::Draws& draws, PositionList& freePositions,
+                                 ObjectType type) {
     const auto pick = static_cast<size_t>(
-        RandTools::GetRandowInt32WithMax(static_cast<int32_t>(freePositions.size())));
+        draws.GetRandowInt32WithMax(static_cast<int32_t>(freePositions.size())));
     CellAt(freePositions.TakeAt(pick)).ObjType = type;
     ++m_waitFlyCellCount;
 }
@@ -310,9 +313,10 @@ void Card::RandMakeBingo(int32_t bingoNum, std::vector<int32_t>& out_useList,
     LineList left;
     for (int32_t line = 0; line < BingoLines::kCount; ++line) left.push_back(line);
     LineList chosen;
+    const RandTools::Draws draws;
     for (int32_t i = 0; i < bingoNum && !left.empty(); ++i) {
-        chosen.push_back(left.TakeAt(static_cast<size_t>(
-            RandTools::GetRandowInt32WithMax(static_cast<int32_t>(left.size())))));
+        chosen.push_back(left.TakeAt(
+            static_cast<size_t>(draws.GetRandowInt32WithMax(static_cast<int32_t>(left.size())))));
     }
 
     out_useList.clear();
@@ -330,7 +334,7 @@ void Card::RandMakeBingo(int32_t bingoNum, std::vector<int32_t>& out_useList,
         const std::vector<int32_t> numbers = NeedNumOf(line);
         for (int32_t attempt = 0; attempt < kLineTries; ++attempt) {
             const int32_t number = numbers[static_cast<size_t>(
-                RandTools::GetRandowInt32WithMax(static_cast<int32_t>(numbers.size())))];
+                draws.GetRandowInt32WithMax(static_cast<int32_t>(numbers.size())))];
             if (isUsed(number)) continue;
             // Two lines may pick the same blocking number; it is listed once.
             if (std::find(out_forbiddenList.begin(), out_forbiddenList.end(), number) ==

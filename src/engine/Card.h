@@ -11,6 +11,7 @@
 #include "engine/Cell.h"
 #include "engine/FixedList.h"
 #include "engine/PositionMap.h"
+#include "engine/RandTools.h"
 
 namespace bingo {
 
@@ -87,7 +88,8 @@ class Card {
     bool IsRecorded(int32_t line) const { return (recordedLines_ & (1u << line)) != 0; }
     void RecordLine(int32_t line);
     void PlaceObjects(PositionList& freePositions);
-    void PlaceOnRandomFreeCell(PositionList& freePositions, ObjectType type);
+    void PlaceOnRandomFreeCell(const RandTools::Draws& draws, PositionList& freePositions,
+                               ObjectType type);
     std::vector<int32_t> NeedNumOf(int32_t line) const;
 
     int32_t _index = 0;

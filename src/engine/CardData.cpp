@@ -24,6 +24,7 @@ void CardData::FillLeftCell(const ChannelBall& ballBuff) {
 
 void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff,
                         ChannelBall* channelBall) {
+    const RandTools::Draws draws;
     for (int32_t channel = 0; channel < 5; ++channel) {
         const ChannelCell::CellList& positions = cellBuff.GetCellList(channel);
         if (positions.empty()) continue;
@@ -36,7 +37,7 @@ void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff
                 break;
             }
             const auto pick = static_cast<size_t>(
-                RandTools::GetRandowInt32WithMax(static_cast<int32_t>(fillBuffer_.size())));
+                draws.GetRandowInt32WithMax(static_cast<int32_t>(fillBuffer_.size())));
             const int32_t number = fillBuffer_.TakeAt(pick);
             if (CellBallDictionary.Contains(position)) {
                 rt::Log::Warning("find repeat cell:" + std::to_string(position));

@@ -123,6 +123,7 @@ std::array<int32_t, 5> ChannelBall::DealColBalance(int32_t totalCount) {
     everyColPlanCount.clear();
     std::array<int32_t, kChannels> toChange{};
     int32_t budget = totalCount;
+    const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         everyColPlanCount.push_back(static_cast<int32_t>(GetBallList(channel).size()));
         budget -= everyColPlanCount.back();
@@ -131,14 +132,14 @@ std::array<int32_t, 5> ChannelBall::DealColBalance(int32_t totalCount) {
         const int32_t count = everyColPlanCount[k];
         if (count >= kBalanceHigh) continue;
         const int32_t x =
-            RandTools::GetSimpleRandomRange(std::max(0, kBalanceLow - count), kBalanceHigh - count);
+            draws.GetSimpleRandomRange(std::max(0, kBalanceLow - count), kBalanceHigh - count);
         const int32_t add = std::min(budget, x);
         toChange[k] += add;
         everyColPlanCount[k] += add;
         budget -= add;
     }
     while (budget > 0) {
-        const auto k = static_cast<size_t>(RandTools::GetRandowInt32WithMax(kChannels));
+        const auto k = static_cast<size_t>(draws.GetRandowInt32WithMax(kChannels));
         ++everyColPlanCount[k];
         ++toChange[k];
         --budget;

@@ -281,12 +281,13 @@ void GameManager::BreakColourRuns(std::vector<int32_t>& plan) {
     int32_t run = 0;
     int32_t previous = 0;
     const auto length = static_cast<int32_t>(plan.size());
+    const RandTools::Draws draws;
     for (int32_t i = 0; i < length; ++i) {
         const int32_t colour = GetColorByNum(plan[static_cast<size_t>(i)]);
         if (colour == previous) {
             ++run;
             if (run > 2) {
-                const int32_t j = RandTools::GetRandowInt32WithMax(length - 1);
+                const int32_t j = draws.GetRandowInt32WithMax(length - 1);
                 if (j != i) std::swap(plan[static_cast<size_t>(i)], plan[static_cast<size_t>(j)]);
             }
         } else {

@@ -32,9 +32,10 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
 }
 
 // Takes a uniformly chosen number out of the list.
-[[gnu::always_inline]] inline int32_t TakeRandom(ChannelBall::BallList& list) {
+[[gnu::always_inline]] inline int32_t TakeRandom(const RandTools::Draws& draws,
+                                                 ChannelBall::BallList& list) {
     return list.TakeAt(
-        static_cast<size_t>(RandTools::GetRandowInt32WithMax(static_cast<int32_t>(list.size()))));
+        static_cast<size_t>(draws.GetRandowInt32WithMax(static_cast<int32_t>(list.size()))));
 }
 
 // Drops later repetitions of the ball numbers, keeping the order.
@@ -75,6 +76,7 @@ void AddNew(ChannelBall& into, const ChannelBall& from, std::array<uint32_t, 5>&
 // runs dry.
 void TakeFromPool(ChannelBall& pool, ChannelBall& target, const std::array<int32_t, 5>& counts,
                   const char* overflowWarning) {
+    const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         auto& source = pool.GetBallList(channel);
         for (int32_t taken = 0; taken < counts[static_cast<size_t>(channel)]; ++taken) {
@@ -83,7 +85,7 @@ void TakeFromPool(ChannelBall& pool, ChannelBall& target, const std::array<int32
                                  ",count:" + std::to_string(taken));
                 break;
             }
-            target.Add(channel, TakeRandom(source));
+            target.Add(channel, TakeRandom(draws, source));
         }
     }
 }
@@ -112,9 +114,10 @@ std::vector<int32_t> GameManager::SelectCardWithBingo(int32_t cardCount) {
         candidates.push_back(index);
     }
 
+    const RandTools::Draws draws;
     auto selectOne = [&] {
         const auto pick = static_cast<size_t>(
-            RandTools::GetRandowInt32WithMax(static_cast<int32_t>(candidates.size())));
+            draws.GetRandowInt32WithMax(static_cast<int32_t>(candidates.size())));
         selected.push_back(candidates.TakeAt(pick));
     };
     // The debt is what the target share still owes the player's history of cards.
@@ -124,7 +127,7 @@ std::vector<int32_t> GameManager::SelectCardWithBingo(int32_t cardCount) {
             debt -= 1.0f;
             selectOne();
         } else {
-            const int32_t percent = RandTools::GetRandomPercent();
+            const int32_t percent = draws.GetRandomPercent();
             debt = 0.0f;
             if (percent == 0) selectOne();
         }
@@ -181,9 +184,10 @@ LineList GameManager::GetBingoType(int32_t bingoNumber, LineList& banBingoType) 
     LineList chosen;
     if (bingoNumber == 0) return chosen;
     UT_HelperRules::ShuffleList(banBingoType);
+    const RandTools::Draws draws;
     for (int32_t i = 0; i < bingoNumber && !banBingoType.empty(); ++i) {
         chosen.push_back(banBingoType.TakeAt(static_cast<size_t>(
-            RandTools::GetRandowInt32WithMax(static_cast<int32_t>(banBingoType.size())))));
+            draws.GetRandowInt32WithMax(static_cast<int32_t>(banBingoType.size())))));
     }
     return chosen;
 }
@@ -203,6 +207,7 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
     // The centre is daubed from the start and cannot keep a line open.
     const uint32_t closed = useMask | (1u << kCentre);
     uint32_t blockingMask = 0;
+    const RandTools::Draws draws;
     for (int32_t line : banned) {
         const uint32_t candidates = BingoLines::MaskOf(line) & ~closed;
         if ((candidates & blockingMask) != 0) continue;
@@ -211,7 +216,7 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
             continue;
         }
         // The pick counts the candidates in the line's own cell order.
-        int32_t pick = RandTools::GetRandowInt32WithMax(std::popcount(candidates));
+        int32_t pick = draws.GetRandowInt32WithMax(std::popcount(candidates));
         for (int32_t position : BingoLines::PositionsOf(line)) {
             if ((candidates & (1u << position)) == 0 || pick-- != 0) continue;
             data.cell_list_forbidden.Add(position);
@@ -231,6 +236,7 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
 
     std::array<int32_t, kChannels> banCounts{};
     std::array<int32_t, kChannels> useCounts{};
+    const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         int32_t most = 0;
         int32_t sum = 0;
@@ -244,7 +250,7 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
                 mostUse,
                 static_cast<int32_t>(cardDataList_[c].cell_list_use.GetCellList(channel).size()));
         }
-        banCounts[static_cast<size_t>(channel)] = RandTools::GetSimpleRandomRange(most, sum);
+        banCounts[static_cast<size_t>(channel)] = draws.GetSimpleRandomRange(most, sum);
         useCounts[static_cast<size_t>(channel)] = mostUse;
     }
 
@@ -313,14 +319,15 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
     plan.CopyListsFrom(ballBuf_use);
     plan.DistinctTotal();
     const std::array<int32_t, kChannels> toAdd = plan.DealColBalance(HatchBallDefaultNum);
+    const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         auto& fromCards = onCardNotBan.GetBallList(channel);
         auto& offCards = notOnCard.GetBallList(channel);
         for (int32_t i = 0; i < toAdd[static_cast<size_t>(channel)]; ++i) {
             if (!fromCards.empty()) {
-                plan.Add(channel, TakeRandom(fromCards));
+                plan.Add(channel, TakeRandom(draws, fromCards));
             } else if (!offCards.empty()) {
-                plan.Add(channel, TakeRandom(offCards));
+                plan.Add(channel, TakeRandom(draws, offCards));
             }
         }
     }
@@ -337,8 +344,7 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
     const std::vector<int32_t> offCardsAll = notOnCard.GetTotalAmount();
     pool.insert(pool.end(), offCardsAll.begin(), offCardsAll.end());
     for (int32_t i = 0; i < missing && !pool.empty(); ++i) {
-        const int32_t pick =
-            RandTools::GetSimpleRandomRange(0, static_cast<int32_t>(pool.size()) - 1);
+        const int32_t pick = draws.GetSimpleRandomRange(0, static_cast<int32_t>(pool.size()) - 1);
         const int32_t number = pool[static_cast<size_t>(pick)];
         pool.erase(std::find(pool.begin(), pool.end(), number));
         planBallList_Result.push_back(number);
@@ -372,10 +378,11 @@ std::vector<int32_t> GameManager::DoCompute_Mode2_Step3_New(int32_t cardCount) {
     const std::vector<int32_t> selected = DoCompute_Mode2_Step2(cardCount);
 
     planBingoNums_.assign(static_cast<size_t>(cardCount), 0);
+    const RandTools::Draws draws;
     for (int32_t index = 0; index < cardCount; ++index) {
         int32_t bingos = 0;
         if (Contains(selected, index)) {
-            const int32_t percent = RandTools::GetRandomPercent();
+            const int32_t percent = draws.GetRandomPercent();
             if (IsGetMegaBingoInLimit()) {
                 bingos = 4;
             } else if (IsGetThreeBingoInLimit()) {

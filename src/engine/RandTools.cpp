@@ -18,17 +18,15 @@ void RandTools::UseSeed(uint64_t seed) {
 }
 
 void RandTools::UseRealSources() {
-    Sources& sources = rt::Registry::Global().Get<Sources>();
-    sources.strong.Use(nullptr);
-    sources.engine.Use(nullptr);
-    FillMissing(sources);
+    UseSources(nullptr, nullptr);
 }
 
 void RandTools::UseSources(std::unique_ptr<IRandomSource> strong,
                            std::unique_ptr<IRandomSource> engine) {
-    Sources& sources = rt::Registry::Global().Get<Sources>();
+    Sources& sources = State();
     sources.strong.Use(std::move(strong));
     sources.engine.Use(std::move(engine));
+    FillMissing(sources);
 }
 
 void RandTools::FillMissing(Sources& sources) {

@@ -26,7 +26,37 @@ constexpr std::array<uint64_t, 129> MakeReciprocals() {
 }  // namespace rand_detail
 
 class RandTools {
+    struct Sources;
+
   public:
+    // The two streams looked up once, for a function that draws many times in a row (a card
+    // layout, a plan step). Its draws are those of the static functions of the same names.
+    class Draws {
+      public:
+        Draws() : sources_(State()) {}
+
+        // As RandTools::GetRandowInt32WithMax(maxValue, false).
+        [[gnu::always_inline]] int32_t GetRandowInt32WithMax(int32_t maxValue) const {
+            return StrongRemainder(sources_.strong, maxValue);
+        }
+        // 0 to 99 from the strong stream.
+        [[gnu::always_inline]] int32_t GetRandomPercent() const {
+            return StrongRemainder(sources_.strong, 100);
+        }
+        // As RandTools::GetSimpleRandomRange.
+        [[gnu::always_inline]] int32_t GetSimpleRandomRange(int32_t num1, int32_t num2) const {
+            return EngineRange(sources_.engine, std::min(num1, num2),
+                               int64_t{std::max(num1, num2)} + 1);
+        }
+        // As RandTools::Range for integers.
+        [[gnu::always_inline]] int32_t Range(int32_t minInclusive, int32_t maxExclusive) const {
+            return EngineRange(sources_.engine, minInclusive, maxExclusive);
+        }
+
+      private:
+        Sources& sources_;
+    };
+
     // Four bytes of the strong stream as a little-endian signed integer.
     [[gnu::always_inline]] static int32_t GetRandowInt32() {
         return static_cast<int32_t>(State().strong.Next());
@@ -35,36 +65,21 @@ class RandTools {
     // |GetRandowInt32()| modulo maxValue (maxValue + 1 when bContain); 0 for a zero divisor.
     [[gnu::always_inline]] static int32_t GetRandowInt32WithMax(int32_t maxValue,
                                                                 bool bContain = false) {
-        const int64_t divisor = bContain ? int64_t{maxValue} + 1 : int64_t{maxValue};
-        if (divisor == 0) return 0;
-        // The remainder takes the sign of the dividend, so only magnitudes matter; unsigned
-        // words also give the most negative value its absolute value.
-        const int32_t value = GetRandowInt32();
-        const uint32_t magnitude =
-            value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-        const auto modulus = static_cast<uint64_t>(divisor < 0 ? -divisor : divisor);
-        if (modulus < kReciprocals.size()) [[likely]] {
-            // Lemire's remainder by multiplication, exact for 32-bit values: the planner draws
-            // hundreds of small remainders per round and a division would dominate.
-            const uint64_t low = kReciprocals[modulus] * magnitude;
-            return static_cast<int32_t>((static_cast<Wide>(low) * modulus) >> 64);
-        }
-        return static_cast<int32_t>(magnitude % modulus);
+        return StrongRemainder(State().strong,
+                               bContain ? int64_t{maxValue} + 1 : int64_t{maxValue});
     }
 
     // 0 to 99 from the strong stream.
-    [[gnu::always_inline]] static int32_t GetRandomPercent() {
-        return GetRandowInt32WithMax(100, false);
-    }
+    [[gnu::always_inline]] static int32_t GetRandomPercent() { return Draws().GetRandomPercent(); }
 
     // The engine's range from the smaller to the larger argument, both included.
     [[gnu::always_inline]] static int32_t GetSimpleRandomRange(int32_t num1, int32_t num2) {
-        return EngineRange(std::min(num1, num2), int64_t{std::max(num1, num2)} + 1);
+        return Draws().GetSimpleRandomRange(num1, num2);
     }
 
     // The engine's uniform integer in [minInclusive, maxExclusive); min for an empty range.
     [[gnu::always_inline]] static int32_t Range(int32_t minInclusive, int32_t maxExclusive) {
-        return EngineRange(minInclusive, maxExclusive);
+        return Draws().Range(minInclusive, maxExclusive);
     }
 
     // The engine's uniform float between the two bounds, both included.
@@ -74,7 +89,7 @@ class RandTools {
     static void UseSeed(uint64_t seed);
     // The strong stream and a freshly seeded engine generator (what the game uses).
     static void UseRealSources();
-    // Any two streams (tests script them).
+    // Any two streams (tests script them); a missing one is replaced by the real one.
     static void UseSources(std::unique_ptr<IRandomSource> strong,
                            std::unique_ptr<IRandomSource> engine);
 
@@ -106,24 +121,39 @@ class RandTools {
         uint32_t next_ = kBlock;
     };
 
+    // Both streams always have a source: the real ones until others are plugged in.
     struct Sources {
+        Sources() { FillMissing(*this); }
         Stream strong;
         Stream engine;
     };
 
-    [[gnu::always_inline]] static Sources& State() {
-        Sources& sources = rt::Registry::Global().Get<Sources>();
-        if (!sources.strong.HasSource() || !sources.engine.HasSource()) [[unlikely]]
-            FillMissing(sources);
-        return sources;
-    }
+    [[gnu::always_inline]] static Sources& State() { return rt::Registry::Global().Get<Sources>(); }
     static void FillMissing(Sources& sources);
 
+    // |word as signed| modulo divisor (its magnitude); 0 for a zero divisor.
+    [[gnu::always_inline]] static int32_t StrongRemainder(Stream& strong, int64_t divisor) {
+        if (divisor == 0) return 0;
+        // The remainder takes the sign of the dividend, so only magnitudes matter; unsigned
+        // words also give the most negative value its absolute value.
+        const auto value = static_cast<int32_t>(strong.Next());
+        const uint32_t magnitude =
+            value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+        const auto modulus = static_cast<uint64_t>(divisor < 0 ? -divisor : divisor);
+        if (modulus < kReciprocals.size()) [[likely]] {
+            // Lemire's remainder by multiplication, exact for 32-bit values: the planner draws
+            // hundreds of small remainders per round and a division would dominate.
+            const uint64_t low = kReciprocals[modulus] * magnitude;
+            return static_cast<int32_t>((static_cast<Wide>(low) * modulus) >> 64);
+        }
+        return static_cast<int32_t>(magnitude % modulus);
+    }
+
     // Multiplies a word into [0, span) without modulo bias (Lemire's method).
-    [[gnu::always_inline]] static int32_t EngineRange(int64_t minInclusive, int64_t maxExclusive) {
+    [[gnu::always_inline]] static int32_t EngineRange(Stream& engine, int64_t minInclusive,
+                                                      int64_t maxExclusive) {
         const int64_t span64 = maxExclusive - minInclusive;
         if (span64 <= 0) return static_cast<int32_t>(minInclusive);
-        Stream& engine = State().engine;
         const auto span = static_cast<uint32_t>(span64);
         uint64_t product = static_cast<uint64_t>(engine.Next()) * span;
         if (static_cast<uint32_t>(product) < span) [[unlikely]] {

@@ -46,8 +46,9 @@ struct UT_HelperRules {
     template <class List>
     static void ShuffleList(List& list) {
         const auto count = static_cast<int32_t>(list.size());
+        const RandTools::Draws draws;
         for (int32_t i = 0; i < count; ++i) {
-            const int32_t j = RandTools::GetRandowInt32WithMax(count - 1, false);
+            const int32_t j = draws.GetRandowInt32WithMax(count - 1);
             if (j != i) std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
         }
     }
