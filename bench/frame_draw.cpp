@@ -141,10 +141,14 @@ Screen BuildBusyScreen(rt::Engine& engine) {
     root.AddComponent<rt::Canvas>();
     root.AddComponent<rt::CanvasScaler>();
     ++screen.objects;
-    image(root, "Background", {1334, 750}, {});
+    // The background and the bar are opaque art, as every screen's are.
+    image(root, "Background", {1334, 750}, {})
+        .SetSprite(resources.LoadSprite("Dynamic/backgroundNew/bg_1", {1334, 750}));
 
     rt::GameObject& bar = container(root, "TopBar", {1334, 80}, {0, 335});
-    image(bar, "BarBack", {1334, 80}, {});
+    rt::Image& barBack = image(bar, "BarBack", {1334, 80}, {});
+    barBack.SetSprite(resources.LoadSprite("UI/Common/white", {1334, 80}));
+    barBack.SetColor({0.1f, 0.15f, 0.4f, 1});
     for (int i = 0; i < 3; ++i) {
         rt::GameObject& group = container(bar, "Counter", {240, 60}, {-400.0f + 400.0f * i, 0});
         image(group, "Icon", {40, 40}, {-90, 0});
@@ -282,7 +286,9 @@ void BM_SoftwarePictures(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             auto& image =
                 Add(engine.GetScene(), "Picture", root, {side, side}, {}).AddComponent<rt::Image>();
-            image.SetSprite(engine.GetResources().LoadSprite("Dynamic/Ball/ball_b", {side, side}));
+            image.SetSprite(engine.GetResources().LoadSprite(
+                state.range(3) != 0 ? "Dynamic/backgroundNew/bg_1" : "Dynamic/Ball/ball_b",
+                {side, side}));
             if (state.range(2) != 0) image.SetColor({1, 0.5f, 0.5f, 1});
         }
         engine.Draw();
@@ -291,11 +297,12 @@ void BM_SoftwarePictures(benchmark::State& state) {
     rt::Registry::Global().Reset();
 }
 BENCHMARK(BM_SoftwarePictures)
-    ->ArgNames({"count", "side", "tinted"})
-    ->Args({0, 0, 0})
-    ->Args({1, 700, 0})
-    ->Args({1, 700, 1})
-    ->Args({1000, 22, 0})
+    ->ArgNames({"count", "side", "tinted", "opaque"})
+    ->Args({0, 0, 0, 0})
+    ->Args({1, 700, 0, 0})
+    ->Args({1, 700, 0, 1})
+    ->Args({1, 700, 1, 0})
+    ->Args({1000, 22, 0, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -105,6 +105,65 @@ TEST_F(SdlRendererTest, SvgIsRasterisedAtTheSizeAskedForAndBlendsWithItsAlpha) {
     ExpectColour(shot.At(500, 600), {0.75f, 0.75f, 0.75f, 1});  // black at a quarter
 }
 
+TEST_F(SdlRendererTest, OpaquePicturesAreCopiedAndFullScreenOnesHideTheClear) {
+    WriteFile(assetRoot_ / "green.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+              "<rect width='10' height='10' fill='#00ff00'/></svg>");
+    WriteFile(assetRoot_ / "dot.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+              "<circle cx='5' cy='5' r='3' fill='#00ff00'/></svg>");
+    auto green = backend_->Loader().LoadTexture(assetRoot_ / "green.svg", {1334, 750});
+    auto dot = backend_->Loader().LoadTexture(assetRoot_ / "dot.svg", {1334, 750});
+    ASSERT_TRUE(green && dot);
+    EXPECT_TRUE(dynamic_cast<const rt::SdlTexture&>(*green).Opaque());
+    EXPECT_FALSE(dynamic_cast<const rt::SdlTexture&>(*dot).Opaque());
+
+    struct Case {
+        const char* what;
+        Vec2 canvas;
+        const rt::Texture* picture;
+        Color tint;
+        Vec2 probe;  // output pixel
+        Color expected;
+    };
+    const Case cases[] = {
+        {"covering and plain", {1334, 750}, green.get(), Color::White(), {667, 375}, {0, 1, 0, 1}},
+        {"tinted", {1334, 750}, green.get(), {1, 0.5f, 1, 1}, {5, 5}, {0, 0.5f, 0, 1}},
+        {"faded over the clear",
+         {1334, 750},
+         green.get(),
+         {1, 1, 1, 0.5f},
+         {667, 375},
+         {0.5f, 1, 0.5f, 1}},
+        {"transparent corners show the clear",
+         {1334, 750},
+         dot.get(),
+         Color::White(),
+         {5, 5},
+         Color::White()},
+        {"letterbox bars stay black",
+         {1000, 750},
+         green.get(),
+         Color::White(),
+         {50, 375},
+         Color::Black()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer_->SetCanvasSize(c.canvas);
+        renderer_->BeginFrame(Color::White());
+        Quad({0, 0, c.canvas.x, c.canvas.y}, c.tint, c.picture);
+        renderer_->EndFrame();
+        const rt::Picture shot = renderer_->Capture();
+        ExpectColour(shot.At(static_cast<int>(c.probe.x), static_cast<int>(c.probe.y)), c.expected);
+    }
+
+    // A frame with nothing drawn is still cleared.
+    renderer_->BeginFrame(kBlue);
+    renderer_->EndFrame();
+    ExpectColour(renderer_->Capture().At(667, 375), kBlue);
+}
+
 // A quad from canvas corners with the texture's corners given per vertex (y-up corner order:
 // lower-left, lower-right, upper-right, upper-left).
 void QuadWithUv(rt::SdlRenderer& renderer, const rt::Texture& texture, rt::Rect r,

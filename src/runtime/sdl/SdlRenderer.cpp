@@ -29,6 +29,29 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+// True when every pixel of the picture covers what is under it fully (read once, at load).
+bool IsOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (SDL_HasColorKey(surface)) return false;
+    if (format->Amask == 0) return format->palette == nullptr;
+    if (format->BytesPerPixel != 4) return false;  // rare formats: blend, to be safe
+    if (SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            bytes + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch));
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<SdlContext> context) : context_(std::move(context)) {
@@ -75,18 +98,43 @@ Vec2 SdlRenderer::CanvasToPixel(Vec2 canvas) const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
-    SDL_Renderer* renderer = context_->Renderer();
     frameMapping_ = CurrentMapping();
     clips_.clear();
     clipEmpty_ = false;
+    ApplyClip();
+    // Most screens open with an opaque full-screen background: clearing under it would cost
+    // a whole screen of pixels for nothing, so the clear waits for the first drawing.
+    clear_ = clear;
+    clearPending_ = true;
+}
+
+bool SdlRenderer::CoversOutput(const SdlTexture* texture) const {
+    if (!texture || !texture->Opaque() || !clipIsOutput_ || vertices_.size() != 4) return false;
+    const Vec2 output = OutputSize();
+    int corners = 0;  // one bit per output corner reached
+    for (const SDL_Vertex& v : vertices_) {
+        if (v.color.a != 255) return false;
+        const bool left = v.position.x <= 0, right = v.position.x >= output.x;
+        const bool top = v.position.y <= 0, bottom = v.position.y >= output.y;
+        if ((!left && !right) || (!top && !bottom)) return false;
+        corners |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+    }
+    return corners == 0xF;
+}
+
+void SdlRenderer::ClearUnlessCovered(const SdlTexture* texture) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    if (CoversOutput(texture)) return;
+    SDL_Renderer* renderer = context_->Renderer();
     // Letterbox bars are black whatever the scene's clear colour.
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     ApplyClip();
-    if (clear == Color::Black()) return;  // already done: a second fill costs a whole screen
-    SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
-                           ToByte(clear.a));
+    if (clear_ == Color::Black()) return;  // already done: a second fill costs a whole screen
+    SDL_SetRenderDrawColor(renderer, ToByte(clear_.r), ToByte(clear_.g), ToByte(clear_.b),
+                           ToByte(clear_.a));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -114,8 +162,10 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
             return;
         }
     }
+    ClearUnlessCovered(sdlTexture);
     if (softwareDrawing_ && sdlTexture) {
-        softwareDrawing_->Draw(context_->Renderer(), sdlTexture->Handle(), vertices_, indices);
+        softwareDrawing_->Draw(context_->Renderer(), sdlTexture->Handle(), sdlTexture->Opaque(),
+                               vertices_, indices);
         return;
     }
     SDL_RenderGeometry(context_->Renderer(), sdlTexture ? sdlTexture->Handle() : nullptr,
@@ -124,14 +174,23 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
 }
 
 std::shared_ptr<SdlTexture> SdlRenderer::MakeTexture(SDL_Surface* surface, Vec2 logicalSize) {
+    // Pictures are kept in the off-screen picture's format (ARGB8888): SDL copies and blends
+    // between equal formats with its fast blitters, and swizzles pixel by pixel otherwise.
+    SDL_Surface* converted = nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (converted) surface = converted;
+    }
+    const bool opaque = IsOpaque(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(context_->Renderer(), surface);
+    if (converted) SDL_FreeSurface(converted);
     if (!texture) {
         Log::Error(std::string("a picture could not become a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(context_, texture, logicalSize);
+    return std::make_shared<SdlTexture>(context_, texture, logicalSize, opaque);
 }
 
 std::shared_ptr<Texture> SdlRenderer::RenderText(const Font& font, int pixelSize,
@@ -191,10 +250,14 @@ void SdlRenderer::ApplyClip() {
                           static_cast<int>(right - left), static_cast<int>(bottom - top)};
     // SDL turns clipping off for an empty rectangle, so an empty clip draws nothing instead.
     clipEmpty_ = pixels.w <= 0 || pixels.h <= 0;
+    const Vec2 output = OutputSize();
+    clipIsOutput_ = pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= output.x &&
+                    pixels.y + pixels.h >= output.y;
     if (!clipEmpty_) SDL_RenderSetClipRect(context_->Renderer(), &pixels);
 }
 
 void SdlRenderer::EndFrame() {
+    ClearUnlessCovered(nullptr);  // a frame with nothing drawn is still cleared
     SDL_RenderSetClipRect(context_->Renderer(), nullptr);
 }
 

@@ -58,12 +58,18 @@ class SdlRenderer final : public IRenderer {
     };
     Mapping CurrentMapping() const;
     void ApplyClip();
+    // Clears the frame unless its first drawing already hides every pixel of the output.
+    void ClearUnlessCovered(const SdlTexture* texture);
+    bool CoversOutput(const SdlTexture* texture) const;
 
     std::shared_ptr<SdlContext> context_;
     Vec2 canvasSize_{1334, 750};
     Mapping frameMapping_{1, {}};
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
+    bool clipIsOutput_ = false;  // the clip leaves every output pixel drawable
+    bool clearPending_ = false;
+    Color clear_ = Color::Black();
     std::vector<SDL_Vertex> vertices_;  // reused from call to call
     // Set for SDL's software renderer, whose textured triangles need care (see there).
     std::unique_ptr<SoftwareDrawing> softwareDrawing_;

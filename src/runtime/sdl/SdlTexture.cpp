@@ -4,8 +4,9 @@
 
 namespace rt {
 
-SdlTexture::SdlTexture(std::shared_ptr<SdlContext> context, SDL_Texture* texture, Vec2 logicalSize)
-    : context_(std::move(context)), texture_(texture), logicalSize_(logicalSize) {}
+SdlTexture::SdlTexture(std::shared_ptr<SdlContext> context, SDL_Texture* texture, Vec2 logicalSize,
+                       bool opaque)
+    : context_(std::move(context)), texture_(texture), logicalSize_(logicalSize), opaque_(opaque) {}
 
 SdlTexture::~SdlTexture() {
     if (texture_) SDL_DestroyTexture(texture_);

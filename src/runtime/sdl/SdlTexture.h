@@ -17,7 +17,8 @@ class SdlContext;
 
 class SdlTexture final : public Texture {
   public:
-    SdlTexture(std::shared_ptr<SdlContext> context, SDL_Texture* texture, Vec2 logicalSize);
+    SdlTexture(std::shared_ptr<SdlContext> context, SDL_Texture* texture, Vec2 logicalSize,
+               bool opaque = false);
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
     ~SdlTexture() override;
@@ -28,11 +29,14 @@ class SdlTexture final : public Texture {
     Vec2 LogicalSize() const { return logicalSize_; }
     // The SDL texture behind it.
     SDL_Texture* Handle() const { return texture_; }
+    // Every pixel fully covers what is under it: an untinted copy needs no blending.
+    bool Opaque() const { return opaque_; }
 
   private:
     std::shared_ptr<SdlContext> context_;
     SDL_Texture* texture_;
     Vec2 logicalSize_;
+    bool opaque_;
 };
 
 }  // namespace rt

@@ -41,10 +41,11 @@ float SquaredLength(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 }  // namespace
 
-void SoftwareDrawing::Draw(SDL_Renderer* renderer, SDL_Texture* texture,
+void SoftwareDrawing::Draw(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque,
                            std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
     renderer_ = renderer;
     texture_ = texture;
+    opaque_ = opaque;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth_, &textureHeight_);
     textureWidth_ = std::max(1, textureWidth_);
     textureHeight_ = std::max(1, textureHeight_);
@@ -134,6 +135,9 @@ bool SoftwareDrawing::CopyIfRectangle(const SDL_Vertex* first[3], const SDL_Vert
     const SDL_Color color = corners[0]->color;
     SDL_SetTextureColorMod(texture_, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture_, color.a);
+    // Opaque pixels at full alpha hide what is under them: a plain copy, no blending.
+    const bool plain = opaque_ && color.a == 255;
+    if (plain) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     // The copy with flipping goes through a rotating path (temporary pictures); only mirrored
     // copies take it.
     if (flip == 0) {
@@ -142,6 +146,7 @@ bool SoftwareDrawing::CopyIfRectangle(const SDL_Vertex* first[3], const SDL_Vert
         SDL_RenderCopyExF(renderer_, texture_, &source, &target, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     }
+    if (plain) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture_, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture_, 255);
     return true;

@@ -19,9 +19,9 @@ namespace rt {
 class SoftwareDrawing {
   public:
     // Draws `vertices` (output pixels) as triangles: three indices each, or three vertices
-    // each when there are no indices.
-    void Draw(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
-              std::span<const int> indices);
+    // each when there are no indices. An `opaque` texture's untinted copies are not blended.
+    void Draw(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque,
+              std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
     // The bound kept for (bounding box area x texture side), well below the overflow.
     static constexpr double kLimit = 134217728.0;  // 2^27
@@ -37,6 +37,7 @@ class SoftwareDrawing {
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    bool opaque_ = false;
     int textureWidth_ = 1;
     int textureHeight_ = 1;
     std::vector<SDL_Vertex> pending_;  // triangles waiting to be drawn, in order
