@@ -286,9 +286,7 @@ void BM_SoftwarePictures(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             auto& image =
                 Add(engine.GetScene(), "Picture", root, {side, side}, {}).AddComponent<rt::Image>();
-            image.SetSprite(engine.GetResources().LoadSprite(
-                state.range(3) != 0 ? "Dynamic/backgroundNew/bg_1" : "Dynamic/Ball/ball_b",
-                {side, side}));
+            image.SetSprite(engine.GetResources().LoadSprite("Dynamic/Ball/ball_b", {side, side}));
             if (state.range(2) != 0) image.SetColor({1, 0.5f, 0.5f, 1});
         }
         engine.Draw();
@@ -297,12 +295,11 @@ void BM_SoftwarePictures(benchmark::State& state) {
     rt::Registry::Global().Reset();
 }
 BENCHMARK(BM_SoftwarePictures)
-    ->ArgNames({"count", "side", "tinted", "opaque"})
-    ->Args({0, 0, 0, 0})
-    ->Args({1, 700, 0, 0})
-    ->Args({1, 700, 0, 1})
-    ->Args({1, 700, 1, 0})
-    ->Args({1000, 22, 0, 0})
+    ->ArgNames({"count", "side", "tinted"})
+    ->Args({0, 0, 0})
+    ->Args({1, 700, 0})
+    ->Args({1, 700, 1})
+    ->Args({1000, 22, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
