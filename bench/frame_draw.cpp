@@ -204,8 +204,8 @@ Screen BuildBusyScreen(rt::Engine& engine) {
         back.SetSprite(panel);
         back.SetType(rt::Image::Type::Sliced);
         image(line, "Icon", {40, 40}, {-120, 0});
-        text(line, "Goal " + std::to_string(row), {120, 30}, 20);
-        text(line, "x" + std::to_string(row * 10), {60, 30}, 20);
+        text(line, std::string("Goal ") + std::to_string(row), {120, 30}, 20);
+        text(line, std::string("x") + std::to_string(row * 10), {60, 30}, 20);
         rt::Image& button = image(line, "Button", {80, 40}, {100, 0});
         text(button.GetGameObject(), "Go", {80, 40}, 20);
     }
