@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/DrawPile.h"
+
 #include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
@@ -17,6 +19,31 @@ namespace {
 constexpr int32_t kCentre = 12;
 constexpr int32_t kJackpotBingoCount = 13;
 constexpr int32_t kLineTries = 5;
+constexpr uint32_t kEveryCell = (1u << 25) - 1;
+constexpr uint32_t kEveryNumberOfAColumn = (1u << 15) - 1;
+
+// The layout positions in layout order (column 0 rows 0 to 4, then column 1, ...): the order
+// in which free cells are listed for the objects.
+constexpr std::array<int32_t, 25> MakeLayoutOrder() {
+    std::array<int32_t, 25> order{};
+    for (int32_t col = 0; col < 5; ++col) {
+        for (int32_t row = 0; row < 5; ++row)
+            order[static_cast<size_t>(5 * col + row)] = col + 5 * row;
+    }
+    return order;
+}
+constexpr std::array<int32_t, 25> kLayoutOrder = MakeLayoutOrder();
+
+// Each column's 15 numbers, ascending.
+constexpr std::array<std::array<int32_t, 15>, 5> MakeColumnNumbers() {
+    std::array<std::array<int32_t, 15>, 5> numbers{};
+    for (int32_t col = 0; col < 5; ++col) {
+        for (int32_t k = 0; k < 15; ++k)
+            numbers[static_cast<size_t>(col)][static_cast<size_t>(k)] = 15 * col + k + 1;
+    }
+    return numbers;
+}
+constexpr std::array<std::array<int32_t, 15>, 5> kColumnNumbers = MakeColumnNumbers();
 
 void SendCheckBingo(const char* info, int32_t cardIndex, int32_t count) {
     // Nobody to tell (a simulated round): skip building the message.
@@ -37,16 +64,11 @@ Card::Card(int32_t index) : _index(index) {}
 // ---- Layout ----
 
 void Card::PrepareCellData() {
-    std::array<FixedList<int32_t, 15>, kCols> columnNumbers;
-    for (int32_t col = 0; col < kCols; ++col) {
-        for (int32_t k = 1; k <= 15; ++k)
-            columnNumbers[static_cast<size_t>(col)].push_back(15 * col + k);
-    }
     _cellNumberList.clear();
-    PositionList freePositions;
     const RandTools::Draws draws;
     for (int32_t col = 0; col < kCols; ++col) {
-        auto& numbers = columnNumbers[static_cast<size_t>(col)];
+        DrawPile<int32_t> numbers(kColumnNumbers[static_cast<size_t>(col)].data(),
+                                  kEveryNumberOfAColumn);
         for (int32_t row = 0; row < kRows; ++row) {
             const auto pick = static_cast<size_t>(
                 draws.GetRandowInt32WithMax(static_cast<int32_t>(numbers.size())));
@@ -55,30 +77,28 @@ void Card::PrepareCellData() {
             cell.Row = row;
             cell.CellId = numbers.TakeAt(pick);
             _cellNumberList.push_back(cell.CellId);
-            freePositions.push_back(col + 5 * row);
         }
     }
+    FreeCells freePositions(kLayoutOrder.data(), kEveryCell);
     PlaceObjects(freePositions);
 }
 
 void Card::PrepareCellDataEditorMode(const PositionMap& dict) {
     _cellNumberList.clear();
-    PositionList freePositions;
     for (int32_t col = 0; col < kCols; ++col) {
         for (int32_t row = 0; row < kRows; ++row) {
-            const int32_t position = col + 5 * row;
             Cell& cell = m_kCellData[static_cast<size_t>(col)][static_cast<size_t>(row)];
             cell.Col = col;
             cell.Row = row;
-            cell.CellId = dict.Get(position);
+            cell.CellId = dict.Get(col + 5 * row);
             _cellNumberList.push_back(cell.CellId);
-            freePositions.push_back(position);
         }
     }
+    FreeCells freePositions(kLayoutOrder.data(), kEveryCell);
     PlaceObjects(freePositions);
 }
 
-void Card::PlaceObjects(PositionList& freePositions) {
+void Card::PlaceObjects(FreeCells& freePositions) {
     GameManager& round = GameManager::Instance();
     if (round.DefaultLightedNum + round.JigsawNum + round.BoxNum + round.CoinNum >= 25) return;
     const RandTools::Draws draws;
@@ -105,7 +125,7 @@ void Card::PlaceObjects(PositionList& freePositions) {
     }
 }
 
-void Card::PlaceOnRandomFreeCell(const RandTools::Draws& draws, PositionList& freePositions,
+void Card::PlaceOnRandomFreeCell(const RandTools::Draws& draws, FreeCells& freePositions,
                                  ObjectType type) {
     const auto pick = static_cast<size_t>(
         draws.GetRandowInt32WithMax(static_cast<int32_t>(freePositions.size())));

@@ -9,6 +9,7 @@
 
 #include "engine/BingoLines.h"
 #include "engine/Cell.h"
+#include "engine/DrawPile.h"
 #include "engine/FixedList.h"
 #include "engine/PositionMap.h"
 #include "engine/RandTools.h"
@@ -79,7 +80,8 @@ class Card {
                        std::vector<int32_t>& out_forbiddenList, bool bForce);
 
   private:
-    using PositionList = FixedList<int32_t, 25>;
+    // The cells still free for objects, as layout positions.
+    using FreeCells = DrawPile<int32_t>;
 
     Cell& CellAt(int32_t position) { return m_kCellData[position % 5][position / 5]; }
     const Cell& CellAt(int32_t position) const { return m_kCellData[position % 5][position / 5]; }
@@ -87,8 +89,8 @@ class Card {
     uint32_t DaubedMask() const;
     bool IsRecorded(int32_t line) const { return (recordedLines_ & (1u << line)) != 0; }
     void RecordLine(int32_t line);
-    void PlaceObjects(PositionList& freePositions);
-    void PlaceOnRandomFreeCell(const RandTools::Draws& draws, PositionList& freePositions,
+    void PlaceObjects(FreeCells& freePositions);
+    void PlaceOnRandomFreeCell(const RandTools::Draws& draws, FreeCells& freePositions,
                                ObjectType type);
     std::vector<int32_t> NeedNumOf(int32_t line) const;
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <string>
 
+#include "engine/DrawPile.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
 #include "runtime/core/Log.h"
@@ -28,17 +29,16 @@ void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff
     for (int32_t channel = 0; channel < 5; ++channel) {
         const ChannelCell::CellList& positions = cellBuff.GetCellList(channel);
         if (positions.empty()) continue;
-        // This fill's own copy of the channel's numbers; the caller's stay as they are.
-        fillBuffer_ = ballBuff.GetBallList(channel);
+        // This fill's own pile of the channel's numbers; the caller's list stays as it is.
+        DrawPile<int32_t> numbers(ballBuff.GetBallList(channel));
         ChannelBall::BallList* given = channelBall ? &channelBall->GetBallList(channel) : nullptr;
         for (int32_t position : positions) {
-            if (fillBuffer_.empty()) {
+            if (numbers.empty()) {
                 rt::Log::Warning("fill cell overflow");
                 break;
             }
-            const auto pick = static_cast<size_t>(
-                draws.GetRandowInt32WithMax(static_cast<int32_t>(fillBuffer_.size())));
-            const int32_t number = fillBuffer_.TakeAt(pick);
+            const int32_t number = numbers.TakeAt(static_cast<size_t>(
+                draws.GetRandowInt32WithMax(static_cast<int32_t>(numbers.size()))));
             if (CellBallDictionary.Contains(position)) {
                 rt::Log::Warning("find repeat cell:" + std::to_string(position));
                 continue;

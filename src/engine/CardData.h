@@ -50,9 +50,6 @@ class CardData {
   private:
     void FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff,
                   ChannelBall* channelBall);
-
-    // The private copy of one channel's numbers that a fill consumes.
-    ChannelBall::BallList fillBuffer_;
 };
 
 }  // namespace bingo

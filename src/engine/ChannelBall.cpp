@@ -85,13 +85,18 @@ void ChannelBall::ResetWithBoardModel() {
 
 std::vector<int32_t> ChannelBall::GetTotalAmount() const {
     std::vector<int32_t> all;
+    CopyTotalAmountTo(all);
+    return all;
+}
+
+void ChannelBall::CopyTotalAmountTo(std::vector<int32_t>& all) const {
+    all.clear();
     all.reserve(static_cast<size_t>(TotalCount()));
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         for (int32_t value : GetBallList(channel)) {
             if (value != 0) all.push_back(value);
         }
     }
-    return all;
 }
 
 int32_t ChannelBall::TotalCount() const {

@@ -25,21 +25,12 @@ class ChannelBall {
     }
     // The channel's list itself; outside 0 to 4 an empty list whose changes go nowhere.
     BallList& GetBallList(int32_t channelIndex) {
-        switch (channelIndex) {
-            case 0:
-                return b;
-            case 1:
-                return ii;
-            case 2:
-                return n;
-            case 3:
-                return g;
-            case 4:
-                return o;
-            default:
-                outsideChannels_.clear();
-                return outsideChannels_;
+        // A table rather than a switch: the channel of a random number is no branch to guess.
+        if (static_cast<uint32_t>(channelIndex) >= kLists.size()) [[unlikely]] {
+            outsideChannels_.clear();
+            return outsideChannels_;
         }
+        return this->*kLists[static_cast<size_t>(channelIndex)];
     }
     const BallList& GetBallList(int32_t channelIndex) const {
         return const_cast<ChannelBall*>(this)->GetBallList(channelIndex);
@@ -56,6 +47,8 @@ class ChannelBall {
     void ResetWithBoardModel();
     // Every number, channel 0 first, skipping 0.
     std::vector<int32_t> GetTotalAmount() const;
+    // The same numbers into all, replacing what it held (its storage is reused).
+    void CopyTotalAmountTo(std::vector<int32_t>& all) const;
     // Number of entries in all five lists.
     int32_t TotalCount() const;
     // Each list loses later repetitions of a number.
@@ -74,6 +67,9 @@ class ChannelBall {
     FixedList<int32_t, 5> everyColPlanCount;
 
   private:
+    static constexpr std::array<BallList ChannelBall::*, 5> kLists = {
+        &ChannelBall::b, &ChannelBall::ii, &ChannelBall::n, &ChannelBall::g, &ChannelBall::o};
+
     BallList outsideChannels_;
 };
 

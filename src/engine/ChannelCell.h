@@ -1,6 +1,7 @@
 // Card positions sorted by channel: the channel of layout position p is p mod 5.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,21 +28,12 @@ class ChannelCell {
     ChannelAmount GetAmount() const;
     // The channel's list itself; outside 0 to 4 an empty list whose changes go nowhere.
     CellList& GetCellList(int32_t channelIndex) {
-        switch (channelIndex) {
-            case 0:
-                return _cellList_b;
-            case 1:
-                return _cellList_i;
-            case 2:
-                return _cellList_n;
-            case 3:
-                return _cellList_g;
-            case 4:
-                return _cellList_o;
-            default:
-                outsideChannels_.clear();
-                return outsideChannels_;
+        // A table rather than a switch: the channel of a random position is no branch to guess.
+        if (static_cast<uint32_t>(channelIndex) >= kLists.size()) [[unlikely]] {
+            outsideChannels_.clear();
+            return outsideChannels_;
         }
+        return this->*kLists[static_cast<size_t>(channelIndex)];
     }
     const CellList& GetCellList(int32_t channelIndex) const {
         return const_cast<ChannelCell*>(this)->GetCellList(channelIndex);
@@ -58,6 +50,10 @@ class ChannelCell {
     CellList _cellList_o;
 
   private:
+    static constexpr std::array<CellList ChannelCell::*, 5> kLists = {
+        &ChannelCell::_cellList_b, &ChannelCell::_cellList_i, &ChannelCell::_cellList_n,
+        &ChannelCell::_cellList_g, &ChannelCell::_cellList_o};
+
     CellList outsideChannels_;
 };
 

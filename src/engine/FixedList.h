@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 
 namespace bingo {
@@ -44,6 +45,16 @@ class FixedList {
         }
         items_[size_++] = item;
     }
+    // Appends the item only when keep is set, without a branch on keep: for lists filtered by
+    // random data.
+    constexpr void PushBackIf(const T& item, bool keep) {
+        if (size_ == Capacity) [[unlikely]] {
+            if (keep) ReportFullList(Capacity);
+            return;
+        }
+        items_[size_] = item;
+        size_ += keep ? 1 : 0;
+    }
     constexpr void clear() { size_ = 0; }
     constexpr void resize(size_t size) {
         for (size_t i = size_; i < size && i < Capacity; ++i) items_[i] = T{};
@@ -77,6 +88,17 @@ class FixedList {
             }
         }
         return false;
+    }
+
+    // Keeps the items whose index bit is set in keep, in order (lists of up to 32 items).
+    constexpr void KeepOnly(uint32_t keep) {
+        static_assert(Capacity <= 32, "one bit per item");
+        size_t kept = 0;
+        for (size_t i = 0; i < size_; ++i) {
+            items_[kept] = items_[i];
+            kept += (keep >> i) & 1u;
+        }
+        size_ = kept;
     }
 
     constexpr bool Contains(const T& item) const {

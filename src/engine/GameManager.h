@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,9 +157,11 @@ class GameManager {
     int32_t playGameTimes() const;
     void SetplayGameTimes(int32_t value);
 
-    // What the last plan chose: the selected cards (none for the special first and second
+    // What the last plan chose: the selected cards (nullptr for the special first and second
     // rounds) and the bingo count given to each card.
-    const std::optional<std::vector<int32_t>>& PlanSelectedCards() const { return planSelected_; }
+    const std::vector<int32_t>* PlanSelectedCards() const {
+        return hasPlanSelection_ ? &planSelected_ : nullptr;
+    }
     const std::vector<int32_t>& PlanBingoNums() const { return planBingoNums_; }
 
     // ---- Round state (the screens read these; the bet screen sets the choices) -------------
@@ -214,6 +215,12 @@ class GameManager {
     void PlanFirstRound();
     void PlanSecondRound();
     void AddCardsFromPlan(int32_t cardCount);
+    // The ordinary plan, written into planned (whose storage is kept from round to round).
+    void PlanOrdinaryRound(int32_t cardCount, std::vector<int32_t>& planned);
+    // SelectCardWithBingo into selected.
+    void SelectCards(int32_t cardCount, std::vector<int32_t>& selected);
+    // Adds the round's cards to the record's played cards.
+    void CountPlayedCards(int32_t cardCount);
     void ChooseCellsOfCard(CardData& data, const LineList& chosen, const LineList& banned);
     void GiveOutNumbers(int32_t cardCount);
 
@@ -235,7 +242,11 @@ class GameManager {
     std::vector<CardData> cardDataList_;
     ChannelBall banBalls_;
     ChannelBall useBalls_;
-    std::optional<std::vector<int32_t>> planSelected_;
+    ChannelBall onCardNotBan_;
+    ChannelBall notOnCard_;
+    ChannelBall planBalls_;
+    std::vector<int32_t> planSelected_;
+    bool hasPlanSelection_ = false;
     std::vector<int32_t> planBingoNums_;
 };
 

@@ -257,7 +257,7 @@ void GameManager::InitPlanBallData() {
     SetplayGameTimes(playGameTimes() + 1);
     _planDepotList.clear();
     allBall.clear();
-    planSelected_.reset();
+    hasPlanSelection_ = false;
     planBingoNums_.clear();
 
     const int32_t roundsStarted = RecordManager::Instance().PlayStageNumYet();
@@ -266,7 +266,7 @@ void GameManager::InitPlanBallData() {
     } else if (roundsStarted == 2 && PlayCardNum >= 2) {
         PlanSecondRound();
     } else {
-        _planDepotList = DoCompute_Mode2_Step3_New(PlayCardNum);
+        PlanOrdinaryRound(PlayCardNum, _planDepotList);
     }
 
     UT_HelperRules::ShuffleList(_planDepotList);

@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cmath>
 
+#include "engine/DrawPile.h"
 #include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int32_t kChannels = 5;
 constexpr int32_t kCentre = 12;
+constexpr uint32_t kEveryPosition = (1u << PositionMap::kPositions) - 1;
 constexpr int32_t kHitCardsRestartAbove = 60000;
 constexpr float kOneCardAim = 0.4f;
 constexpr float kManyCardsAim = 0.29f;
@@ -29,13 +31,6 @@ constexpr int32_t kOneBingoPercent = 74;
 
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// Takes a uniformly chosen number out of the list.
-[[gnu::always_inline]] inline int32_t TakeRandom(const RandTools::Draws& draws,
-                                                 ChannelBall::BallList& list) {
-    return list.TakeAt(
-        static_cast<size_t>(draws.GetRandowInt32WithMax(static_cast<int32_t>(list.size()))));
 }
 
 // Drops later repetitions of the ball numbers, keeping the order.
@@ -51,23 +46,42 @@ void RemoveRepetitions(std::vector<int32_t>& list) {
     list.resize(kept);
 }
 
+// One bit per number of each column.
+using ColumnBits = std::array<uint32_t, kChannels>;
+
+// Marks the numbers of the lists in the set; false when a list holds a number of another
+// column, which the set cannot mark.
+bool MarkSeen(ColumnBits& seen, const ChannelBall& balls) {
+    bool allMarked = true;
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        for (int32_t number : balls.GetBallList(channel)) {
+            const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
+            if (bit >= 15) {
+                allMarked = false;
+                continue;
+            }
+            seen[static_cast<size_t>(channel)] |= 1u << bit;
+        }
+    }
+    return allMarked;
+}
+
 // Appends the numbers of from that are not in the set yet, per channel, in order: the same
-// list as appending everything and then removing repetitions. seen holds one bit per number
-// of each column.
-void AddNew(ChannelBall& into, const ChannelBall& from, std::array<uint32_t, 5>& seen) {
+// list as appending everything and then removing repetitions (and whatever the set held at
+// the start).
+void AddNew(ChannelBall& into, const ChannelBall& from, ColumnBits& seen) {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         ChannelBall::BallList& target = into.GetBallList(channel);
         uint32_t& column = seen[static_cast<size_t>(channel)];
         for (int32_t number : from.GetBallList(channel)) {
             const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
-            if (bit >= 15) {
+            if (bit >= 15) [[unlikely]] {
                 // Not a number of this column: kept once, compared one by one.
                 if (!target.Contains(number)) target.push_back(number);
                 continue;
             }
-            if ((column & (1u << bit)) != 0) continue;
+            target.PushBackIf(number, (column & (1u << bit)) == 0);
             column |= 1u << bit;
-            target.push_back(number);
         }
     }
 }
@@ -79,14 +93,17 @@ void TakeFromPool(ChannelBall& pool, ChannelBall& target, const std::array<int32
     const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         auto& source = pool.GetBallList(channel);
+        DrawPile<int32_t> left(source);
         for (int32_t taken = 0; taken < counts[static_cast<size_t>(channel)]; ++taken) {
-            if (source.empty()) {
+            if (left.empty()) {
                 rt::Log::Warning(std::string(overflowWarning) + std::to_string(channel) +
                                  ",count:" + std::to_string(taken));
                 break;
             }
-            target.Add(channel, TakeRandom(draws, source));
+            target.Add(channel, left.TakeAt(static_cast<size_t>(draws.GetRandowInt32WithMax(
+                                    static_cast<int32_t>(left.size())))));
         }
+        source.KeepOnly(left.Left());
     }
 }
 
@@ -103,7 +120,13 @@ std::string LengthsLine(const char* head, const ChannelBall& notOnCard, const Ch
 
 std::vector<int32_t> GameManager::SelectCardWithBingo(int32_t cardCount) {
     std::vector<int32_t> selected;
-    if (cardCount <= 0) return selected;
+    SelectCards(cardCount, selected);
+    return selected;
+}
+
+void GameManager::SelectCards(int32_t cardCount, std::vector<int32_t>& selected) {
+    selected.clear();
+    if (cardCount <= 0) return;
     _oddAim = cardCount == 1 ? kOneCardAim : kManyCardsAim;
 
     const RecordManager& record = RecordManager::Instance();
@@ -133,7 +156,6 @@ std::vector<int32_t> GameManager::SelectCardWithBingo(int32_t cardCount) {
         }
     }
     for (size_t i = 0; i < selected.size(); ++i) AddHitCount();
-    return selected;
 }
 
 void GameManager::AddHitCount() {
@@ -147,9 +169,13 @@ void GameManager::AddHitCount() {
 
 std::vector<int32_t> GameManager::DoCompute_Mode2_Step2(int32_t cardCount) {
     std::vector<int32_t> selected = SelectCardWithBingo(cardCount);
+    CountPlayedCards(cardCount);
+    return selected;
+}
+
+void GameManager::CountPlayedCards(int32_t cardCount) {
     RecordManager& record = RecordManager::Instance();
     record.SetPlayCards(record.PlayCards() + cardCount);
-    return selected;
 }
 
 // ---- The schedules ----
@@ -216,13 +242,16 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
             continue;
         }
         // The pick counts the candidates in the line's own cell order.
-        int32_t pick = draws.GetRandowInt32WithMax(std::popcount(candidates));
-        for (int32_t position : BingoLines::PositionsOf(line)) {
-            if ((candidates & (1u << position)) == 0 || pick-- != 0) continue;
-            data.cell_list_forbidden.Add(position);
-            blockingMask |= 1u << position;
-            break;
+        const LinePositions& cells = BingoLines::PositionsOf(line);
+        uint32_t slots = 0;
+        for (size_t slot = 0; slot < cells.size(); ++slot) {
+            slots |= ((candidates >> cells[slot]) & 1u) << slot;
         }
+        DrawPile<int32_t> pile(cells.begin(), slots);
+        const int32_t position = pile.TakeAt(
+            static_cast<size_t>(draws.GetRandowInt32WithMax(static_cast<int32_t>(pile.size()))));
+        data.cell_list_forbidden.Add(position);
+        blockingMask |= 1u << position;
     }
 }
 
@@ -272,8 +301,8 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
                 taken |= 1u << position;
             }
         }
-        for (int32_t position = 0; position < PositionMap::kPositions; ++position) {
-            if ((taken & (1u << position)) == 0) data.AddLeftCell(position);
+        for (uint32_t left = kEveryPosition & ~taken; left != 0; left &= left - 1) {
+            data.AddLeftCell(std::countr_zero(left));
         }
         data.FillLeftCell(ballBuf_global);
     }
@@ -285,10 +314,13 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
 FixedList<int32_t, PositionMap::kPositions> GameManager::CheckDictStates(PositionMap& dictToCheck,
                                                                          int32_t needCount) {
     FixedList<int32_t, PositionMap::kPositions> empty;
-    const int32_t count = std::min(needCount, PositionMap::kPositions);
-    for (int32_t key = 0; key < count; ++key) {
-        if (!dictToCheck.Contains(key)) dictToCheck.Set(key, 0);
-        if (dictToCheck.Get(key) == 0) empty.push_back(key);
+    const int32_t count = std::clamp(needCount, 0, PositionMap::kPositions);
+    const uint32_t keys = (1u << count) - 1;
+    for (uint32_t missing = keys & ~dictToCheck.Mapped(); missing != 0; missing &= missing - 1) {
+        dictToCheck.Set(std::countr_zero(missing), 0);
+    }
+    for (uint32_t zero = keys & dictToCheck.MappedToZero(); zero != 0; zero &= zero - 1) {
+        empty.push_back(std::countr_zero(zero));
     }
     return empty;
 }
@@ -298,41 +330,63 @@ FixedList<int32_t, PositionMap::kPositions> GameManager::CheckDictStates(Positio
 void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
                                std::vector<CardData>& _cardDataList, const ChannelBall& ballBuf_use,
                                const ChannelBall& ballBuff_Ban) {
-    ChannelBall onCardNotBan;
-    ChannelBall notOnCard;
-    std::array<uint32_t, kChannels> seenOnCard{};
-    std::array<uint32_t, kChannels> seenOffCard{};
+    ChannelBall& onCardNotBan = onCardNotBan_;
+    ChannelBall& notOnCard = notOnCard_;
+    onCardNotBan.Clear();
+    notOnCard.Clear();
+    ColumnBits seenOnCard{};
     for (const CardData& data : _cardDataList) {
         AddNew(onCardNotBan, data.ball_List_inCard_NotBan, seenOnCard);
+    }
+    // The ban and on-card numbers leave the off-card list. Unless the lengths are logged in
+    // between, they are skipped as the list is made rather than removed from it afterwards.
+    const bool logged = EngineLog::StepLinesEnabled();
+    ColumnBits seenOffCard{};
+    bool removeAfterwards = logged;
+    if (!logged) {
+        const bool banMarked = MarkSeen(seenOffCard, ballBuff_Ban);
+        const bool onCardMarked = MarkSeen(seenOffCard, onCardNotBan);
+        removeAfterwards = !banMarked || !onCardMarked;
+    }
+    for (const CardData& data : _cardDataList) {
         AddNew(notOnCard, data.ball_List_NotOnCard, seenOffCard);
     }
-    EngineLog::Step([&] {
-        return LengthsLine("移除前的长度: ballNotInCard: ", notOnCard, ballBuff_Ban, onCardNotBan);
-    });
-    notOnCard.Remove(ballBuff_Ban);
-    notOnCard.Remove(onCardNotBan);
-    EngineLog::Step([&] {
-        return LengthsLine("移除后的长度: ballNotInCard: ", notOnCard, ballBuff_Ban, onCardNotBan);
-    });
+    if (removeAfterwards) {
+        EngineLog::Step([&] {
+            return LengthsLine("移除前的长度: ballNotInCard: ", notOnCard, ballBuff_Ban,
+                               onCardNotBan);
+        });
+        notOnCard.Remove(ballBuff_Ban);
+        notOnCard.Remove(onCardNotBan);
+        EngineLog::Step([&] {
+            return LengthsLine("移除后的长度: ballNotInCard: ", notOnCard, ballBuff_Ban,
+                               onCardNotBan);
+        });
+    }
 
-    ChannelBall plan;
+    ChannelBall& plan = planBalls_;
     plan.CopyListsFrom(ballBuf_use);
     plan.DistinctTotal();
     const std::array<int32_t, kChannels> toAdd = plan.DealColBalance(HatchBallDefaultNum);
     const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        auto& fromCards = onCardNotBan.GetBallList(channel);
-        auto& offCards = notOnCard.GetBallList(channel);
+        auto& fromCardsList = onCardNotBan.GetBallList(channel);
+        auto& offCardsList = notOnCard.GetBallList(channel);
+        DrawPile<int32_t> fromCards(fromCardsList);
+        DrawPile<int32_t> offCards(offCardsList);
         for (int32_t i = 0; i < toAdd[static_cast<size_t>(channel)]; ++i) {
-            if (!fromCards.empty()) {
-                plan.Add(channel, TakeRandom(draws, fromCards));
-            } else if (!offCards.empty()) {
-                plan.Add(channel, TakeRandom(draws, offCards));
-            }
+            DrawPile<int32_t>* from = !fromCards.empty()  ? &fromCards
+                                      : !offCards.empty() ? &offCards
+                                                          : nullptr;
+            if (from == nullptr) continue;
+            plan.Add(channel, from->TakeAt(static_cast<size_t>(draws.GetRandowInt32WithMax(
+                                  static_cast<int32_t>(from->size())))));
         }
+        fromCardsList.KeepOnly(fromCards.Left());
+        offCardsList.KeepOnly(offCards.Left());
     }
 
-    planBallList_Result = plan.GetTotalAmount();
+    plan.CopyTotalAmountTo(planBallList_Result);
     EngineLog::Step([&] { return "Plan  List: " + std::to_string(planBallList_Result.size()); });
     RemoveRepetitions(planBallList_Result);
     EngineLog::Step(
@@ -373,9 +427,18 @@ void GameManager::AddCardsFromPlan(int32_t cardCount) {
 
 std::vector<int32_t> GameManager::DoCompute_Mode2_Step3_New(int32_t cardCount) {
     std::vector<int32_t> planned;
-    if (cardCount <= 0) return planned;
+    PlanOrdinaryRound(cardCount, planned);
+    return planned;
+}
+
+void GameManager::PlanOrdinaryRound(int32_t cardCount, std::vector<int32_t>& planned) {
+    planned.clear();
+    if (cardCount <= 0) return;
     cardCount = std::min(cardCount, PlayCardNumMax);
-    const std::vector<int32_t> selected = DoCompute_Mode2_Step2(cardCount);
+    SelectCards(cardCount, planSelected_);
+    hasPlanSelection_ = true;
+    CountPlayedCards(cardCount);
+    const std::vector<int32_t>& selected = planSelected_;
 
     planBingoNums_.assign(static_cast<size_t>(cardCount), 0);
     const RandTools::Draws draws;
@@ -396,7 +459,6 @@ std::vector<int32_t> GameManager::DoCompute_Mode2_Step3_New(int32_t cardCount) {
         planBingoNums_[static_cast<size_t>(index)] = bingos;
         EngineLog::Step([&] { return "set bingo num: " + std::to_string(bingos); });
     }
-    planSelected_ = selected;
 
     cardDataList_.resize(static_cast<size_t>(cardCount));
     for (int32_t index = 0; index < cardCount; ++index) {
@@ -410,7 +472,6 @@ std::vector<int32_t> GameManager::DoCompute_Mode2_Step3_New(int32_t cardCount) {
     GiveOutNumbers(cardCount);
     FillPlanBall(planned, cardDataList_, useBalls_, banBalls_);
     AddCardsFromPlan(cardCount);
-    return planned;
 }
 
 }  // namespace bingo

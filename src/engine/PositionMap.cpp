@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/DrawPile.h"
+
 #include "runtime/core/Log.h"
 
 namespace bingo {
@@ -11,9 +13,7 @@ void PositionMap::RefuseOutside(int32_t position) {
 }
 
 int32_t PositionMap::Count() const {
-    int32_t count = 0;
-    for (bool present : present_) count += present ? 1 : 0;
-    return count;
+    return static_cast<int32_t>(CountBits(mapped_));
 }
 
 }  // namespace bingo

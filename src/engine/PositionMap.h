@@ -1,5 +1,6 @@
 // A card's map from layout position (0 to 24) to number, kept in place: the planner fills one
-// per card for every round.
+// per card for every round. Which positions are mapped, and which of them to 0, are kept as
+// bits, so the planner's checks over the whole card cost a few operations.
 #pragma once
 
 #include <array>
@@ -12,7 +13,9 @@ class PositionMap {
   public:
     static constexpr int32_t kPositions = 25;
 
-    bool Contains(int32_t position) const { return InRange(position) && present_[Index(position)]; }
+    bool Contains(int32_t position) const {
+        return InRange(position) && (mapped_ & Bit(position)) != 0;
+    }
     // The number at the position, or 0 when there is none.
     int32_t Get(int32_t position) const {
         return Contains(position) ? values_[Index(position)] : 0;
@@ -24,19 +27,29 @@ class PositionMap {
             return;
         }
         values_[Index(position)] = number;
-        present_[Index(position)] = true;
+        mapped_ |= Bit(position);
+        zeros_ = number == 0 ? zeros_ | Bit(position) : zeros_ & ~Bit(position);
     }
-    void Clear() { present_.fill(false); }
+    void Clear() {
+        mapped_ = 0;
+        zeros_ = 0;
+    }
     // Number of mapped positions.
     int32_t Count() const;
+    // Bit p is set for each mapped position p.
+    uint32_t Mapped() const { return mapped_; }
+    // Bit p is set for each position p mapped to 0.
+    uint32_t MappedToZero() const { return zeros_; }
 
   private:
     static void RefuseOutside(int32_t position);
     static bool InRange(int32_t position) { return position >= 0 && position < kPositions; }
     static size_t Index(int32_t position) { return static_cast<size_t>(position); }
+    static uint32_t Bit(int32_t position) { return 1u << position; }
 
     std::array<int32_t, kPositions> values_{};
-    std::array<bool, kPositions> present_{};
+    uint32_t mapped_ = 0;
+    uint32_t zeros_ = 0;
 };
 
 }  // namespace bingo

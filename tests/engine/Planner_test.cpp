@@ -159,7 +159,7 @@ TEST_F(PlannerTest, OrdinaryPlansCompleteExactlyWhatWasChosen) {
                 EXPECT_LE(ball, 75);
             }
             ASSERT_EQ(gm.m_cardList.size(), static_cast<size_t>(cardCount));
-            ASSERT_TRUE(gm.PlanSelectedCards().has_value());
+            ASSERT_NE(gm.PlanSelectedCards(), nullptr);
             const std::vector<int32_t> lines = LinesCompletedByPlan(gm);
             const bool unblockable = Logged("can't select forbidden cell");
             const bool shortOfNumbers = Logged("overflow");

@@ -86,7 +86,7 @@ TEST_F(RoundTest, FirstRoundEverPlansOneLineOfTheFirstCard) {
         // can be missing; the round draws those after the plan.
         EXPECT_LE(gm._planDepotList.size(), 29u);
         EXPECT_GE(gm._planDepotList.size(), 26u);
-        EXPECT_FALSE(gm.PlanSelectedCards().has_value());
+        EXPECT_EQ(gm.PlanSelectedCards(), nullptr);
         EXPECT_EQ(gm.PlanBingoNums(), std::vector<int32_t>{1});
     }
     // The special rounds leave the planner's history alone.
@@ -110,7 +110,7 @@ TEST_F(RoundTest, SecondRoundSharesThreeLinesBetweenTheFirstTwoCards) {
 
 TEST_F(RoundTest, SecondRoundWithOneCardUsesThePlanner) {
     GameManager& gm = Prepare(2, 1);
-    EXPECT_TRUE(gm.PlanSelectedCards().has_value());
+    EXPECT_NE(gm.PlanSelectedCards(), nullptr);
     EXPECT_EQ(RecordManager::Instance().PlayCards(), 1);
 }
 

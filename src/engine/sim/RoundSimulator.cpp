@@ -116,7 +116,8 @@ RoundSimulator::Result RoundSimulator::PlayRound(const Choice& choice, bool keep
     }
     round.FreshInOutCompensatePool();
 
-    result.selected = round.PlanSelectedCards();
+    if (const std::vector<int32_t>* selected = round.PlanSelectedCards())
+        result.selected = *selected;
     result.plannedBingos = round.PlanBingoNums();
     for (const Card& card : round.m_cardList) {
         result.bingoCounts.push_back(card.GetBingoCount());

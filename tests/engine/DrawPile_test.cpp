@@ -1,0 +1,71 @@
+#include <cstdint>
+
+#include "EngineFixture.h"
+#include "engine/DrawPile.h"
+#include "engine/FixedList.h"
+#include "engine/SeededRandomSource.h"
+
+namespace enginetest {
+namespace {
+
+using bingo::DrawPile;
+using List = bingo::FixedList<int32_t, 32>;
+
+class DrawPileTest : public EngineFixture {};
+
+TEST_F(DrawPileTest, DrawsMatchTakingOutOfACopyThatKeepsOrder) {
+    bingo::SeededRandomSource random(77);
+    for (size_t length = 1; length <= DrawPile<int32_t>::kMaxItems; ++length) {
+        for (int trial = 0; trial < 20; ++trial) {
+            List list;
+            for (size_t i = 0; i < length; ++i) list.push_back(static_cast<int32_t>(100 + i));
+            List copy = list;
+            DrawPile<int32_t> pile(list);
+            while (!copy.empty()) {
+                ASSERT_EQ(pile.size(), copy.size());
+                const size_t index = random.NextU32() % copy.size();
+                ASSERT_EQ(pile.TakeAt(index), copy.TakeAt(index)) << length;
+            }
+            EXPECT_TRUE(pile.empty());
+            // The list itself is untouched; KeepOnly then leaves what a pile kept.
+            EXPECT_EQ(list.size(), length);
+        }
+    }
+}
+
+TEST_F(DrawPileTest, PartialPilesAndKeepingTheRest) {
+    const List list = {10, 11, 12, 13, 14, 15};
+    // Items 1, 3 and 4 only.
+    DrawPile<int32_t> pile(list.begin(), 0b11010u);
+    EXPECT_EQ(pile.size(), 3u);
+    EXPECT_EQ(pile.TakeAt(1), 13);
+    EXPECT_EQ(pile.Left(), 0b10010u);
+    List rest = list;
+    rest.KeepOnly(pile.Left());
+    EXPECT_EQ(rest, (List{11, 14}));
+
+    for (uint32_t bits : {0x1u, 0x80000000u, 0xFFFFFFFFu, 0x00FF00F0u, 0x12345678u}) {
+        uint32_t n = 0;
+        for (uint32_t bit = 0; bit < 32; ++bit) {
+            if ((bits & (1u << bit)) == 0) continue;
+            EXPECT_EQ(bingo::SelectBit(bits, n), bit) << std::hex << bits << " " << n;
+            ++n;
+        }
+        EXPECT_EQ(bingo::CountBits(bits), n);
+    }
+}
+
+TEST_F(DrawPileTest, ConditionalAppendKeepsOnlyWhatIsAsked) {
+    bingo::FixedList<int32_t, 3> list;
+    list.PushBackIf(1, true);
+    list.PushBackIf(2, false);
+    list.PushBackIf(3, true);
+    list.PushBackIf(4, true);
+    list.PushBackIf(5, false);  // full: nothing to report
+    EXPECT_EQ(list, (bingo::FixedList<int32_t, 3>{1, 3, 4}));
+    list.PushBackIf(6, true);
+    EXPECT_TRUE(Logged("list full at 3 items"));
+}
+
+}  // namespace
+}  // namespace enginetest
