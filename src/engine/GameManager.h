@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -209,6 +210,9 @@ class GameManager {
   private:
     std::vector<int32_t>& DepotList(int32_t column);
     int32_t DepotTotalCount() const;
+    // Takes a uniformly chosen depot ball that is not in `excluded` (and not of the column
+    // `skippedColumn`, when one is given) out of the depot; 0 when there is none.
+    int32_t TakeDepotBallOutside(const std::bitset<128>& excluded, int32_t skippedColumn = -1);
     bool IsInSchedule(int32_t loop, const std::string& key);
     void RandPushCellData();
     void BreakColourRuns(std::vector<int32_t>& plan);

@@ -141,13 +141,12 @@ int32_t GameManager::GetRandBallData() {
     return GetRandBallWithColorParam(_latestBall.back());
 }
 
-int32_t GameManager::GetRandBall() {
-    // Only balls not drawn yet can come out; with none left the draw yields no ball.
-    const std::bitset<128> drawn = AsSet(allBall);
+int32_t GameManager::TakeDepotBallOutside(const std::bitset<128>& excluded, int32_t skippedColumn) {
     FixedList<int32_t, 75> candidates;
     for (int32_t column = 0; column < DepotColNum; ++column) {
+        if (column == skippedColumn) continue;
         for (int32_t ball : DepotList(column)) {
-            if (!drawn.test(static_cast<size_t>(ball))) candidates.push_back(ball);
+            if (!excluded.test(static_cast<size_t>(ball))) candidates.push_back(ball);
         }
     }
     if (candidates.empty()) return 0;
@@ -156,20 +155,13 @@ int32_t GameManager::GetRandBall() {
     return ball;
 }
 
+int32_t GameManager::GetRandBall() {
+    // Only balls not drawn yet can come out; with none left the draw yields no ball.
+    return TakeDepotBallOutside(AsSet(allBall));
+}
+
 int32_t GameManager::GetRandBallWithColorParam(int32_t latestNumber) {
-    const int32_t latestColumn = GetColorByNum(latestNumber) - 1;
-    const std::bitset<128> drawn = AsSet(allBall);
-    FixedList<int32_t, 75> candidates;
-    for (int32_t column = 0; column < DepotColNum; ++column) {
-        if (column == latestColumn) continue;
-        for (int32_t ball : DepotList(column)) {
-            if (!drawn.test(static_cast<size_t>(ball))) candidates.push_back(ball);
-        }
-    }
-    if (candidates.empty()) return 0;
-    const int32_t ball = PickUniform(candidates);
-    RemoveDepotBallFromBuff(ball);
-    return ball;
+    return TakeDepotBallOutside(AsSet(allBall), GetColorByNum(latestNumber) - 1);
 }
 
 int32_t GameManager::GetRandBallExceptSome(const std::vector<int32_t>& forbiddenList,
@@ -189,17 +181,7 @@ int32_t GameManager::GetRandBallExceptSome(const std::vector<int32_t>& forbidden
         }
         if (!onCards.empty()) return PickUniform(onCards);
     }
-    const std::bitset<128> forbidden = AsSet(forbiddenList);
-    FixedList<int32_t, 75> depot;
-    for (int32_t column = 0; column < DepotColNum; ++column) {
-        for (int32_t ball : DepotList(column)) {
-            if (!forbidden.test(static_cast<size_t>(ball))) depot.push_back(ball);
-        }
-    }
-    if (depot.empty()) return 0;
-    const int32_t ball = PickUniform(depot);
-    RemoveDepotBallFromBuff(ball);
-    return ball;
+    return TakeDepotBallOutside(AsSet(forbiddenList));
 }
 
 // ---- Preparing the round ----
