@@ -70,12 +70,10 @@ void Card::PrepareCellData() {
         DrawPile<int32_t> numbers(kColumnNumbers[static_cast<size_t>(col)].data(),
                                   kEveryNumberOfAColumn);
         for (int32_t row = 0; row < kRows; ++row) {
-            const auto pick = static_cast<size_t>(
-                draws.GetRandowInt32WithMax(static_cast<int32_t>(numbers.size())));
             Cell& cell = m_kCellData[static_cast<size_t>(col)][static_cast<size_t>(row)];
             cell.Col = col;
             cell.Row = row;
-            cell.CellId = numbers.TakeAt(pick);
+            cell.CellId = draws.TakeFrom(numbers);
             _cellNumberList.push_back(cell.CellId);
         }
     }
@@ -127,9 +125,7 @@ void Card::PlaceObjects(FreeCells& freePositions) {
 
 void Card::PlaceOnRandomFreeCell(const RandTools::Draws& draws, FreeCells& freePositions,
                                  ObjectType type) {
-    const auto pick = static_cast<size_t>(
-        draws.GetRandowInt32WithMax(static_cast<int32_t>(freePositions.size())));
-    CellAt(freePositions.TakeAt(pick)).ObjType = type;
+    CellAt(draws.TakeFrom(freePositions)).ObjType = type;
     ++m_waitFlyCellCount;
 }
 

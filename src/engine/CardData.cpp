@@ -37,32 +37,30 @@ void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff
                 rt::Log::Warning("fill cell overflow");
                 break;
             }
-            const int32_t number = numbers.TakeAt(static_cast<size_t>(
-                draws.GetRandowInt32WithMax(static_cast<int32_t>(numbers.size()))));
-            if (CellBallDictionary.Contains(position)) {
+            const int32_t number = draws.TakeFrom(numbers);
+            if (!CellBallDictionary.TrySet(position, number)) {
                 rt::Log::Warning("find repeat cell:" + std::to_string(position));
                 continue;
             }
-            CellBallDictionary.Set(position, number);
             if (given) given->push_back(number);
         }
     }
 }
 
 void CardData::CheckSelf() {
-    // 1 to 75 without the card's numbers, in ascending order per channel.
-    std::array<uint32_t, 5> onCard{};
+    // 1 to 75 without the card's numbers, in ascending order per channel. The card's numbers
+    // are gathered as one bit per number first.
+    __extension__ using Bits128 = unsigned __int128;
+    Bits128 onCard = 0;
     for (int32_t position = 0; position < PositionMap::kPositions; ++position) {
         const int32_t number = CellBallDictionary.Get(position);
-        if (number >= 1 && number <= 75) {
-            onCard[static_cast<size_t>((number - 1) / 15)] |= 1u << ((number - 1) % 15);
-        }
+        if (static_cast<uint32_t>(number - 1) < 75) onCard |= Bits128{1} << number;
     }
     ball_List_NotOnCard.Clear();
     for (int32_t channel = 0; channel < 5; ++channel) {
         ChannelBall::BallList& notOnCard = ball_List_NotOnCard.GetBallList(channel);
-        for (uint32_t left = ~onCard[static_cast<size_t>(channel)] & 0x7FFFu; left != 0;
-             left &= left - 1) {
+        const auto column = static_cast<uint32_t>(onCard >> (15 * channel + 1)) & 0x7FFFu;
+        for (uint32_t left = ~column & 0x7FFFu; left != 0; left &= left - 1) {
             notOnCard.push_back(15 * channel + 1 + std::countr_zero(left));
         }
     }

@@ -43,19 +43,23 @@ inline constexpr std::array<std::array<uint8_t, 8>, 256> kSelect = MakeSelect();
            kBitCounts[(bits >> 16) & 0xFF] + kBitCounts[bits >> 24];
 }
 
-// The index of the n-th set bit (n below CountBits(bits)). Two halving steps and a table, with
-// no branch on the random n.
+// The index of the n-th set bit (n below CountBits(bits)). Halving steps and a table, with no
+// branch on the random n; the first step only for bits above the lowest 16.
 [[gnu::always_inline]] inline uint32_t SelectBit(uint32_t bits, uint32_t n) {
     using pile_detail::kBitCounts;
-    const uint32_t low16 = kBitCounts[bits & 0xFF] + kBitCounts[(bits >> 8) & 0xFF];
-    const uint32_t inHigh16 = n >= low16 ? 1u : 0u;
-    bits >>= 16 * inHigh16;
-    n -= low16 * inHigh16;
+    uint32_t base = 0;
+    if (bits > 0xFFFF) {
+        const uint32_t low16 = kBitCounts[bits & 0xFF] + kBitCounts[(bits >> 8) & 0xFF];
+        const uint32_t inHigh16 = n >= low16 ? 1u : 0u;
+        bits >>= 16 * inHigh16;
+        n -= low16 * inHigh16;
+        base = 16 * inHigh16;
+    }
     const uint32_t low8 = kBitCounts[bits & 0xFF];
     const uint32_t inHigh8 = n >= low8 ? 1u : 0u;
     bits >>= 8 * inHigh8;
     n -= low8 * inHigh8;
-    return 16 * inHigh16 + 8 * inHigh8 + pile_detail::kSelect[bits & 0xFF][n & 7];
+    return base + 8 * inHigh8 + pile_detail::kSelect[bits & 0xFF][n & 7];
 }
 
 template <class T>
@@ -65,7 +69,10 @@ class DrawPile {
 
     // Every item of the list is in the pile.
     template <class List>
-    explicit DrawPile(const List& list) : DrawPile(list.begin(), AllOf(list.size())) {
+    explicit DrawPile(const List& list)
+        : items_(list.begin()),
+          left_(AllOf(list.size())),
+          size_(static_cast<uint32_t>(list.size())) {
         static_assert(List::capacity() <= kMaxItems, "a pile holds at most 32 items");
     }
     // The items whose bit is set in left (bit i for items[i]) are in the pile.
@@ -89,7 +96,7 @@ class DrawPile {
 
     const T* items_;
     uint32_t left_;
-    size_t size_;
+    uint32_t size_;
 };
 
 }  // namespace bingo

@@ -66,23 +66,28 @@ bool MarkSeen(ColumnBits& seen, const ChannelBall& balls) {
     return allMarked;
 }
 
-// Appends the numbers of from that are not in the set yet, per channel, in order: the same
+// Appends the numbers of the channel's list that are not in the set yet, in order: the same
 // list as appending everything and then removing repetitions (and whatever the set held at
-// the start).
+// the start). column holds one bit per number of the channel's column.
+void AddNew(ChannelBall::BallList& target, const ChannelBall::BallList& from, int32_t channel,
+            uint32_t& column) {
+    for (int32_t number : from) {
+        const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
+        if (bit >= 15) [[unlikely]] {
+            // Not a number of this column: kept once, compared one by one.
+            if (!target.Contains(number)) target.push_back(number);
+            continue;
+        }
+        target.PushBackIf(number, (column & (1u << bit)) == 0);
+        column |= 1u << bit;
+    }
+}
+
+// AddNew for every channel.
 void AddNew(ChannelBall& into, const ChannelBall& from, ColumnBits& seen) {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        ChannelBall::BallList& target = into.GetBallList(channel);
-        uint32_t& column = seen[static_cast<size_t>(channel)];
-        for (int32_t number : from.GetBallList(channel)) {
-            const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
-            if (bit >= 15) [[unlikely]] {
-                // Not a number of this column: kept once, compared one by one.
-                if (!target.Contains(number)) target.push_back(number);
-                continue;
-            }
-            target.PushBackIf(number, (column & (1u << bit)) == 0);
-            column |= 1u << bit;
-        }
+        AddNew(into.GetBallList(channel), from.GetBallList(channel), channel,
+               seen[static_cast<size_t>(channel)]);
     }
 }
 
@@ -100,8 +105,7 @@ void TakeFromPool(ChannelBall& pool, ChannelBall& target, const std::array<int32
                                  ",count:" + std::to_string(taken));
                 break;
             }
-            target.Add(channel, left.TakeAt(static_cast<size_t>(draws.GetRandowInt32WithMax(
-                                    static_cast<int32_t>(left.size())))));
+            target.Add(channel, draws.TakeFrom(left));
         }
         source.KeepOnly(left.Left());
     }
@@ -248,8 +252,7 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
             slots |= ((candidates >> cells[slot]) & 1u) << slot;
         }
         DrawPile<int32_t> pile(cells.begin(), slots);
-        const int32_t position = pile.TakeAt(
-            static_cast<size_t>(draws.GetRandowInt32WithMax(static_cast<int32_t>(pile.size()))));
+        const int32_t position = draws.TakeFrom(pile);
         data.cell_list_forbidden.Add(position);
         blockingMask |= 1u << position;
     }
@@ -338,20 +341,29 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
     for (const CardData& data : _cardDataList) {
         AddNew(onCardNotBan, data.ball_List_inCard_NotBan, seenOnCard);
     }
-    // The ban and on-card numbers leave the off-card list. Unless the lengths are logged in
-    // between, they are skipped as the list is made rather than removed from it afterwards.
-    const bool logged = EngineLog::StepLinesEnabled();
+    // The off-card numbers without the ban and on-card numbers. A channel's list is only
+    // needed once its on-card numbers run out, so it is gathered then, skipping the ban and
+    // on-card numbers as it goes. When the lengths are logged (or a list holds a number of
+    // another column, which the bits cannot mark) every list is gathered first and the
+    // numbers removed afterwards, as the log lines describe: the same lists.
     ColumnBits seenOffCard{};
-    bool removeAfterwards = logged;
-    if (!logged) {
-        const bool banMarked = MarkSeen(seenOffCard, ballBuff_Ban);
-        const bool onCardMarked = MarkSeen(seenOffCard, onCardNotBan);
-        removeAfterwards = !banMarked || !onCardMarked;
-    }
-    for (const CardData& data : _cardDataList) {
-        AddNew(notOnCard, data.ball_List_NotOnCard, seenOffCard);
-    }
-    if (removeAfterwards) {
+    const bool banMarked = MarkSeen(seenOffCard, ballBuff_Ban);
+    const bool onCardMarked = MarkSeen(seenOffCard, onCardNotBan);
+    const bool gatherFirst = EngineLog::StepLinesEnabled() || !banMarked || !onCardMarked;
+    std::array<bool, kChannels> gathered{};
+    auto gatherOffCards = [&](int32_t channel) -> ChannelBall::BallList& {
+        ChannelBall::BallList& list = notOnCard.GetBallList(channel);
+        if (gathered[static_cast<size_t>(channel)]) return list;
+        gathered[static_cast<size_t>(channel)] = true;
+        for (const CardData& data : _cardDataList) {
+            AddNew(list, data.ball_List_NotOnCard.GetBallList(channel), channel,
+                   seenOffCard[static_cast<size_t>(channel)]);
+        }
+        return list;
+    };
+    if (gatherFirst) {
+        seenOffCard = {};
+        for (int32_t channel = 0; channel < kChannels; ++channel) gatherOffCards(channel);
         EngineLog::Step([&] {
             return LengthsLine("移除前的长度: ballNotInCard: ", notOnCard, ballBuff_Ban,
                                onCardNotBan);
@@ -371,18 +383,19 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
     const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         auto& fromCardsList = onCardNotBan.GetBallList(channel);
-        auto& offCardsList = notOnCard.GetBallList(channel);
         DrawPile<int32_t> fromCards(fromCardsList);
-        DrawPile<int32_t> offCards(offCardsList);
-        for (int32_t i = 0; i < toAdd[static_cast<size_t>(channel)]; ++i) {
-            DrawPile<int32_t>* from = !fromCards.empty()  ? &fromCards
-                                      : !offCards.empty() ? &offCards
-                                                          : nullptr;
-            if (from == nullptr) continue;
-            plan.Add(channel, from->TakeAt(static_cast<size_t>(draws.GetRandowInt32WithMax(
-                                  static_cast<int32_t>(from->size())))));
+        const int32_t count = toAdd[static_cast<size_t>(channel)];
+        int32_t added = 0;
+        for (; added < count && !fromCards.empty(); ++added) {
+            plan.Add(channel, draws.TakeFrom(fromCards));
         }
         fromCardsList.KeepOnly(fromCards.Left());
+        if (added == count) continue;
+        auto& offCardsList = gatherOffCards(channel);
+        DrawPile<int32_t> offCards(offCardsList);
+        for (; added < count && !offCards.empty(); ++added) {
+            plan.Add(channel, draws.TakeFrom(offCards));
+        }
         offCardsList.KeepOnly(offCards.Left());
     }
 
@@ -394,6 +407,7 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
 
     const int32_t missing = HatchBallDefaultNum - static_cast<int32_t>(planBallList_Result.size());
     if (missing <= 0) return;
+    for (int32_t channel = 0; channel < kChannels; ++channel) gatherOffCards(channel);
     std::vector<int32_t> pool = onCardNotBan.GetTotalAmount();
     const std::vector<int32_t> offCardsAll = notOnCard.GetTotalAmount();
     pool.insert(pool.end(), offCardsAll.begin(), offCardsAll.end());

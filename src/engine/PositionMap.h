@@ -28,7 +28,13 @@ class PositionMap {
         }
         values_[Index(position)] = number;
         mapped_ |= Bit(position);
-        zeros_ = number == 0 ? zeros_ | Bit(position) : zeros_ & ~Bit(position);
+        zeros_ = (zeros_ & ~Bit(position)) | (Bit(position) & (number == 0 ? ~0u : 0u));
+    }
+    // Set for a position that is not mapped yet: false, changing nothing, when it is.
+    bool TrySet(int32_t position, int32_t number) {
+        if (InRange(position) && (mapped_ & Bit(position)) != 0) return false;
+        Set(position, number);
+        return true;
     }
     void Clear() {
         mapped_ = 0;

@@ -43,6 +43,18 @@ class RandTools {
         [[gnu::always_inline]] int32_t GetRandomPercent() const {
             return StrongRemainder(sources_.strong, 100);
         }
+        // Takes a uniformly chosen item out of a pile (DrawPile), picked as
+        // GetRandowInt32WithMax(size) picks an index.
+        template <class Pile>
+        [[gnu::always_inline]] auto TakeFrom(Pile& pile) const {
+            const auto size = static_cast<uint64_t>(pile.size());
+            // A pile holds 1 to 32 items: the remainder needs no sign or size checks.
+            if (size - 1 < kReciprocals.size() - 1) [[likely]] {
+                return pile.TakeAt(SmallRemainder(sources_.strong, size));
+            }
+            return pile.TakeAt(
+                static_cast<size_t>(StrongRemainder(sources_.strong, static_cast<int64_t>(size))));
+        }
         // As RandTools::GetSimpleRandomRange.
         [[gnu::always_inline]] int32_t GetSimpleRandomRange(int32_t num1, int32_t num2) const {
             return EngineRange(sources_.engine, std::min(num1, num2),
@@ -134,19 +146,27 @@ class RandTools {
     // |word as signed| modulo divisor (its magnitude); 0 for a zero divisor.
     [[gnu::always_inline]] static int32_t StrongRemainder(Stream& strong, int64_t divisor) {
         if (divisor == 0) return 0;
-        // The remainder takes the sign of the dividend, so only magnitudes matter; unsigned
-        // words also give the most negative value its absolute value.
-        const auto value = static_cast<int32_t>(strong.Next());
-        const uint32_t magnitude =
-            value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
         const auto modulus = static_cast<uint64_t>(divisor < 0 ? -divisor : divisor);
         if (modulus < kReciprocals.size()) [[likely]] {
-            // Lemire's remainder by multiplication, exact for 32-bit values: the planner draws
-            // hundreds of small remainders per round and a division would dominate.
-            const uint64_t low = kReciprocals[modulus] * magnitude;
-            return static_cast<int32_t>((static_cast<Wide>(low) * modulus) >> 64);
+            return static_cast<int32_t>(SmallRemainder(strong, modulus));
         }
-        return static_cast<int32_t>(magnitude % modulus);
+        return static_cast<int32_t>(Magnitude(strong.Next()) % modulus);
+    }
+
+    // |word as signed| modulo a modulus from 1 to 128.
+    [[gnu::always_inline]] static size_t SmallRemainder(Stream& strong, uint64_t modulus) {
+        // Lemire's remainder by multiplication, exact for 32-bit values: the planner draws
+        // hundreds of small remainders per round and a division would dominate.
+        const uint64_t low = kReciprocals[modulus] * Magnitude(strong.Next());
+        return static_cast<size_t>((static_cast<Wide>(low) * modulus) >> 64);
+    }
+
+    // The absolute value of the word read as a signed integer. The remainder takes the sign of
+    // the dividend, so only magnitudes matter; unsigned words also give the most negative
+    // value its absolute value.
+    [[gnu::always_inline]] static uint32_t Magnitude(uint32_t word) {
+        const auto value = static_cast<int32_t>(word);
+        return value < 0 ? 0u - word : word;
     }
 
     // Multiplies a word into [0, span) without modulo bias (Lemire's method).
