@@ -9,6 +9,7 @@
 #include "engine/RandTools.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 // A round object with the stage table and a new player's record, nothing on disk.
 bingo::GameManager& FreshRound(int32_t cards) {
     rt::Registry::Global().Reset();
+    rt::Prefs().HoldSaves(true);
     rt::Log::SetSink([](rt::LogLevel, std::string_view) {});
     bingo::EngineLog::SetStepLinesEnabled(false);
     bingo::RandTools::UseSeed(7);

@@ -8,14 +8,15 @@
 #include "engine/sim/RoundSimulator.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
 
 namespace {
 
 void BM_SimulatedRound(benchmark::State& state) {
     rt::Registry::Global().Reset();
-    // The preference store has no file here, so the counters' saves only complain; the
-    // complaint goes nowhere.
+    // The preference store holds its saves, as the simulator's does.
+    rt::Prefs().HoldSaves(true);
     rt::Log::SetSink([](rt::LogLevel, std::string_view) {});
     bingo::EngineLog::SetStepLinesEnabled(false);
     bingo::RandTools::UseSeed(11);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ColumnNumbers.h"
 #include "engine/DrawPile.h"
 
 #include "engine/EngineLog.h"
@@ -33,17 +34,6 @@ constexpr std::array<int32_t, 25> MakeLayoutOrder() {
     return order;
 }
 constexpr std::array<int32_t, 25> kLayoutOrder = MakeLayoutOrder();
-
-// Each column's 15 numbers, ascending.
-constexpr std::array<std::array<int32_t, 15>, 5> MakeColumnNumbers() {
-    std::array<std::array<int32_t, 15>, 5> numbers{};
-    for (int32_t col = 0; col < 5; ++col) {
-        for (int32_t k = 0; k < 15; ++k)
-            numbers[static_cast<size_t>(col)][static_cast<size_t>(k)] = 15 * col + k + 1;
-    }
-    return numbers;
-}
-constexpr std::array<std::array<int32_t, 15>, 5> kColumnNumbers = MakeColumnNumbers();
 
 void SendCheckBingo(const char* info, int32_t cardIndex, int32_t count) {
     // Nobody to tell (a simulated round): skip building the message.

@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "engine/ArrayHelper.h"
+#include "engine/ColumnNumbers.h"
 #include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
@@ -79,7 +80,7 @@ void ChannelBall::ResetWithBoardModel() {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         BallList& list = GetBallList(channel);
         list.clear();
-        for (int32_t k = 1; k <= 15; ++k) list.push_back(15 * channel + k);
+        for (int32_t number : kColumnNumbers[static_cast<size_t>(channel)]) list.push_back(number);
     }
 }
 

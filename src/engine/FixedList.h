@@ -113,8 +113,9 @@ class FixedList {
     }
 
   private:
-    std::array<T, Capacity> items_{};
+    // The size first: a short list's size and items share a cache line.
     size_t size_ = 0;
+    std::array<T, Capacity> items_{};
 };
 
 }  // namespace bingo

@@ -33,7 +33,7 @@ void GameManager::Reset() {
     m_outBall.clear();
     _latestBall.clear();
     HatchBallLeftNum = HatchBallDefaultNum;
-    for (Card& card : m_cardList) card.Reset();
+    // The cards go with the list: resetting each first would leave nothing anyone could see.
     m_cardList.clear();
     SetGotExp(0);
     SetGotCoin(0);

@@ -213,7 +213,8 @@ class GameManager {
     // Takes a uniformly chosen depot ball that is not in `excluded` (and not of the column
     // `skippedColumn`, when one is given) out of the depot; 0 when there is none.
     int32_t TakeDepotBallOutside(const std::bitset<128>& excluded, int32_t skippedColumn = -1);
-    bool IsInSchedule(int32_t loop, const std::string& key);
+    // The schedule of the key fires in the given round (playGameTimes).
+    bool IsInSchedule(int32_t loop, const std::string& key, int32_t round);
     void RandPushCellData();
     void BreakColourRuns(std::vector<int32_t>& plan);
     void PlanFirstRound();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "engine/ColumnNumbers.h"
 #include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
@@ -66,9 +67,8 @@ int32_t GameManager::DepotTotalCount() const {
 
 void GameManager::ResetDepotBall() {
     for (int32_t column = 0; column < DepotColNum; ++column) {
-        auto& list = DepotList(column);
-        list.clear();
-        for (int32_t k = 1; k <= DepotRowNum; ++k) list.push_back(DepotRowNum * column + k);
+        const auto& numbers = kColumnNumbers[static_cast<size_t>(column)];
+        DepotList(column).assign(numbers.begin(), numbers.end());
     }
 }
 

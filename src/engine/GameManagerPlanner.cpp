@@ -184,10 +184,9 @@ void GameManager::CountPlayedCards(int32_t cardCount) {
 
 // ---- The schedules ----
 
-bool GameManager::IsInSchedule(int32_t loop, const std::string& key) {
+bool GameManager::IsInSchedule(int32_t loop, const std::string& key, int32_t round) {
     rt::PrefStore& prefs = rt::Prefs();
     int32_t target = prefs.GetInt(key, -1);
-    const int32_t round = playGameTimes();
     if (target == -1) {
         // A round within the current cycle; one already past never fires.
         target = round - round % loop + RandTools::Range(1, loop + 1);
@@ -199,11 +198,11 @@ bool GameManager::IsInSchedule(int32_t loop, const std::string& key) {
 }
 
 bool GameManager::IsGetMegaBingoInLimit() {
-    return IsInSchedule(loopFourBingo, megabingokey);
+    return IsInSchedule(loopFourBingo, megabingokey, playGameTimes());
 }
 
 bool GameManager::IsGetThreeBingoInLimit() {
-    return IsInSchedule(loopThreeBingo, triplebingokey);
+    return IsInSchedule(loopThreeBingo, triplebingokey, playGameTimes());
 }
 
 // ---- Lines per card ----
@@ -456,13 +455,16 @@ void GameManager::PlanOrdinaryRound(int32_t cardCount, std::vector<int32_t>& pla
 
     planBingoNums_.assign(static_cast<size_t>(cardCount), 0);
     const RandTools::Draws draws;
+    // The schedules read the round count, which does not change while the cards are given
+    // their bingos.
+    const int32_t round = selected.empty() ? 0 : playGameTimes();
     for (int32_t index = 0; index < cardCount; ++index) {
         int32_t bingos = 0;
         if (Contains(selected, index)) {
             const int32_t percent = draws.GetRandomPercent();
-            if (IsGetMegaBingoInLimit()) {
+            if (IsInSchedule(loopFourBingo, megabingokey, round)) {
                 bingos = 4;
-            } else if (IsGetThreeBingoInLimit()) {
+            } else if (IsInSchedule(loopThreeBingo, triplebingokey, round)) {
                 bingos = 3;
             } else if (percent < kTwoBingoPercent) {
                 bingos = 2;

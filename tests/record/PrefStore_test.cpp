@@ -31,6 +31,25 @@ TEST_F(PrefStoreTest, ValuesKeepTheirTypeThroughTheFile) {
     EXPECT_EQ(prefs.GetString("int", "none"), "none");
 }
 
+TEST_F(PrefStoreTest, HeldSavesWriteNothingUntilReleased) {
+    auto& prefs = rt::Prefs();
+    prefs.SetInt("kept", 1);
+    ASSERT_TRUE(prefs.Save());
+    prefs.HoldSaves(true);
+    prefs.SetInt("kept", 2);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(prefs.GetInt("kept"), 2);
+    ReopenPrefs();
+    EXPECT_EQ(prefs.GetInt("kept"), 1);
+
+    prefs.HoldSaves(true);
+    prefs.SetInt("kept", 3);
+    prefs.HoldSaves(false);
+    ASSERT_TRUE(prefs.Save());
+    ReopenPrefs();
+    EXPECT_EQ(prefs.GetInt("kept"), 3);
+}
+
 TEST_F(PrefStoreTest, AMissingFileIsAnEmptyStore) {
     EXPECT_TRUE(rt::Prefs().Open(dataDir_ / "absent.json"));
     EXPECT_TRUE(rt::Prefs().ToJson().empty());

@@ -2,29 +2,11 @@
 
 #include <cstdlib>
 
-#include <nlohmann/json.hpp>
-
 #include "record/RecordManager.h"
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/PrefStore.h"
 
 namespace bingo::sim {
-namespace {
-
-// Puts every value of a store dump into the store, with its own type.
-void Apply(const nlohmann::json& values, rt::PrefStore& store) {
-    for (const auto& [key, value] : values.items()) {
-        if (value.is_number_integer()) {
-            store.SetInt(key, value.get<int32_t>());
-        } else if (value.is_number_float()) {
-            store.SetFloat(key, value.get<float>());
-        } else if (value.is_string()) {
-            store.SetString(key, value.get<std::string>());
-        }
-    }
-}
-
-}  // namespace
 
 bool PlayerFolder::Open(const std::filesystem::path& dir, std::string* whyNot) {
     std::filesystem::path folder = dir;
@@ -51,18 +33,12 @@ bool PlayerFolder::Open(const std::filesystem::path& dir, std::string* whyNot) {
     record.Init();
     record.ReadConfig();
     record.ReadRecord();
-
-    // Keep the values, drop the file binding until Close.
-    const nlohmann::json values = rt::Prefs().ToJson();
-    rt::Prefs() = rt::PrefStore();
-    Apply(values, rt::Prefs());
+    rt::Prefs().HoldSaves(true);
     return true;
 }
 
 bool PlayerFolder::Close() {
-    const nlohmann::json values = rt::Prefs().ToJson();
-    rt::Prefs().Open(prefsFile_);
-    Apply(values, rt::Prefs());
+    rt::Prefs().HoldSaves(false);
     const bool prefsSaved = rt::Prefs().Save();
     const bool recordSaved = bingo::RecordManager::Instance().WriteRecord();
     return prefsSaved && recordSaved;

@@ -1,6 +1,6 @@
 // The simulated player's data folder: the record and the preferences are read from it when the
-// run starts and written back once when it ends. In between the preference store lives in
-// memory only, because the planner's counters would otherwise save it several times a round.
+// run starts and written back once when it ends. In between the preference store holds its
+// saves, because the planner's counters would otherwise save it several times a round.
 #pragma once
 
 #include <filesystem>
@@ -16,9 +16,6 @@ class PlayerFolder {
     bool Close();
     // Removes a temporary folder.
     ~PlayerFolder();
-
-    // The line the store logs when a counter asks it to save while it is held in memory.
-    static constexpr const char* kHeldSaveLine = "The preference store has no file to save to";
 
   private:
     std::filesystem::path prefsFile_;

@@ -29,7 +29,7 @@ int SimTool::Run(const std::vector<std::string>& args, std::ostream& out, std::o
     EngineLog::SetStepLinesEnabled(false);
     SimRun* run = nullptr;
     rt::Log::SetSink([&run, &err](rt::LogLevel level, std::string_view line) {
-        if (level == rt::LogLevel::Info || line == PlayerFolder::kHeldSaveLine) return;
+        if (level == rt::LogLevel::Info) return;
         if (level == rt::LogLevel::Warning && run) {
             run->NoteWarning(std::string(line));
             return;

@@ -125,6 +125,7 @@ void PrefStore::DeleteAll() {
 }
 
 bool PrefStore::Save() {
+    if (savesHeld_) return true;
     if (file_.empty()) {
         Log::Error("The preference store has no file to save to");
         return false;

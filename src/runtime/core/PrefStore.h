@@ -38,7 +38,11 @@ class PrefStore {
     void DeleteAll();
 
     // Writes the store to its file (atomically); false, with a log line, when that failed.
+    // While saves are held it writes nothing and answers true.
     bool Save();
+    // Holds or releases saves: a run that changes values many times a second (the simulator)
+    // keeps them in memory and saves once when it lets go. Reading and writing values go on.
+    void HoldSaves(bool held) { savesHeld_ = held; }
 
     // The whole store as one JSON object, key to value (for the scripted dump).
     nlohmann::json ToJson() const;
@@ -53,6 +57,7 @@ class PrefStore {
   private:
     std::map<std::string, Value> values_;
     std::filesystem::path file_;
+    bool savesHeld_ = false;
 };
 
 }  // namespace rt
