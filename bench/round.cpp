@@ -24,8 +24,11 @@ void BM_SimulatedRound(benchmark::State& state) {
     bingo::RecordManager::Instance().Init();
     bingo::RoundSimulator::Choice choice{1, 0, static_cast<int32_t>(state.range(0))};
     bingo::RoundSimulator::Validate(choice);
+    const bingo::RoundSimulator simulator(choice);
+    bingo::RoundSimulator::Result result;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bingo::RoundSimulator::PlayRound(choice, false));
+        simulator.PlayRound(false, result);
+        benchmark::DoNotOptimize(result.chipsPaid);
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -76,6 +76,26 @@ class BingoLines {
     // The line's index in kKeys, or -1 for any other text.
     static int32_t IndexOf(std::string_view key);
 
+    // The lines whose cells are all in daubed (a bit set over line positions), as a bit set
+    // over line indexes. A column is five neighbouring bits and a row every fifth bit, so all
+    // ten are tested at once.
+    static constexpr uint32_t CompletedLines(uint32_t daubed) {
+        const uint32_t runsOfFive =
+            daubed & (daubed >> 1) & (daubed >> 2) & (daubed >> 3) & (daubed >> 4);
+        const uint32_t columns = (runsOfFive & 1u) | ((runsOfFive >> 4) & 2u) |
+                                 ((runsOfFive >> 8) & 4u) | ((runsOfFive >> 12) & 8u) |
+                                 ((runsOfFive >> 16) & 16u);
+        const uint32_t rows =
+            daubed & (daubed >> 5) & (daubed >> 10) & (daubed >> 15) & (daubed >> 20) & 31u;
+        auto has = [daubed](int32_t line) {
+            return (daubed & kMasks[static_cast<size_t>(line)]) == kMasks[static_cast<size_t>(line)]
+                       ? 1u
+                       : 0u;
+        };
+        return (columns << kFirstCol) | (rows << kFirstRow) | (has(kLine1) << kLine1) |
+               (has(kLine2) << kLine2) | (has(kCorner) << kCorner);
+    }
+
     // The line's cells as line positions (col x 5 + row), in the order the rocket daubs them;
     // empty for an index outside 0 to 12.
     static const LinePositions& PositionsOf(int32_t line) {

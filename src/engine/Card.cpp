@@ -168,14 +168,8 @@ uint32_t Card::DaubedMask() const {
 
 void Card::CheckNewBingo() {
     _newBingoBuff.clear();
-    const uint32_t daubed = DaubedMask();
     // Most daubs complete nothing: find the new lines with bit tests before touching texts.
-    uint32_t newLines = 0;
-    for (int32_t line = 0; line < BingoLines::kCount; ++line) {
-        const uint32_t cells = BingoLines::MaskOf(line);
-        if ((daubed & cells) == cells) newLines |= 1u << line;
-    }
-    newLines &= ~recordedLines_;
+    const uint32_t newLines = BingoLines::CompletedLines(DaubedMask()) & ~recordedLines_;
     if (newLines == 0) return;
 
     const int32_t countBefore = GetBingoCount();

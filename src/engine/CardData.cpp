@@ -1,5 +1,6 @@
 #include "engine/CardData.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <string>
@@ -32,18 +33,17 @@ void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff
         // This fill's own pile of the channel's numbers; the caller's list stays as it is.
         DrawPile<int32_t> numbers(ballBuff.GetBallList(channel));
         ChannelBall::BallList* given = channelBall ? &channelBall->GetBallList(channel) : nullptr;
-        for (int32_t position : positions) {
-            if (numbers.empty()) {
-                rt::Log::Warning("fill cell overflow");
-                break;
-            }
+        // Each position takes one number while there are numbers.
+        const size_t filled = std::min<size_t>(positions.size(), numbers.size());
+        for (size_t i = 0; i < filled; ++i) {
             const int32_t number = draws.TakeFrom(numbers);
-            if (!CellBallDictionary.TrySet(position, number)) {
-                rt::Log::Warning("find repeat cell:" + std::to_string(position));
+            if (!CellBallDictionary.TrySet(positions[i], number)) {
+                rt::Log::Warning("find repeat cell:" + std::to_string(positions[i]));
                 continue;
             }
             if (given) given->push_back(number);
         }
+        if (filled < positions.size()) rt::Log::Warning("fill cell overflow");
     }
 }
 

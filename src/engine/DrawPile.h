@@ -78,14 +78,14 @@ class DrawPile {
     // The items whose bit is set in left (bit i for items[i]) are in the pile.
     DrawPile(const T* items, uint32_t left) : items_(items), left_(left), size_(CountBits(left)) {}
 
-    size_t size() const { return size_; }
+    uint32_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     // Bit i is set while items[i] is still in the pile.
     uint32_t Left() const { return left_; }
 
     // Takes out the item at index (0 to size - 1) among the items left, in list order.
-    [[gnu::always_inline]] T TakeAt(size_t index) {
-        const uint32_t slot = SelectBit(left_, static_cast<uint32_t>(index));
+    [[gnu::always_inline]] T TakeAt(uint32_t index) {
+        const uint32_t slot = SelectBit(left_, index);
         left_ &= ~(1u << slot);
         --size_;
         return items_[slot];

@@ -250,6 +250,8 @@ class GameManager {
     ChannelBall onCardNotBan_;
     ChannelBall notOnCard_;
     ChannelBall planBalls_;
+    // The undaubed card numbers a fill ball of a special round is chosen from.
+    std::vector<int32_t> onCardBalls_;
     std::vector<int32_t> planSelected_;
     bool hasPlanSelection_ = false;
     std::vector<int32_t> planBingoNums_;

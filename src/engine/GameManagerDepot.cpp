@@ -166,14 +166,19 @@ int32_t GameManager::GetRandBallWithColorParam(int32_t latestNumber) {
 
 int32_t GameManager::GetRandBallExceptSome(const std::vector<int32_t>& forbiddenList,
                                            int32_t specialPercent) {
+    const std::bitset<128> forbidden = AsSet(forbiddenList);
     if (RandTools::GetRandowInt32WithMax(100) < specialPercent) {
-        std::vector<int32_t> onCards;
+        auto isForbidden = [&](int32_t number) {
+            return number >= 0 && number < 128 ? forbidden.test(static_cast<size_t>(number))
+                                               : Contains(forbiddenList, number);
+        };
+        std::vector<int32_t>& onCards = onCardBalls_;
+        onCards.clear();
         for (const Card& card : m_cardList) {
             for (int32_t col = 0; col < BoardColNum; ++col) {
                 for (int32_t row = 0; row < BoardRowNum; ++row) {
                     const Cell* cell = card.GetCell(col, row);
-                    if (cell != nullptr && !cell->Lighten &&
-                        !Contains(forbiddenList, cell->CellId)) {
+                    if (cell != nullptr && !cell->Lighten && !isForbidden(cell->CellId)) {
                         onCards.push_back(cell->CellId);
                     }
                 }
@@ -181,7 +186,7 @@ int32_t GameManager::GetRandBallExceptSome(const std::vector<int32_t>& forbidden
         }
         if (!onCards.empty()) return PickUniform(onCards);
     }
-    return TakeDepotBallOutside(AsSet(forbiddenList));
+    return TakeDepotBallOutside(forbidden);
 }
 
 // ---- Preparing the round ----

@@ -91,23 +91,30 @@ void AddNew(ChannelBall& into, const ChannelBall& from, ColumnBits& seen) {
     }
 }
 
+// The pool's numbers per channel, drawn from while its lists stay as they are.
+using PoolPiles = std::array<DrawPile<int32_t>, kChannels>;
+
+PoolPiles PilesOf(const ChannelBall& pool) {
+    return {DrawPile<int32_t>(pool.b), DrawPile<int32_t>(pool.ii), DrawPile<int32_t>(pool.n),
+            DrawPile<int32_t>(pool.g), DrawPile<int32_t>(pool.o)};
+}
+
 // Takes count numbers per channel out of the pool into the target, warning when a channel
 // runs dry.
-void TakeFromPool(ChannelBall& pool, ChannelBall& target, const std::array<int32_t, 5>& counts,
+void TakeFromPool(PoolPiles& pool, ChannelBall& target, const std::array<int32_t, 5>& counts,
                   const char* overflowWarning) {
     const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        auto& source = pool.GetBallList(channel);
-        DrawPile<int32_t> left(source);
-        for (int32_t taken = 0; taken < counts[static_cast<size_t>(channel)]; ++taken) {
-            if (left.empty()) {
-                rt::Log::Warning(std::string(overflowWarning) + std::to_string(channel) +
-                                 ",count:" + std::to_string(taken));
-                break;
-            }
-            target.Add(channel, draws.TakeFrom(left));
+        DrawPile<int32_t>& left = pool[static_cast<size_t>(channel)];
+        ChannelBall::BallList& taken = target.GetBallList(channel);
+        const int32_t count = counts[static_cast<size_t>(channel)];
+        const int32_t available = static_cast<int32_t>(left.size());
+        for (int32_t i = 0; i < std::min(count, available); ++i)
+            taken.push_back(draws.TakeFrom(left));
+        if (count > available) {
+            rt::Log::Warning(std::string(overflowWarning) + std::to_string(channel) +
+                             ",count:" + std::to_string(available));
         }
-        source.KeepOnly(left.Left());
     }
 }
 
@@ -285,13 +292,19 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
         useCounts[static_cast<size_t>(channel)] = mostUse;
     }
 
+    // The ban and the use numbers leave the pool lists together, once the use numbers are
+    // taken; nothing reads the pool in between.
+    PoolPiles pool = PilesOf(ballBuf_global);
     banBalls_.Clear();
-    TakeFromPool(ballBuf_global, banBalls_, banCounts, "forbidden ball is overflow,channel:");
+    TakeFromPool(pool, banBalls_, banCounts, "forbidden ball is overflow,channel:");
     for (size_t c = 0; c < cards; ++c) cardDataList_[c].FillForbiddenCell(banBalls_);
 
     useBalls_.Clear();
-    TakeFromPool(ballBuf_global, useBalls_, useCounts, "use ball is overflow,channel:");
+    TakeFromPool(pool, useBalls_, useCounts, "use ball is overflow,channel:");
     for (size_t c = 0; c < cards; ++c) cardDataList_[c].FillUseCell(useBalls_);
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        ballBuf_global.GetBallList(channel).KeepOnly(pool[static_cast<size_t>(channel)].Left());
+    }
 
     for (size_t c = 0; c < cards; ++c) {
         CardData& data = cardDataList_[c];

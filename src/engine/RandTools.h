@@ -47,13 +47,12 @@ class RandTools {
         // GetRandowInt32WithMax(size) picks an index.
         template <class Pile>
         [[gnu::always_inline]] auto TakeFrom(Pile& pile) const {
-            const auto size = static_cast<uint64_t>(pile.size());
+            const auto size = static_cast<uint32_t>(pile.size());
             // A pile holds 1 to 32 items: the remainder needs no sign or size checks.
             if (size - 1 < kReciprocals.size() - 1) [[likely]] {
                 return pile.TakeAt(SmallRemainder(sources_.strong, size));
             }
-            return pile.TakeAt(
-                static_cast<size_t>(StrongRemainder(sources_.strong, static_cast<int64_t>(size))));
+            return pile.TakeAt(static_cast<uint32_t>(StrongRemainder(sources_.strong, size)));
         }
         // As RandTools::GetSimpleRandomRange.
         [[gnu::always_inline]] int32_t GetSimpleRandomRange(int32_t num1, int32_t num2) const {
@@ -127,7 +126,7 @@ class RandTools {
       private:
         void Refill();
 
-        static constexpr uint32_t kBlock = 64;
+        static constexpr uint32_t kBlock = 256;
         std::unique_ptr<IRandomSource> source_;
         std::array<uint32_t, kBlock> words_{};
         uint32_t next_ = kBlock;
@@ -148,17 +147,17 @@ class RandTools {
         if (divisor == 0) return 0;
         const auto modulus = static_cast<uint64_t>(divisor < 0 ? -divisor : divisor);
         if (modulus < kReciprocals.size()) [[likely]] {
-            return static_cast<int32_t>(SmallRemainder(strong, modulus));
+            return static_cast<int32_t>(SmallRemainder(strong, static_cast<uint32_t>(modulus)));
         }
         return static_cast<int32_t>(Magnitude(strong.Next()) % modulus);
     }
 
     // |word as signed| modulo a modulus from 1 to 128.
-    [[gnu::always_inline]] static size_t SmallRemainder(Stream& strong, uint64_t modulus) {
+    [[gnu::always_inline]] static uint32_t SmallRemainder(Stream& strong, uint32_t modulus) {
         // Lemire's remainder by multiplication, exact for 32-bit values: the planner draws
         // hundreds of small remainders per round and a division would dominate.
         const uint64_t low = kReciprocals[modulus] * Magnitude(strong.Next());
-        return static_cast<size_t>((static_cast<Wide>(low) * modulus) >> 64);
+        return static_cast<uint32_t>((static_cast<Wide>(low) * modulus) >> 64);
     }
 
     // The absolute value of the word read as a signed integer. The remainder takes the sign of

@@ -6,6 +6,7 @@
 #include "engine/GameManager.h"
 #include "engine/NumberColor.h"
 #include "engine/RandTools.h"
+#include "engine/SeededRandomSource.h"
 #include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 
@@ -255,6 +256,28 @@ TEST_F(CardTest, PowerupNeedsAFreeUndaubedCell) {
     EXPECT_EQ(row, -1);
     EXPECT_EQ(gm.GetWaitingPowerups(), ObjectType::DirectBingo);
     EXPECT_FALSE(gm.PutPowerupsToCell(ObjectType::DirectBingo, 1, col, row));
+}
+
+TEST_F(CardTest, CompletedLinesAreThoseWithEveryCellDaubed) {
+    using bingo::BingoLines;
+    auto byCells = [](uint32_t daubed) {
+        uint32_t lines = 0;
+        for (int32_t line = 0; line < BingoLines::kCount; ++line) {
+            const uint32_t cells = BingoLines::MaskOf(line);
+            if ((daubed & cells) == cells) lines |= 1u << line;
+        }
+        return lines;
+    };
+    bingo::SeededRandomSource random(5);
+    for (int i = 0; i < 20000; ++i) {
+        // Dense sets, so that lines are often complete; every fifth one all but one cell.
+        uint32_t daubed = (random.NextU32() | random.NextU32() | random.NextU32()) & 0x1FFFFFFu;
+        if (i % 5 == 0) daubed = 0x1FFFFFFu & ~(1u << (random.NextU32() % 25));
+        ASSERT_EQ(BingoLines::CompletedLines(daubed), byCells(daubed)) << std::hex << daubed;
+    }
+    for (int32_t line = 0; line < BingoLines::kCount; ++line) {
+        EXPECT_EQ(BingoLines::CompletedLines(BingoLines::MaskOf(line)) & (1u << line), 1u << line);
+    }
 }
 
 TEST_F(CardTest, LineCellOrders) {

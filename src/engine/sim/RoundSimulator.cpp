@@ -1,6 +1,7 @@
 #include "engine/sim/RoundSimulator.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include "engine/CSVManager.h"
@@ -55,30 +56,40 @@ std::string RoundSimulator::Validate(Choice& choice) {
     return {};
 }
 
-RoundSimulator::Result RoundSimulator::PlayRound(const Choice& choice, bool keepDetails) {
+RoundSimulator::RoundSimulator(const Choice& choice) : choice_(choice) {
+    const CF_StageConfig::DataEntry& stage = *CSVManager::StageEntry(choice.stage);
+    const std::vector<int32_t> bets = ParseList(stage.kBetRange());
+    const std::vector<int32_t> pieces = ParseList(stage.kPuzzlePerCard());
+    betIndex_ = static_cast<size_t>(std::find(bets.begin(), bets.end(), choice.bet) - bets.begin());
+    piecesPerCard_ = betIndex_ < pieces.size() ? pieces[betIndex_] : 0;
+}
+
+void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
     GameManager& round = GameManager::Instance();
     RecordManager& record = RecordManager::Instance();
     CashAsset& wallet = record.GetCashAsset();
+    const Choice& choice = choice_;
     const CF_StageConfig::DataEntry& stage = *CSVManager::StageEntry(choice.stage);
-    Result result;
     result.stage = choice.stage;
     result.bet = choice.bet;
     result.cardCount = choice.cards;
+    result.cards.clear();
+    result.planned.clear();
+    result.drawn.clear();
+    result.bingos.clear();
+    result.bingoCounts.clear();
+    result.chipsBought = 0;
 
     // The lobby and the bet screen.
     round.Reset();
     round.PushData_SelectStage(choice.stage);
-    const std::vector<int32_t> bets = ParseList(stage.kBetRange());
-    const std::vector<int32_t> pieces = ParseList(stage.kPuzzlePerCard());
-    const auto betIndex =
-        static_cast<size_t>(std::find(bets.begin(), bets.end(), choice.bet) - bets.begin());
     const bool puzzleComplete =
         UT_HelperRules::GetPuzzlesCompleteProcess(choice.stage) >= stage.iPuzzleSize();
     round.BetNeedChips = choice.bet * choice.cards;
     round.BetPerCard = choice.bet;
     round.PlayCardNum = choice.cards;
     round.UnlockMega = choice.bet >= stage.iUnlockMega();
-    round.JigsawNum = puzzleComplete || betIndex >= pieces.size() ? 0 : pieces[betIndex];
+    round.JigsawNum = puzzleComplete ? 0 : piecesPerCard_;
 
     // The powerups screen takes the stake; what the wallet lacks is bought.
     const auto stake = static_cast<uint64_t>(round.BetNeedChips);
@@ -116,8 +127,12 @@ RoundSimulator::Result RoundSimulator::PlayRound(const Choice& choice, bool keep
     }
     round.FreshInOutCompensatePool();
 
-    if (const std::vector<int32_t>* selected = round.PlanSelectedCards())
-        result.selected = *selected;
+    if (const std::vector<int32_t>* selected = round.PlanSelectedCards()) {
+        if (!result.selected) result.selected.emplace();
+        result.selected->assign(selected->begin(), selected->end());
+    } else {
+        result.selected.reset();
+    }
     result.plannedBingos = round.PlanBingoNums();
     for (const Card& card : round.m_cardList) {
         result.bingoCounts.push_back(card.GetBingoCount());
@@ -135,47 +150,52 @@ RoundSimulator::Result RoundSimulator::PlayRound(const Choice& choice, bool keep
     wallet.SetChips(wallet.Chips() + static_cast<uint64_t>(round.GotChips()));
     result.playCards = record.PlayCards();
     result.hitCards = record.HitCards();
-    return result;
 }
 
 void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex,
                           int32_t number) {
     Card& card = round.m_cardList[static_cast<size_t>(cardIndex)];
     const int32_t col = GameManager::GetBingoIndex(number);
+    // The first undaubed cell of the column showing the number, found without a branch per
+    // row: most cards do not show the ball at all.
+    uint32_t showing = 0;
+#pragma GCC unroll 5
     for (int32_t row = 0; row < Card::kRows; ++row) {
-        Cell* cell = card.GetCell(col, row);
-        if (cell == nullptr || cell->CellId != number || cell->Lighten) continue;
-        cell->Lighten = true;
-        round.SetGotExp(round.GotExp() + SysDefine::ExpOfNormalCell);
-        switch (cell->ObjType) {
-            case ObjectType::EXP:
-                round.SetGotExp(round.GotExp() + SysDefine::ExpPerCell);
-                break;
-            case ObjectType::Coin:
-                round.SetGotCoin(round.GotCoin() + SysDefine::CoinPerCell);
-                wallet.SetGoldenEggCoin(wallet.GoldenEggCoin() + SysDefine::GiveEggCoinPerCell);
-                break;
-            case ObjectType::Chips:
-                round.SetGotChips(round.GotChips() + SysDefine::ChipsPerCell);
-                wallet.SetGoldenEggChips(wallet.GoldenEggChips() + SysDefine::GiveEggChipsPerCell);
-                break;
-            case ObjectType::Puzzles:
-                round.SetGotPuzzles(round.GotPuzzles() + SysDefine::PuzzlesPerCell);
-                break;
-            case ObjectType::Box:
-                round.SetGotBox(round.GotBox() + SysDefine::BoxPerCell);
-                break;
-            case ObjectType::Gift:
-                round.SetGotGift(round.GotGift() + SysDefine::GiftPerCell);
-                break;
-            default:
-                break;
-        }
-        wallet.SetToday_DaubTiles(wallet.Today_DaubTiles() + 1);
-        wallet.SetWeek_DaubTiles(wallet.Week_DaubTiles() + 1);
-        round.CheckNewBingo(cardIndex);
-        return;
+        const Cell* cell = card.GetCell(col, row);
+        if (cell == nullptr) return;
+        showing |= static_cast<uint32_t>((cell->CellId == number) & !cell->Lighten) << row;
     }
+    Cell* cell = showing != 0 ? card.GetCell(col, std::countr_zero(showing)) : nullptr;
+    if (cell == nullptr) return;
+    cell->Lighten = true;
+    round.SetGotExp(round.GotExp() + SysDefine::ExpOfNormalCell);
+    switch (cell->ObjType) {
+        case ObjectType::EXP:
+            round.SetGotExp(round.GotExp() + SysDefine::ExpPerCell);
+            break;
+        case ObjectType::Coin:
+            round.SetGotCoin(round.GotCoin() + SysDefine::CoinPerCell);
+            wallet.SetGoldenEggCoin(wallet.GoldenEggCoin() + SysDefine::GiveEggCoinPerCell);
+            break;
+        case ObjectType::Chips:
+            round.SetGotChips(round.GotChips() + SysDefine::ChipsPerCell);
+            wallet.SetGoldenEggChips(wallet.GoldenEggChips() + SysDefine::GiveEggChipsPerCell);
+            break;
+        case ObjectType::Puzzles:
+            round.SetGotPuzzles(round.GotPuzzles() + SysDefine::PuzzlesPerCell);
+            break;
+        case ObjectType::Box:
+            round.SetGotBox(round.GotBox() + SysDefine::BoxPerCell);
+            break;
+        case ObjectType::Gift:
+            round.SetGotGift(round.GotGift() + SysDefine::GiftPerCell);
+            break;
+        default:
+            break;
+    }
+    wallet.SetToday_DaubTiles(wallet.Today_DaubTiles() + 1);
+    wallet.SetWeek_DaubTiles(wallet.Week_DaubTiles() + 1);
+    round.CheckNewBingo(cardIndex);
 }
 
 }  // namespace bingo

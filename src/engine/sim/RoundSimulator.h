@@ -48,12 +48,21 @@ class RoundSimulator {
     // stage does not offer), or "" when it can. Fills in the default bet.
     static std::string Validate(Choice& choice);
 
-    // Plays one round of a valid choice; keepDetails also copies the cards and balls out.
-    static Result PlayRound(const Choice& choice, bool keepDetails);
+    // Rounds of a valid choice; the stage's bets and puzzle pieces are read once.
+    explicit RoundSimulator(const Choice& choice);
+
+    // Plays one round; keepDetails also copies the cards and balls out. The result's lists
+    // keep their storage from round to round.
+    void PlayRound(bool keepDetails, Result& result) const;
 
   private:
     // The right daub of the number on the card, as a tap on its cell would make it.
     static void Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, int32_t number);
+
+    Choice choice_;
+    // The bet's position among the stage's bets and the puzzle pieces per card it brings.
+    size_t betIndex_ = 0;
+    int32_t piecesPerCard_ = 0;
 };
 
 }  // namespace bingo

@@ -13,10 +13,10 @@ void SimRun::NoteWarning(std::string line) {
 void SimRun::Play(std::ostream* trace) {
     // Wall time of the run itself, only to report its speed.
     const auto start = std::chrono::steady_clock::now();
+    bingo::RoundSimulator::Result result;
     for (int64_t n = 1; n <= options_.rounds; ++n) {
         roundWarnings_.clear();
-        const bingo::RoundSimulator::Result result =
-            bingo::RoundSimulator::PlayRound(choice_, trace != nullptr);
+        simulator_.PlayRound(trace != nullptr, result);
         ++rounds_;
         for (int32_t count : result.bingoCounts) {
             ++cards_;

@@ -17,7 +17,7 @@ namespace bingo::sim {
 class SimRun {
   public:
     explicit SimRun(const SimOptions& options, const bingo::RoundSimulator::Choice& choice)
-        : options_(options), choice_(choice) {}
+        : options_(options), simulator_(choice) {}
 
     // Plays every round; trace is written when given. The log sink must send warnings to
     // NoteWarning.
@@ -35,7 +35,7 @@ class SimRun {
                                      const bingo::RoundSimulator::Result& r) const;
 
     const SimOptions& options_;
-    bingo::RoundSimulator::Choice choice_;
+    bingo::RoundSimulator simulator_;
     std::vector<std::string> roundWarnings_;
     std::map<std::string, int64_t> warningCounts_;
     std::map<int32_t, int64_t> bingoCountDistribution_;
