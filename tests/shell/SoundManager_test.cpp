@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "shell/SoundManager.h"
@@ -28,8 +30,8 @@ class SoundManagerTest : public testsupport::ResetTest {
   protected:
     void SetUp() override {
         ResetTest::SetUp();
-        assets = fs::temp_directory_path() /
-                 ("bingo-sound-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // Tests run in parallel processes: the process id keeps their folders apart.
+        assets = fs::temp_directory_path() / ("bingo-sound-" + std::to_string(::getpid()));
         fs::create_directories(assets / "Audio");
         for (const char* name : {"background", "click", "close_menu", "bingo"}) {
             std::ofstream(assets / "Audio" / (std::string(name) + ".wav")) << "RIFF";
