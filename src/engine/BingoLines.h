@@ -98,16 +98,16 @@ class BingoLines {
 
     // The line's cells as line positions (col x 5 + row), in the order the rocket daubs them;
     // empty for an index outside 0 to 12.
-    static const LinePositions& PositionsOf(int32_t line) {
+    static constexpr const LinePositions& PositionsOf(int32_t line) {
         return IsLine(line) ? kPositions[static_cast<size_t>(line)] : kNoPositions;
     }
     // The same cells as a bit set over line positions.
-    static uint32_t MaskOf(int32_t line) {
+    static constexpr uint32_t MaskOf(int32_t line) {
         return IsLine(line) ? kMasks[static_cast<size_t>(line)] : 0u;
     }
     // The line's cells as layout positions (col + 5 x row), in the order the line's numbers
     // are read (corner: top-left, bottom-left, top-right, bottom-right).
-    static const LinePositions& NumberOrderOf(int32_t line) {
+    static constexpr const LinePositions& NumberOrderOf(int32_t line) {
         return IsLine(line) ? kNumberOrder[static_cast<size_t>(line)] : kNoPositions;
     }
 

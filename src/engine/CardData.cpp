@@ -50,12 +50,15 @@ void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff
 void CardData::CheckSelf() {
     // 1 to 75 without the card's numbers, in ascending order per channel. The card's numbers
     // are gathered as one bit per number first.
-    __extension__ using Bits128 = unsigned __int128;
-    Bits128 onCard = 0;
+    std::array<uint64_t, 2> onCardWords{};
     for (int32_t position = 0; position < PositionMap::kPositions; ++position) {
         const int32_t number = CellBallDictionary.Get(position);
-        if (static_cast<uint32_t>(number - 1) < 75) onCard |= Bits128{1} << number;
+        if (static_cast<uint32_t>(number - 1) < 75) {
+            onCardWords[static_cast<size_t>(number >> 6)] |= uint64_t{1} << (number & 63);
+        }
     }
+    __extension__ using Bits128 = unsigned __int128;
+    const Bits128 onCard = (Bits128{onCardWords[1]} << 64) | onCardWords[0];
     ball_List_NotOnCard.Clear();
     for (int32_t channel = 0; channel < 5; ++channel) {
         ChannelBall::BallList& notOnCard = ball_List_NotOnCard.GetBallList(channel);

@@ -18,6 +18,16 @@ constexpr int32_t kBalanceHigh = 6;
 // Ball numbers (and 0) fit this set; other values are compared one by one.
 constexpr int32_t kSeenRange = 128;
 
+constexpr std::array<ChannelBall::BallList, kChannels> MakeBoardModel() {
+    std::array<ChannelBall::BallList, kChannels> model{};
+    for (size_t channel = 0; channel < model.size(); ++channel) {
+        for (int32_t number : kColumnNumbers[channel]) model[channel].push_back(number);
+    }
+    return model;
+}
+// The five lists of a fresh pool.
+constexpr std::array<ChannelBall::BallList, kChannels> kBoardModel = MakeBoardModel();
+
 template <class List>
 std::string CountsText(const List& counts) {
     std::vector<int32_t> copy(counts.begin(), counts.end());
@@ -78,9 +88,7 @@ void ChannelBall::CopyListsFrom(const ChannelBall& other) {
 
 void ChannelBall::ResetWithBoardModel() {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        BallList& list = GetBallList(channel);
-        list.clear();
-        for (int32_t number : kColumnNumbers[static_cast<size_t>(channel)]) list.push_back(number);
+        GetBallList(channel) = kBoardModel[static_cast<size_t>(channel)];
     }
 }
 
@@ -91,13 +99,15 @@ std::vector<int32_t> ChannelBall::GetTotalAmount() const {
 }
 
 void ChannelBall::CopyTotalAmountTo(std::vector<int32_t>& all) const {
-    all.clear();
-    all.reserve(static_cast<size_t>(TotalCount()));
+    all.resize(static_cast<size_t>(TotalCount()));
+    size_t kept = 0;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         for (int32_t value : GetBallList(channel)) {
-            if (value != 0) all.push_back(value);
+            all[kept] = value;
+            kept += value != 0 ? 1 : 0;
         }
     }
+    all.resize(kept);
 }
 
 int32_t ChannelBall::TotalCount() const {

@@ -27,6 +27,30 @@ constexpr float kOneCardAim = 0.4f;
 constexpr float kManyCardsAim = 0.29f;
 constexpr float kDebtTolerance = 0.0001f;
 constexpr int32_t kTwoBingoPercent = 10;
+
+constexpr LineList MakeEveryLine() {
+    LineList lines;
+    for (int32_t line = 0; line < BingoLines::kCount; ++line) lines.push_back(line);
+    return lines;
+}
+// The 13 lines in their order.
+constexpr LineList kEveryLine = MakeEveryLine();
+
+// Each line's cells in its own order, filled up to five with a position no mask holds: the
+// blocking pick reads them without a loop of varying length.
+constexpr int32_t kNoPosition = 31;
+constexpr std::array<std::array<int32_t, 5>, BingoLines::kCount> MakeBlockingOrder() {
+    std::array<std::array<int32_t, 5>, BingoLines::kCount> order{};
+    for (int32_t line = 0; line < BingoLines::kCount; ++line) {
+        auto& cells = order[static_cast<size_t>(line)];
+        cells.fill(kNoPosition);
+        const LinePositions& positions = BingoLines::PositionsOf(line);
+        for (size_t i = 0; i < positions.size(); ++i) cells[i] = positions[i];
+    }
+    return order;
+}
+constexpr std::array<std::array<int32_t, 5>, BingoLines::kCount> kBlockingOrder =
+    MakeBlockingOrder();
 constexpr int32_t kOneBingoPercent = 74;
 
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
@@ -35,13 +59,16 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
 
 // Drops later repetitions of the ball numbers, keeping the order.
 void RemoveRepetitions(std::vector<int32_t>& list) {
-    std::bitset<128> seen;
+    // One bit per ball number (all below 128); each number is kept or dropped without a branch.
+    std::array<uint64_t, 2> seen{};
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
-        const auto value = static_cast<size_t>(list[i]);
-        if (seen.test(value)) continue;
-        seen.set(value);
-        list[kept++] = list[i];
+        const auto value = static_cast<uint32_t>(list[i]);
+        uint64_t& word = seen[(value >> 6) & 1u];
+        const uint64_t bit = uint64_t{1} << (value & 63u);
+        list[kept] = list[i];
+        kept += (word & bit) == 0 ? 1 : 0;
+        word |= bit;
     }
     list.resize(kept);
 }
@@ -215,8 +242,7 @@ bool GameManager::IsGetThreeBingoInLimit() {
 // ---- Lines per card ----
 
 LineList GameManager::GetBingoType(int32_t bingoNumber, LineList& banBingoType) {
-    banBingoType.clear();
-    for (int32_t line = 0; line < BingoLines::kCount; ++line) banBingoType.push_back(line);
+    banBingoType = kEveryLine;
     LineList chosen;
     if (bingoNumber == 0) return chosen;
     UT_HelperRules::ShuffleList(banBingoType);
@@ -252,12 +278,13 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
             continue;
         }
         // The pick counts the candidates in the line's own cell order.
-        const LinePositions& cells = BingoLines::PositionsOf(line);
+        const std::array<int32_t, 5>& cells = kBlockingOrder[static_cast<size_t>(line)];
         uint32_t slots = 0;
+#pragma GCC unroll 5
         for (size_t slot = 0; slot < cells.size(); ++slot) {
             slots |= ((candidates >> cells[slot]) & 1u) << slot;
         }
-        DrawPile<int32_t> pile(cells.begin(), slots);
+        DrawPile<int32_t> pile(cells.data(), slots);
         const int32_t position = draws.TakeFrom(pile);
         data.cell_list_forbidden.Add(position);
         blockingMask |= 1u << position;

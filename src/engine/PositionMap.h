@@ -32,8 +32,14 @@ class PositionMap {
     }
     // Set for a position that is not mapped yet: false, changing nothing, when it is.
     bool TrySet(int32_t position, int32_t number) {
-        if (InRange(position) && (mapped_ & Bit(position)) != 0) return false;
-        Set(position, number);
+        if (!InRange(position)) [[unlikely]] {
+            RefuseOutside(position);
+            return true;
+        }
+        if ((mapped_ & Bit(position)) != 0) return false;
+        values_[Index(position)] = number;
+        mapped_ |= Bit(position);
+        zeros_ |= Bit(position) & (number == 0 ? ~0u : 0u);
         return true;
     }
     void Clear() {

@@ -43,16 +43,14 @@ class RandTools {
         [[gnu::always_inline]] int32_t GetRandomPercent() const {
             return StrongRemainder(sources_.strong, 100);
         }
-        // Takes a uniformly chosen item out of a pile (DrawPile), picked as
+        // Takes a uniformly chosen item out of a pile (DrawPile) that is not empty, picked as
         // GetRandowInt32WithMax(size) picks an index.
         template <class Pile>
         [[gnu::always_inline]] auto TakeFrom(Pile& pile) const {
             const auto size = static_cast<uint32_t>(pile.size());
-            // A pile holds 1 to 32 items: the remainder needs no sign or size checks.
-            if (size - 1 < kReciprocals.size() - 1) [[likely]] {
-                return pile.TakeAt(SmallRemainder(sources_.strong, size));
-            }
-            return pile.TakeAt(static_cast<uint32_t>(StrongRemainder(sources_.strong, size)));
+            // A pile holds 1 to kMaxItems items: the remainder needs no sign or size checks.
+            static_assert(Pile::kMaxItems < kReciprocals.size());
+            return pile.TakeAt(SmallRemainder(sources_.strong, size));
         }
         // As RandTools::GetSimpleRandomRange.
         [[gnu::always_inline]] int32_t GetSimpleRandomRange(int32_t num1, int32_t num2) const {
