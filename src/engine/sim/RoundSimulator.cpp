@@ -158,15 +158,16 @@ void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardInd
     const int32_t col = GameManager::GetBingoIndex(number);
     // The first undaubed cell of the column showing the number, found without a branch per
     // row: most cards do not show the ball at all.
+    Cell* column = card.GetCell(col, 0);
+    if (column == nullptr) return;
     uint32_t showing = 0;
 #pragma GCC unroll 5
     for (int32_t row = 0; row < Card::kRows; ++row) {
-        const Cell* cell = card.GetCell(col, row);
-        if (cell == nullptr) return;
-        showing |= static_cast<uint32_t>((cell->CellId == number) & !cell->Lighten) << row;
+        const Cell& cell = column[row];
+        showing |= static_cast<uint32_t>((cell.CellId == number) & !cell.Lighten) << row;
     }
-    Cell* cell = showing != 0 ? card.GetCell(col, std::countr_zero(showing)) : nullptr;
-    if (cell == nullptr) return;
+    if (showing == 0) return;
+    Cell* cell = &column[std::countr_zero(showing)];
     cell->Lighten = true;
     round.SetGotExp(round.GotExp() + SysDefine::ExpOfNormalCell);
     switch (cell->ObjType) {
