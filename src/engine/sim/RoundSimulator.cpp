@@ -115,7 +115,10 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
         if (ball <= 0) break;
         if (keepDetails) result.drawn.push_back(ball);
         for (int32_t card = 0; card < round.PlayCardNum; ++card) {
-            if (!round.IsLockBingoLimit(card)) Daub(round, wallet, card, ball);
+            if (round.IsLockBingoLimit(card)) continue;
+            if (Cell* cell = CellToDaub(round.m_cardList[static_cast<size_t>(card)], ball)) {
+                Daub(round, wallet, card, *cell);
+            }
         }
     }
 
@@ -152,25 +155,10 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
     result.hitCards = record.HitCards();
 }
 
-void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex,
-                          int32_t number) {
-    Card& card = round.m_cardList[static_cast<size_t>(cardIndex)];
-    const int32_t col = GameManager::GetBingoIndex(number);
-    // The first undaubed cell of the column showing the number, found without a branch per
-    // row: most cards do not show the ball at all.
-    Cell* column = card.GetCell(col, 0);
-    if (column == nullptr) return;
-    uint32_t showing = 0;
-#pragma GCC unroll 5
-    for (int32_t row = 0; row < Card::kRows; ++row) {
-        const Cell& cell = column[row];
-        showing |= static_cast<uint32_t>((cell.CellId == number) & !cell.Lighten) << row;
-    }
-    if (showing == 0) return;
-    Cell* cell = &column[std::countr_zero(showing)];
-    cell->Lighten = true;
+void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell) {
+    cell.Lighten = true;
     round.SetGotExp(round.GotExp() + SysDefine::ExpOfNormalCell);
-    switch (cell->ObjType) {
+    switch (cell.ObjType) {
         case ObjectType::EXP:
             round.SetGotExp(round.GotExp() + SysDefine::ExpPerCell);
             break;

@@ -4,15 +4,17 @@
 // payment of coins and chips into the wallet. The simulator tool and the benchmarks use it.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace bingo {
+#include "engine/Card.h"
+#include "engine/GameManager.h"
+#include "record/CashAsset.h"
 
-class CashAsset;
-class GameManager;
+namespace bingo {
 
 class RoundSimulator {
   public:
@@ -57,7 +59,20 @@ class RoundSimulator {
 
   private:
     // The right daub of the number on the card, as a tap on its cell would make it.
-    static void Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, int32_t number);
+    static void Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell);
+    // The first undaubed cell of the number's column showing the number, or nullptr; found
+    // without a branch per row, as most cards do not show the ball at all.
+    [[gnu::always_inline]] static Cell* CellToDaub(Card& card, int32_t number) {
+        Cell* column = card.GetCell(GameManager::GetBingoIndex(number), 0);
+        if (column == nullptr) return nullptr;
+        uint32_t showing = 0;
+#pragma GCC unroll 5
+        for (int32_t row = 0; row < Card::kRows; ++row) {
+            const Cell& cell = column[row];
+            showing |= static_cast<uint32_t>((cell.CellId == number) & !cell.Lighten) << row;
+        }
+        return showing == 0 ? nullptr : &column[std::countr_zero(showing)];
+    }
 
     Choice choice_;
     // The bet's position among the stage's bets and the puzzle pieces per card it brings.
