@@ -5,11 +5,11 @@
 #include "engine/CSVManager.h"
 #include "engine/EngineLog.h"
 #include "engine/RandTools.h"
-#include "engine/sim/RoundSimulator.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
+#include "sim/RoundSimulator.h"
 
 namespace {
 

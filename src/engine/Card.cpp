@@ -5,6 +5,7 @@
 #include "engine/ColumnNumbers.h"
 #include "engine/DrawPile.h"
 
+#include "common/MessageCenter.h"
 #include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
@@ -12,7 +13,6 @@
 #include "engine/UT_HelperRules.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Log.h"
-#include "shell/MessageCenter.h"
 
 namespace bingo {
 namespace {

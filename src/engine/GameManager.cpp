@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/MessageCenter.h"
 #include "engine/CSVManager.h"
 #include "engine/RandTools.h"
 #include "engine/SysDefine.h"
@@ -10,7 +11,6 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
-#include "shell/MessageCenter.h"
 
 namespace bingo {
 namespace {}  // namespace

@@ -1,7 +1,7 @@
 #include "record/CashAsset.h"
 
+#include "common/MessageCenter.h"
 #include "engine/SysDefine.h"
-#include "shell/MessageCenter.h"
 
 namespace bingo {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/MessageCenter.h"
 #include "engine/CSVManager.h"
 #include "engine/RandTools.h"
 #include "engine/SysDefine.h"
@@ -15,7 +16,6 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
-#include "shell/MessageCenter.h"
 
 namespace bingo {
 namespace {

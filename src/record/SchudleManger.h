@@ -6,9 +6,9 @@
 #include <map>
 #include <memory>
 
+#include "common/SingleObject.h"
 #include "record/SchudleAction.h"
 #include "runtime/core/Routine.h"
-#include "shell/SingleObject.h"
 
 namespace bingo {
 

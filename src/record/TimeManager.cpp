@@ -3,32 +3,22 @@
 #include <cmath>
 #include <memory>
 
+#include "common/MessageCenter.h"
 #include "engine/SysDefine.h"
 #include "record/DateTimeText.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/net/HttpGet.h"
-#include "shell/MessageCenter.h"
-#include "shell/startup/ClientAPP.h"
 
 namespace bingo {
-namespace {
-
-bool StartUpFinished() {
-    const ClientAPP* app = ClientAPP::Instance();
-    return app && app->m_bAysncInitFinish;
-}
-
-}  // namespace
-
 void TimeManager::Start() {
     ServerTime = -1;
     _lastJackpotAwardTime = GetEngine().GetClock().RealtimeSinceStartup();
 }
 
 void TimeManager::Update() {
-    if (!StartUpFinished()) return;
+    if (!ticking_) return;
     const double now = GetEngine().GetClock().RealtimeSinceStartup();
     const double elapsed = now - _lastJackpotAwardTime;
     if (elapsed <= 1.0) return;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "common/SingletonComponent.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Routine.h"
-#include "shell/SingletonComponent.h"
 
 namespace bingo {
 
@@ -25,6 +25,8 @@ class TimeManager : public SingletonComponent<TimeManager> {
     // Whole seconds, rounded, from 1970-01-01 00:00 local time to the moment, in the device's
     // current local time.
     static int64_t DateTimeToUnixTimestamp(const rt::WallTime& dateTime);
+    // The start-up says when its steps are done; only then do the jackpot pools tick.
+    void SetTicking(bool ticking) { ticking_ = ticking; }
 
   protected:
     void Start() override;
@@ -33,6 +35,7 @@ class TimeManager : public SingletonComponent<TimeManager> {
   private:
     // Real time since start-up at the last jackpot tick.
     double _lastJackpotAwardTime = 0;
+    bool ticking_ = false;
 };
 
 }  // namespace bingo

@@ -1,8 +1,8 @@
 #include "shell/BasePanel.h"
 
+#include "common/MessageCenter.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
-#include "shell/MessageCenter.h"
 #include "shell/UIManager.h"
 
 namespace bingo {

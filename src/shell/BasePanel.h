@@ -10,8 +10,8 @@
 
 #include <string>
 
+#include "common/KeyValuesUpdate.h"
 #include "runtime/core/Behaviour.h"
-#include "shell/KeyValuesUpdate.h"
 #include "shell/UIPanelType.h"
 #include "shell/UIParameter.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "shell/SingletonComponent.h"
+#include "common/SingletonComponent.h"
 #include "shell/SubPool.h"
 
 namespace bingo {

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "common/SingletonComponent.h"
 #include "runtime/core/AudioSource.h"
-#include "shell/SingletonComponent.h"
 
 namespace bingo {
 

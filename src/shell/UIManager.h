@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "common/KeyValuesUpdate.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Handle.h"
-#include "shell/KeyValuesUpdate.h"
 #include "shell/UIPanelType.h"
 #include "shell/UIParameter.h"
 

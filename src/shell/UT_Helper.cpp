@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "common/MessageCenter.h"
 #include "engine/SysDefine.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "runtime/ui/RawImage.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITweens.h"
-#include "shell/MessageCenter.h"
 #include "shell/ResourcesManager.h"
 #include "shell/UIManager.h"
 

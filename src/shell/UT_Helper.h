@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "common/KeyValuesUpdate.h"
 #include "engine/ObjectType.h"
 #include "engine/UT_HelperRules.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Math.h"
 #include "runtime/core/Routine.h"
 #include "runtime/core/Sequence.h"
-#include "shell/KeyValuesUpdate.h"
 
 namespace rt {
 class Behaviour;

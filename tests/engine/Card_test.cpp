@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <set>
 
-#include "EngineFixture.h"
 #include "MessageCapture.h"
 #include "engine/GameManager.h"
 #include "engine/NumberColor.h"
@@ -9,6 +8,7 @@
 #include "engine/SeededRandomSource.h"
 #include "engine/SysDefine.h"
 #include "record/RecordManager.h"
+#include "support/EngineFixture.h"
 
 namespace enginetest {
 namespace {

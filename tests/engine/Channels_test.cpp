@@ -2,11 +2,11 @@
 #include <numeric>
 #include <set>
 
-#include "EngineFixture.h"
 #include "engine/CardData.h"
 #include "engine/ChannelBall.h"
 #include "engine/ChannelCell.h"
 #include "engine/GameManager.h"
+#include "support/EngineFixture.h"
 
 namespace enginetest {
 namespace {

@@ -1,9 +1,9 @@
 #include <cstdint>
 
-#include "EngineFixture.h"
 #include "engine/DrawPile.h"
 #include "engine/FixedList.h"
 #include "engine/SeededRandomSource.h"
+#include "support/EngineFixture.h"
 
 namespace enginetest {
 namespace {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/MessageCenter.h"
+#include "common/MessageCenter.h"
 
 namespace enginetest {
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <set>
 
-#include "EngineFixture.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
 #include "record/RecordManager.h"
 #include "runtime/core/PrefStore.h"
+#include "support/EngineFixture.h"
 
 namespace enginetest {
 namespace {

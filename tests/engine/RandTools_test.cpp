@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/DictionaryExtension.h"
 #include "engine/RandTools.h"
 #include "engine/SeededRandomSource.h"
 #include "engine/UT_HelperRules.h"
+#include "support/EngineFixture.h"
 
 namespace enginetest {
 namespace {

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <set>
 
-#include "EngineFixture.h"
 #include "MessageCapture.h"
 #include "engine/GameManager.h"
 #include "engine/SysDefine.h"
 #include "record/RecordManager.h"
+#include "support/EngineFixture.h"
 
 namespace enginetest {
 namespace {

@@ -1,13 +1,13 @@
 #include <optional>
 #include <string>
 
-#include "EngineFixture.h"
 #include "engine/ArrayHelper.h"
 #include "engine/CSVManager.h"
 #include "engine/CSVReader.h"
 #include "engine/SomeExtend.h"
 #include "engine/UT_HelperRules.h"
 #include "record/RecordManager.h"
+#include "support/EngineFixture.h"
 
 namespace enginetest {
 namespace {

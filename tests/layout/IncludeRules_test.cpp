@@ -22,12 +22,20 @@ struct Rule {
 // `<SDL`, `<openssl/` and `<curl/` are allowed only in their own folder: the rules for those are
 // written as "everywhere except".
 const std::vector<Rule> kRules = {
-    {"runtime", R"(#include\s+"(engine|record|round|shell|shop|platform|app)/)",
+    {"runtime", R"(#include\s+"(common|engine|record|sim|round|shell|shop|platform|app)/)",
      "the runtime includes nothing of the game"},
+    {"common", R"(#include\s+"(engine|record|sim|round|shell|shop|platform|app)/)",
+     "the game's foundation includes only the runtime"},
+    {"common", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the game's foundation draws nothing"},
+    {"engine", R"(#include\s+"(sim|round|shell|shop|platform|app)/)",
+     "the engine sits below the simulator and the screens"},
+    {"record", R"(#include\s+"(sim|round|shell|shop|platform|app)/)",
+     "the record sits below the simulator and the screens"},
+    {"sim", R"(#include\s+"(round|shell|shop|platform|app)/)",
+     "the simulator plays without screens"},
+    {"sim", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the simulator draws nothing"},
     {"engine", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the engine draws nothing"},
     {"record", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the record draws nothing"},
-    {"engine", R"(#include\s+"(round|shop|platform)/)", "the engine sits below the screens"},
-    {"record", R"(#include\s+"(round|shop|platform)/)", "the record sits below the screens"},
 };
 
 struct Library {

@@ -11,7 +11,6 @@
 #include "record/RecordManager.h"
 #include "record/TimeManager.h"
 #include "runtime/net/HttpGet.h"
-#include "shell/startup/ClientAPP.h"
 #include "support/LocalHttpServer.h"
 
 namespace recordtest {
@@ -29,7 +28,6 @@ class TimeManagerTest : public EngineRecordFixture {
         bingo::RandTools::UseSeed(3);
         RecordManager::Instance().Init();
         for (auto& countDown : Wallet().jackpotCountDownCounter) countDown = 100;
-        app = &scene().CreateObject("ClientAPP").AddComponent<bingo::ClientAPP>();
         time = &scene().CreateObject("TimeManager").AddComponent<TimeManager>();
         Frame();
     }
@@ -45,18 +43,17 @@ class TimeManagerTest : public EngineRecordFixture {
         Frame();
     }
 
-    bingo::ClientAPP* app = nullptr;
     TimeManager* time = nullptr;
 };
 
-TEST_F(TimeManagerTest, NoJackpotTicksBeforeStartUpHasFinished) {
+TEST_F(TimeManagerTest, NoJackpotTicksBeforeStartUpAllowsThem) {
     for (int i = 0; i < 5; ++i) Frame(2.0);
     EXPECT_EQ(Wallet().jackpotCountDownCounter[2], 100u);
     EXPECT_EQ(TimeManager::Instance(), time);
 }
 
 TEST_F(TimeManagerTest, AFrameGapGivesOneTickWithItsWholeSeconds) {
-    app->m_bAysncInitFinish = true;
+    time->SetTicking(true);
     Frame(2.7);
     EXPECT_EQ(Wallet().jackpotCountDownCounter[2], 98u);
     EXPECT_EQ(Wallet().jackpotCurrentAward[2], 1u);

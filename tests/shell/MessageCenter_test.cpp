@@ -1,4 +1,4 @@
-#include "shell/MessageCenter.h"
+#include "common/MessageCenter.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ using bingo::KeyValuesUpdate;
 using bingo::MessageCenter;
 
 class MessageCenterTest : public testsupport::ResetTest {
-protected:
+  protected:
     std::vector<std::string> calls;
     DelMessageDelivery Recorder(const std::string& name) {
         return DelMessageDelivery([this, name](const KeyValuesUpdate&) { calls.push_back(name); });

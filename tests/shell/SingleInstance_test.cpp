@@ -1,6 +1,6 @@
+#include "common/SingleObject.h"
+#include "common/SingletonComponent.h"
 #include "shell/ShellFixture.h"
-#include "shell/SingleObject.h"
-#include "shell/SingletonComponent.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "common/MessageCenter.h"
 #include "engine/ObjectType.h"
 #include "engine/SysDefine.h"
 #include "runtime/core/Resources.h"
 #include "shell/BasePanel.h"
-#include "shell/MessageCenter.h"
 #include "shell/ShellFixture.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sim/SimTool.h"
+#include "bingo-sim/SimTool.h"
 
 int main(int argc, char** argv) {
     return bingo::sim::SimTool::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout,

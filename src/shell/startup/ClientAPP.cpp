@@ -6,6 +6,7 @@
 #include "engine/CSVManager.h"
 #include "engine/GameManager.h"
 #include "record/RecordManager.h"
+#include "record/TimeManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
@@ -179,6 +180,7 @@ rt::Routine ClientAPP::AsyncInitLogicObjects() {
 
     // Step 19: done.
     m_bAysncInitFinish = true;
+    if (TimeManager* time = TimeManager::Instance()) time->SetTicking(true);
     Debuger::Log("@@@ AsyncInitLogicObjects use " +
                  FormatSeconds(clock.RealtimeSinceStartup() - startedAt));
     LoadingProcess = 0.90f;

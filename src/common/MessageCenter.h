@@ -10,14 +10,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shell/KeyValuesUpdate.h"
+#include "common/KeyValuesUpdate.h"
 
 namespace bingo {
 
 // A handler with an identity: copies compare equal, two separately made handlers never do.
 // A listener makes its handler once, keeps it in a field and passes it to add and remove.
 class DelMessageDelivery {
-public:
+  public:
     using Function = std::function<void(const KeyValuesUpdate&)>;
 
     DelMessageDelivery() = default;
@@ -27,13 +27,13 @@ public:
     bool operator==(const DelMessageDelivery& other) const { return id_ == other.id_; }
     explicit operator bool() const { return function_ != nullptr; }
 
-private:
+  private:
     std::shared_ptr<const Function> function_;
     uint64_t id_ = 0;
 };
 
 class MessageCenter {
-public:
+  public:
     static void AddMsgListener(const std::string& messageType, const DelMessageDelivery& handler);
     static void RemoveMsgListener(const std::string& messageType,
                                   const DelMessageDelivery& handler);
@@ -44,7 +44,7 @@ public:
     static size_t ListenerCount(const std::string& messageType);
     static bool HasEntry(const std::string& messageType);
 
-private:
+  private:
     using HandlerList = std::vector<DelMessageDelivery>;
     // Lists are shared so that a delivery can hold its snapshot while handlers change the map.
     std::unordered_map<std::string, std::shared_ptr<HandlerList>> dicMessages_;

@@ -1,4 +1,4 @@
-#include "engine/sim/RoundSimulator.h"
+#include "sim/RoundSimulator.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 
 #include "engine/CSVManager.h"
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
+#include "engine/RoundRules.h"
 #include "engine/UT_HelperRules.h"
 #include "record/RecordManager.h"
 
@@ -122,12 +122,7 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
         }
     }
 
-    for (const Card& card : round.m_cardList) {
-        int32_t count = card.GetBingoCount();
-        if (count == GameManager::LimitBingoNum && !round.UnlockMega) count = 3;
-        round.SetGotChips(round.GotChips() +
-                          UT_HelperRules::GetBingoAwardChips(count, round.BetPerCard));
-    }
+    RoundRules::PayBingos(round);
     round.FreshInOutCompensatePool();
 
     if (const std::vector<int32_t>* selected = round.PlanSelectedCards()) {
@@ -156,34 +151,7 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
 }
 
 void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell) {
-    cell.Lighten = true;
-    round.SetGotExp(round.GotExp() + SysDefine::ExpOfNormalCell);
-    switch (cell.ObjType) {
-        case ObjectType::EXP:
-            round.SetGotExp(round.GotExp() + SysDefine::ExpPerCell);
-            break;
-        case ObjectType::Coin:
-            round.SetGotCoin(round.GotCoin() + SysDefine::CoinPerCell);
-            wallet.SetGoldenEggCoin(wallet.GoldenEggCoin() + SysDefine::GiveEggCoinPerCell);
-            break;
-        case ObjectType::Chips:
-            round.SetGotChips(round.GotChips() + SysDefine::ChipsPerCell);
-            wallet.SetGoldenEggChips(wallet.GoldenEggChips() + SysDefine::GiveEggChipsPerCell);
-            break;
-        case ObjectType::Puzzles:
-            round.SetGotPuzzles(round.GotPuzzles() + SysDefine::PuzzlesPerCell);
-            break;
-        case ObjectType::Box:
-            round.SetGotBox(round.GotBox() + SysDefine::BoxPerCell);
-            break;
-        case ObjectType::Gift:
-            round.SetGotGift(round.GotGift() + SysDefine::GiftPerCell);
-            break;
-        default:
-            break;
-    }
-    wallet.SetToday_DaubTiles(wallet.Today_DaubTiles() + 1);
-    wallet.SetWeek_DaubTiles(wallet.Week_DaubTiles() + 1);
+    RoundRules::RightDaub(round, wallet, cardIndex, cell);
     round.CheckNewBingo(cardIndex);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/sim/SimRun.h"
+#include "bingo-sim/SimRun.h"
 
 #include <chrono>
 #include <cstdio>

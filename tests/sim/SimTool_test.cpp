@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "EngineFixture.h"
-#include "engine/sim/SimTool.h"
+#include "bingo-sim/SimTool.h"
+#include "support/EngineFixture.h"
 
 namespace enginetest {
 namespace {

@@ -17,7 +17,7 @@ struct FloatPair {
 using MessageValue = std::variant<std::string, int32_t, uint64_t, bool, FloatPair>;
 
 class KeyValuesUpdate {
-public:
+  public:
     KeyValuesUpdate(std::string key, MessageValue values)
         : key_(std::move(key)), values_(std::move(values)) {}
 
@@ -31,7 +31,7 @@ public:
     bool Bool() const { return std::get<bool>(values_); }
     FloatPair Pair() const { return std::get<FloatPair>(values_); }
 
-private:
+  private:
     std::string key_;
     MessageValue values_;
 };

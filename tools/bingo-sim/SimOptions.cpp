@@ -1,4 +1,4 @@
-#include "engine/sim/SimOptions.h"
+#include "bingo-sim/SimOptions.h"
 
 #include <charconv>
 #include <limits>

@@ -1,15 +1,15 @@
-#include "engine/sim/SimTool.h"
+#include "bingo-sim/SimTool.h"
 
 #include <fstream>
 
+#include "bingo-sim/PlayerFolder.h"
+#include "bingo-sim/SimOptions.h"
+#include "bingo-sim/SimRun.h"
 #include "engine/CSVManager.h"
 #include "engine/EngineLog.h"
 #include "engine/RandTools.h"
-#include "engine/sim/PlayerFolder.h"
-#include "engine/sim/RoundSimulator.h"
-#include "engine/sim/SimOptions.h"
-#include "engine/sim/SimRun.h"
 #include "runtime/core/Log.h"
+#include "sim/RoundSimulator.h"
 
 namespace bingo::sim {
 

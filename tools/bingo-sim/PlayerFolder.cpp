@@ -1,4 +1,4 @@
-#include "engine/sim/PlayerFolder.h"
+#include "bingo-sim/PlayerFolder.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "shell/MessageCenter.h"
+#include "common/MessageCenter.h"
 
 #include <algorithm>
 
@@ -10,7 +10,9 @@ DelMessageDelivery::DelMessageDelivery(Function function)
     : function_(std::make_shared<const Function>(std::move(function))),
       id_(MessageCenter::State().nextHandlerId_++) {}
 
-MessageCenter& MessageCenter::State() { return rt::Registry::Global().Get<MessageCenter>(); }
+MessageCenter& MessageCenter::State() {
+    return rt::Registry::Global().Get<MessageCenter>();
+}
 
 void MessageCenter::AddMsgListener(const std::string& messageType,
                                    const DelMessageDelivery& handler) {
@@ -34,7 +36,9 @@ void MessageCenter::RemoveMsgListener(const std::string& messageType,
     found->second = std::move(list);
 }
 
-void MessageCenter::RemoveAllMsgListener() { State().dicMessages_.clear(); }
+void MessageCenter::RemoveAllMsgListener() {
+    State().dicMessages_.clear();
+}
 
 void MessageCenter::SendMessage(const std::string& messageType, const KeyValuesUpdate& kv) {
     auto& map = State().dicMessages_;

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/sim/RoundSimulator.h"
-#include "engine/sim/SimOptions.h"
+#include "bingo-sim/SimOptions.h"
+#include "sim/RoundSimulator.h"
 
 namespace bingo::sim {
 

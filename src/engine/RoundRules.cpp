@@ -1,0 +1,74 @@
+#include "engine/RoundRules.h"
+
+#include "common/MessageCenter.h"
+#include "engine/GameManager.h"
+#include "engine/SysDefine.h"
+#include "engine/UT_HelperRules.h"
+#include "record/CashAsset.h"
+
+namespace bingo {
+
+void RoundRules::RightDaub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell) {
+    cell.Lighten = true;
+    PayDaubedCell(round, wallet, cardIndex, cell);
+    wallet.SetToday_DaubTiles(wallet.Today_DaubTiles() + 1);
+    wallet.SetWeek_DaubTiles(wallet.Week_DaubTiles() + 1);
+}
+
+void RoundRules::PayDaubedCell(GameManager& round, CashAsset& wallet, int32_t cardIndex,
+                               Cell& cell) {
+    round.SetGotExp(round.GotExp() + SysDefine::ExpOfNormalCell);
+    switch (cell.ObjType) {
+        case ObjectType::EXP:
+            round.SetGotExp(round.GotExp() + SysDefine::ExpPerCell);
+            break;
+        case ObjectType::Coin:
+            round.SetGotCoin(round.GotCoin() + SysDefine::CoinPerCell);
+            wallet.SetGoldenEggCoin(wallet.GoldenEggCoin() + SysDefine::GiveEggCoinPerCell);
+            break;
+        case ObjectType::Chips:
+            round.SetGotChips(round.GotChips() + SysDefine::ChipsPerCell);
+            wallet.SetGoldenEggChips(wallet.GoldenEggChips() + SysDefine::GiveEggChipsPerCell);
+            break;
+        case ObjectType::NumberMore:
+            round.HatchBallLeftNum += GameManager::HatchPowerupsAddBallNum;
+            MessageCenter::SendMessage(SysDefine::MsgType_FreshLeftBallInfo,
+                                       KeyValuesUpdate(SysDefine::MsgInfo_FreshLeftBallInfo, ""));
+            break;
+        case ObjectType::DoubleXp:
+            ++round.GotDoubleXp;
+            break;
+        case ObjectType::DirectBingo:
+            cell.Bingo = true;
+            round.GmSetCellBingo(cardIndex, cell.Col, cell.Row);
+            break;
+        case ObjectType::DoublePayout:
+            ++round.Got2xPayout;
+            break;
+        case ObjectType::Puzzles:
+            round.SetGotPuzzles(round.GotPuzzles() + SysDefine::PuzzlesPerCell);
+            break;
+        case ObjectType::Box:
+            round.SetGotBox(round.GotBox() + SysDefine::BoxPerCell);
+            break;
+        case ObjectType::Gift:
+            round.SetGotGift(round.GotGift() + SysDefine::GiftPerCell);
+            break;
+        default:
+            break;
+    }
+}
+
+int32_t RoundRules::BingoChips(int32_t bingoCount, bool unlockMega, int32_t betPerCard) {
+    if (bingoCount == GameManager::LimitBingoNum && !unlockMega) bingoCount = 3;
+    return UT_HelperRules::GetBingoAwardChips(bingoCount, betPerCard);
+}
+
+void RoundRules::PayBingos(GameManager& round) {
+    for (const Card& card : round.m_cardList) {
+        round.SetGotChips(round.GotChips() +
+                          BingoChips(card.GetBingoCount(), round.UnlockMega, round.BetPerCard));
+    }
+}
+
+}  // namespace bingo

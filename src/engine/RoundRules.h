@@ -1,0 +1,30 @@
+// The rules of what a round pays, written once: the cell views, the round screen and the
+// simulator all call these, so a played round and a simulated one pay alike.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Cell.h"
+#include "engine/ObjectType.h"
+
+namespace bingo {
+
+class CashAsset;
+class GameManager;
+
+class RoundRules {
+  public:
+    // A right daub of the cell on that card: marks it daubed, pays what lies on it and counts
+    // the daub for the goals. The bingo check that follows a daub is the caller's.
+    static void RightDaub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell);
+    // What daubing a cell holding the kind pays into the round (and the golden egg): one
+    // experience for every cell, then the kind's own award.
+    static void PayDaubedCell(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell);
+    // Chips a card's bingos pay at the bet: four bingos count as three unless mega is
+    // unlocked.
+    static int32_t BingoChips(int32_t bingoCount, bool unlockMega, int32_t betPerCard);
+    // Adds every card's bingo chips to the round's chips, as the round's end does.
+    static void PayBingos(GameManager& round);
+};
+
+}  // namespace bingo
