@@ -75,34 +75,37 @@ void RemoveRepetitions(std::vector<int32_t>& list) {
 
 // One bit per number of each column.
 using ColumnBits = std::array<uint32_t, kChannels>;
+// Numbers a channel's list holds that are not of its column, which the bits cannot mark: the
+// planner never makes them, but they are still kept apart correctly, compared one by one.
+using StrayList = FixedList<int32_t, 2 * ChannelBall::BallList::capacity()>;
+using Strays = std::array<StrayList, kChannels>;
+constexpr StrayList kNoStrays{};
 
-// Marks the numbers of the lists in the set; false when a list holds a number of another
-// column, which the set cannot mark.
-bool MarkSeen(ColumnBits& seen, const ChannelBall& balls) {
-    bool allMarked = true;
+// Marks the numbers of the lists in the set, those of another column in strays.
+void MarkSeen(ColumnBits& seen, Strays& strays, const ChannelBall& balls) {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         for (int32_t number : balls.GetBallList(channel)) {
             const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
             if (bit >= 15) {
-                allMarked = false;
+                strays[static_cast<size_t>(channel)].push_back(number);
                 continue;
             }
             seen[static_cast<size_t>(channel)] |= 1u << bit;
         }
     }
-    return allMarked;
 }
 
-// Appends the numbers of the channel's list that are not in the set yet, in order: the same
-// list as appending everything and then removing repetitions (and whatever the set held at
-// the start). column holds one bit per number of the channel's column.
+// Appends the numbers of the channel's list that are neither in the set nor in strays yet, in
+// order: the same list as appending everything, removing repetitions and then every number of
+// the set and of strays as they stood at the start. column holds one bit per number of the
+// channel's column.
 void AddNew(ChannelBall::BallList& target, const ChannelBall::BallList& from, int32_t channel,
-            uint32_t& column) {
+            uint32_t& column, const StrayList& strays) {
     for (int32_t number : from) {
         const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
         if (bit >= 15) [[unlikely]] {
             // Not a number of this column: kept once, compared one by one.
-            if (!target.Contains(number)) target.push_back(number);
+            if (!target.Contains(number) && !strays.Contains(number)) target.push_back(number);
             continue;
         }
         target.PushBackIf(number, (column & (1u << bit)) == 0);
@@ -110,12 +113,34 @@ void AddNew(ChannelBall::BallList& target, const ChannelBall::BallList& from, in
     }
 }
 
-// AddNew for every channel.
+// AddNew for every channel, with nothing set apart.
 void AddNew(ChannelBall& into, const ChannelBall& from, ColumnBits& seen) {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         AddNew(into.GetBallList(channel), from.GetBallList(channel), channel,
-               seen[static_cast<size_t>(channel)]);
+               seen[static_cast<size_t>(channel)], kNoStrays);
     }
+}
+
+// How many numbers the cards' off-card lists hold together, repetitions removed, before and
+// after the numbers of set and strays leave them: the lengths the step lines report, counted
+// without touching the plan's own lists.
+std::pair<int32_t, int32_t> OffCardLengths(const std::vector<CardData>& cards,
+                                           const ColumnBits& set, const Strays& strays) {
+    std::pair<int32_t, int32_t> lengths{0, 0};
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        ChannelBall::BallList all;
+        ChannelBall::BallList kept;
+        uint32_t allSeen = 0;
+        uint32_t keptSeen = set[static_cast<size_t>(channel)];
+        for (const CardData& data : cards) {
+            const ChannelBall::BallList& offCard = data.ball_List_NotOnCard.GetBallList(channel);
+            AddNew(all, offCard, channel, allSeen, kNoStrays);
+            AddNew(kept, offCard, channel, keptSeen, strays[static_cast<size_t>(channel)]);
+        }
+        lengths.first += static_cast<int32_t>(all.size());
+        lengths.second += static_cast<int32_t>(kept.size());
+    }
+    return lengths;
 }
 
 // The pool's numbers per channel, drawn from while its lists stay as they are.
@@ -145,9 +170,9 @@ void TakeFromPool(PoolPiles& pool, ChannelBall& target, const std::array<int32_t
     }
 }
 
-std::string LengthsLine(const char* head, const ChannelBall& notOnCard, const ChannelBall& ban,
+std::string LengthsLine(const char* head, int32_t notOnCard, const ChannelBall& ban,
                         const ChannelBall& onCardNotBan) {
-    return std::string(head) + std::to_string(notOnCard.TotalCount()) +
+    return std::string(head) + std::to_string(notOnCard) +
            " ballBuff_Ban: " + std::to_string(ban.TotalCount()) +
            "  inCardNotIsBan: " + std::to_string(onCardNotBan.TotalCount());
 }
@@ -382,13 +407,21 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
     }
     // The off-card numbers without the ban and on-card numbers. A channel's list is only
     // needed once its on-card numbers run out, so it is gathered then, skipping the ban and
-    // on-card numbers as it goes. When the lengths are logged (or a list holds a number of
-    // another column, which the bits cannot mark) every list is gathered first and the
-    // numbers removed afterwards, as the log lines describe: the same lists.
+    // on-card numbers as it goes.
     ColumnBits seenOffCard{};
-    const bool banMarked = MarkSeen(seenOffCard, ballBuff_Ban);
-    const bool onCardMarked = MarkSeen(seenOffCard, onCardNotBan);
-    const bool gatherFirst = EngineLog::StepLinesEnabled() || !banMarked || !onCardMarked;
+    Strays strays;
+    MarkSeen(seenOffCard, strays, ballBuff_Ban);
+    MarkSeen(seenOffCard, strays, onCardNotBan);
+    EngineLog::Step([&] {
+        return LengthsLine("移除前的长度: ballNotInCard: ",
+                           OffCardLengths(_cardDataList, seenOffCard, strays).first, ballBuff_Ban,
+                           onCardNotBan);
+    });
+    EngineLog::Step([&] {
+        return LengthsLine("移除后的长度: ballNotInCard: ",
+                           OffCardLengths(_cardDataList, seenOffCard, strays).second, ballBuff_Ban,
+                           onCardNotBan);
+    });
     std::array<bool, kChannels> gathered{};
     auto gatherOffCards = [&](int32_t channel) -> ChannelBall::BallList& {
         ChannelBall::BallList& list = notOnCard.GetBallList(channel);
@@ -396,24 +429,10 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
         gathered[static_cast<size_t>(channel)] = true;
         for (const CardData& data : _cardDataList) {
             AddNew(list, data.ball_List_NotOnCard.GetBallList(channel), channel,
-                   seenOffCard[static_cast<size_t>(channel)]);
+                   seenOffCard[static_cast<size_t>(channel)], strays[static_cast<size_t>(channel)]);
         }
         return list;
     };
-    if (gatherFirst) {
-        seenOffCard = {};
-        for (int32_t channel = 0; channel < kChannels; ++channel) gatherOffCards(channel);
-        EngineLog::Step([&] {
-            return LengthsLine("移除前的长度: ballNotInCard: ", notOnCard, ballBuff_Ban,
-                               onCardNotBan);
-        });
-        notOnCard.Remove(ballBuff_Ban);
-        notOnCard.Remove(onCardNotBan);
-        EngineLog::Step([&] {
-            return LengthsLine("移除后的长度: ballNotInCard: ", notOnCard, ballBuff_Ban,
-                               onCardNotBan);
-        });
-    }
 
     ChannelBall& plan = planBalls_;
     plan.CopyListsFrom(ballBuf_use);

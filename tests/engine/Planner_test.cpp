@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
 #include "record/RecordManager.h"
@@ -188,6 +189,35 @@ TEST_F(PlannerTest, CardWithoutBingoHasABlockingCellOnEveryLine) {
         EXPECT_EQ(lines, std::vector<int32_t>(6, 0));
         EXPECT_FALSE(Logged("can't select forbidden cell"));
     }
+}
+
+TEST_F(PlannerTest, StepLinesDoNotChangeThePlan) {
+    // The same seed and history give the same cards and balls whether the steps are logged.
+    auto planRounds = [](bool stepLines) {
+        bingo::EngineLog::SetStepLinesEnabled(stepLines);
+        RandTools::UseSeed(31);
+        RecordManager::Instance().SetPlayCards(0);
+        RecordManager::Instance().SetHitCards(0);
+        GameManager::Instance().SetplayGameTimes(0);
+        rt::Prefs().SetInt("megabingokey", -1);
+        rt::Prefs().SetInt("triplebingokey", -1);
+        std::vector<std::vector<int32_t>> rounds;
+        for (int32_t cardCount : {1, 6, 3, 2, 5, 4}) {
+            for (int round = 0; round < 40; ++round) {
+                GameManager& gm = PlanRound(cardCount);
+                rounds.push_back(gm._planDepotList);
+                for (const bingo::Card& card : gm.m_cardList) {
+                    rounds.emplace_back(card.CellNumberList().begin(), card.CellNumberList().end());
+                }
+            }
+        }
+        return rounds;
+    };
+    const auto logged = planRounds(true);
+    EXPECT_TRUE(Logged("移除后的长度: ballNotInCard: "));
+    logLines_.clear();
+    EXPECT_EQ(planRounds(false), logged);
+    EXPECT_FALSE(Logged("移除后的长度: ballNotInCard: "));
 }
 
 TEST_F(PlannerTest, PlanningLogsItsSteps) {
