@@ -26,7 +26,9 @@ constexpr int32_t kHitCardsRestartAbove = 60000;
 constexpr float kOneCardAim = 0.4f;
 constexpr float kManyCardsAim = 0.29f;
 constexpr float kDebtTolerance = 0.0001f;
+// A selected card's percent draw below 10 gives two lines, below 74 one, otherwise none.
 constexpr int32_t kTwoBingoPercent = 10;
+constexpr int32_t kOneBingoPercent = 74;
 
 constexpr LineList MakeEveryLine() {
     LineList lines;
@@ -51,7 +53,6 @@ constexpr std::array<std::array<int32_t, 5>, BingoLines::kCount> MakeBlockingOrd
 }
 constexpr std::array<std::array<int32_t, 5>, BingoLines::kCount> kBlockingOrder =
     MakeBlockingOrder();
-constexpr int32_t kOneBingoPercent = 74;
 
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -245,14 +246,22 @@ void GameManager::CountPlayedCards(int32_t cardCount) {
 
 bool GameManager::IsInSchedule(int32_t loop, const std::string& key, int32_t round) {
     rt::PrefStore& prefs = rt::Prefs();
-    int32_t target = prefs.GetInt(key, -1);
-    if (target == -1) {
-        // A round within the current cycle; one already past never fires.
-        target = round - round % loop + RandTools::Range(1, loop + 1);
-        prefs.SetInt(key, target);
+    const int64_t stored = prefs.GetInt(key, -1);
+    const int64_t now = round;
+    // No target yet (-1), or one that passed without being asked (no card won that round), or
+    // one beyond the next cycle, which no draw makes: a new one within the current cycle, one
+    // cycle on when that too lies in the past, so the schedule keeps firing.
+    int64_t target = stored;
+    if (stored == -1 || stored < now || stored > now + 2 * int64_t{loop}) {
+        target = now - now % loop + RandTools::Range(1, loop + 1);
+        if (target < now) target += loop;
+        prefs.SetInt(key, static_cast<int32_t>(target));
     }
-    if (target != round) return false;
-    prefs.SetInt(key, -1);
+    if (target != now) return false;
+    // Fired: the next target lies in the following cycle, so a schedule fires once per cycle
+    // at most.
+    const int64_t cycleEnd = (now - 1) - (now - 1) % loop + loop;
+    prefs.SetInt(key, static_cast<int32_t>(cycleEnd + RandTools::Range(1, loop + 1)));
     return true;
 }
 
@@ -262,6 +271,16 @@ bool GameManager::IsGetMegaBingoInLimit() {
 
 bool GameManager::IsGetThreeBingoInLimit() {
     return IsInSchedule(loopThreeBingo, triplebingokey, playGameTimes());
+}
+
+int32_t GameManager::BingoNumOfSelectedCard(int32_t round) {
+    // The percent is drawn first, whether or not a schedule fires.
+    const int32_t percent = RandTools::GetRandomPercent();
+    if (IsInSchedule(loopFourBingo, megabingokey, round)) return 4;
+    if (IsInSchedule(loopThreeBingo, triplebingokey, round)) return 3;
+    if (percent < kTwoBingoPercent) return 2;
+    if (percent < kOneBingoPercent) return 1;
+    return 0;
 }
 
 // ---- Lines per card ----
@@ -513,24 +532,11 @@ void GameManager::PlanOrdinaryRound(int32_t cardCount, std::vector<int32_t>& pla
     const std::vector<int32_t>& selected = planSelected_;
 
     planBingoNums_.assign(static_cast<size_t>(cardCount), 0);
-    const RandTools::Draws draws;
     // The schedules read the round count, which does not change while the cards are given
     // their bingos.
     const int32_t round = selected.empty() ? 0 : playGameTimes();
     for (int32_t index = 0; index < cardCount; ++index) {
-        int32_t bingos = 0;
-        if (Contains(selected, index)) {
-            const int32_t percent = draws.GetRandomPercent();
-            if (IsInSchedule(loopFourBingo, megabingokey, round)) {
-                bingos = 4;
-            } else if (IsInSchedule(loopThreeBingo, triplebingokey, round)) {
-                bingos = 3;
-            } else if (percent < kTwoBingoPercent) {
-                bingos = 2;
-            } else if (percent < kOneBingoPercent) {
-                bingos = 1;
-            }
-        }
+        const int32_t bingos = Contains(selected, index) ? BingoNumOfSelectedCard(round) : 0;
         planBingoNums_[static_cast<size_t>(index)] = bingos;
         EngineLog::Step([&] { return "set bingo num: " + std::to_string(bingos); });
     }
