@@ -55,6 +55,7 @@ std::string Usage() {
            "  --script FILE   the commands of a headless run, one a line:\n"
            "                    wait SECONDS, tap PATH, tap-at X Y, key back,\n"
            "                    screenshot FILE.png, dump, dump-prefs\n"
+           "                  FILE - reads them live from standard input, one at a time\n"
            "  --help          show this text\n"
            "\n"
            "BINGO_ASSET_DIR replaces the folder the game's pictures and sounds are read from.\n"
