@@ -103,6 +103,35 @@ TEST_F(PrefStoreTest, ADamagedFileFallsBackToTheLastGoodCopy) {
     EXPECT_EQ(rt::Prefs().GetInt("Option_Level"), 7);
 }
 
+TEST_F(PrefStoreTest, AStoreKeptOnlyInTheLastGoodCopyIsReadAndPutBack) {
+    rt::Prefs().SetInt("Option_Level", 7);
+    ASSERT_TRUE(rt::Prefs().Save());
+    ReopenPrefs();  // a good read keeps a copy
+    std::filesystem::remove(PrefsFile());
+    EXPECT_TRUE(rt::Prefs().Open(PrefsFile()));
+    EXPECT_EQ(rt::Prefs().GetInt("Option_Level"), 7);
+    EXPECT_TRUE(Logged("is missing; using the last good copy"));
+    EXPECT_NE(ReadText(PrefsFile()).find("Option_Level"), std::string::npos);
+}
+
+TEST_F(PrefStoreTest, AStoreThatIsNotARegularFileIsRefusedWithoutHangingAndLeftAlone) {
+    for (const NotAFile kind : kAllNotAFiles) {
+        SCOPED_TRACE(NotAFileName(kind));
+        std::filesystem::remove_all(PrefsFile());
+        PlaceNotAFile(PrefsFile(), kind);
+        logLines_.clear();
+        bool opened = true;
+        ASSERT_TRUE(
+            RunsWithoutHanging([&] { opened = rt::Prefs().Open(PrefsFile()); }, PrefsFile()));
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(Logged("not a regular file"));
+        rt::Prefs().SetInt("Option_Level", 3);
+        EXPECT_FALSE(rt::Prefs().Save());
+        EXPECT_TRUE(IsStillNotAFile(PrefsFile(), kind));
+        EXPECT_TRUE(FilesStartingWith(dataDir_, "prefs.json.unreadable").empty());
+    }
+}
+
 TEST_F(PrefStoreTest, ToJsonGivesEveryKeyWithItsPlainValue) {
     rt::Prefs().SetInt("i", 1);
     rt::Prefs().SetString("s", "x");

@@ -56,6 +56,13 @@ TEST_F(SaveFileToolTest, CheckGivesTheReasonForAnUnreadableFile) {
     EXPECT_NE(err_.str().find("cannot be opened"), std::string::npos) << err_.str();
     EXPECT_EQ(Run({"decode", save.string()}), SaveFileTool::kUnreadable);
     EXPECT_TRUE(out_.str().empty());
+
+    const auto fifo = dataDir_ / "fifo.sav";
+    PlaceNotAFile(fifo, NotAFile::Fifo);
+    int status = SaveFileTool::kOk;
+    ASSERT_TRUE(RunsWithoutHanging([&] { status = Run({"check", fifo.string()}); }, fifo));
+    EXPECT_EQ(status, SaveFileTool::kUnreadable);
+    EXPECT_NE(err_.str().find("is a FIFO, not a regular file"), std::string::npos) << err_.str();
 }
 
 TEST_F(SaveFileToolTest, AnotherKeyReadsOnlyItsOwnFilesAndABadKeyIsRefused) {

@@ -228,6 +228,35 @@ TEST_F(SaveFileTest, ADamagedFileIsMovedAsideAndTheLastGoodCopyIsUsed) {
     EXPECT_EQ(WalletOnDisk()->Coin(), 777u);
 }
 
+TEST_F(SaveFileTest, AWalletKeptOnlyInTheLastGoodCopyIsTheWalletTheNextStartShows) {
+    const auto backup = rt::GuardedFile::BackupPathOf(SaveFile());
+    WriteText(backup, SaveTextOf(R"({"Coin":4321,"Chips":12,"Keys":3})"));
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 4321u);
+    EXPECT_TRUE(Logged("is missing; using the last good copy"));
+    EXPECT_EQ(WalletOnDisk()->Coin(), 4321u) << "the copy is put back in place";
+
+    // Later starts and saves keep the copy a copy of the player's own wallet.
+    Record().GetCashAsset().SetCoin(4400);
+    ASSERT_TRUE(Record().WriteRecord());
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 4400u);
+    std::string whyNot;
+    EXPECT_EQ(
+        IOHelper::DecodeSaveText(ReadText(backup), IOHelper::SecretKey(), &whyNot)->wallet->Coin(),
+        4400u);
+}
+
+TEST_F(SaveFileTest, AnUnreadableLastGoodCopyBesideAMissingFileIsMovedAsideNotOverwritten) {
+    const auto backup = rt::GuardedFile::BackupPathOf(SaveFile());
+    WriteText(backup, "damaged copy");
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 5000u);
+    const auto aside = FilesStartingWith(SaveFile().parent_path(), "GameData.sav.bak.unreadable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(aside[0]), "damaged copy");
+}
+
 TEST_F(SaveFileTest, ADamagedFileWithoutAGoodCopyGivesTheNewPlayersWalletAndIsKept) {
     WriteText(SaveFile(), SaveTextOf(R"({"Coin":"lots"})"));
     StartUp();
@@ -236,6 +265,23 @@ TEST_F(SaveFileTest, ADamagedFileWithoutAGoodCopyGivesTheNewPlayersWalletAndIsKe
     // The run goes on and saves normally.
     EXPECT_TRUE(Record().WriteRecord());
     EXPECT_EQ(WalletOnDisk()->Coin(), 5000u);
+}
+
+TEST_F(SaveFileTest, ASaveFileThatIsNotARegularFileIsRefusedWithoutHangingAndLeftAlone) {
+    for (const NotAFile kind : kAllNotAFiles) {
+        SCOPED_TRACE(NotAFileName(kind));
+        std::filesystem::remove_all(SaveFile().parent_path());
+        PlaceNotAFile(SaveFile(), kind);
+        WriteText(rt::GuardedFile::BackupPathOf(SaveFile()), SaveTextOf(R"({"Coin":4321})"));
+        logLines_.clear();
+        ASSERT_TRUE(RunsWithoutHanging([&] { StartUp(); }, SaveFile()));
+        EXPECT_EQ(Record().GetCashAsset().Coin(), 4321u) << "the last good copy is used";
+        EXPECT_TRUE(Logged("not a regular file"));
+        // Nothing is moved or written over a thing the game did not make.
+        EXPECT_FALSE(Record().WriteRecord());
+        EXPECT_TRUE(IsStillNotAFile(SaveFile(), kind));
+        EXPECT_TRUE(FilesStartingWith(SaveFile().parent_path(), "GameData.sav.unreadable").empty());
+    }
 }
 
 TEST_F(SaveFileTest, AnInterruptedFirstSaveIsUsedOnlyWhenComplete) {

@@ -79,6 +79,11 @@ bool PrefStore::Open(const std::filesystem::path& file) {
         GuardedFile::Load(file, kMaxFileSize, [](const std::string& text, std::string* whyNot) {
             return Parse(text, whyNot).has_value();
         });
+    // A file that could be neither read nor moved aside must not be overwritten by this run.
+    leftInPlace_ = loaded.unreadableLeftInPlace;
+    if (leftInPlace_) {
+        Log::Error("The preference file stays unread in place; this run will not save it");
+    }
     if (loaded.source != GuardedFile::Source::None) {
         std::string whyNot;
         if (auto values = Parse(loaded.content, &whyNot)) values_ = std::move(*values);
@@ -130,6 +135,7 @@ bool PrefStore::Save() {
         Log::Error("The preference store has no file to save to");
         return false;
     }
+    if (leftInPlace_) return false;
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     if (error) {

@@ -38,7 +38,8 @@ class PrefStore {
     void DeleteAll();
 
     // Writes the store to its file (atomically); false, with a log line, when that failed.
-    // While saves are held it writes nothing and answers true.
+    // While saves are held it writes nothing and answers true. Refused (false) for the whole
+    // run when Open found a file it could neither read nor move aside.
     bool Save();
     // Holds or releases saves: a run that changes values many times a second (the simulator)
     // keeps them in memory and saves once when it lets go. Reading and writing values go on.
@@ -58,6 +59,7 @@ class PrefStore {
     std::map<std::string, Value> values_;
     std::filesystem::path file_;
     bool savesHeld_ = false;
+    bool leftInPlace_ = false;
 };
 
 }  // namespace rt
