@@ -51,7 +51,7 @@ std::optional<std::string> ReadSaveJson(const std::string& file, const std::stri
         return std::nullopt;
     }
     if (!IOHelper::DecodeSaveText(*text, key, whyNot)) return std::nullopt;
-    return IOHelper::RijndaelDecrypt(*text, key, whyNot);
+    return IOHelper::RijndaelDecrypt(IOHelper::UnwrapSaveText(*text), key, whyNot);
 }
 
 int Decode(const CommandLine& line, std::ostream& out, std::ostream& err) {

@@ -40,6 +40,9 @@ TEST_F(SaveFileToolTest, EncodeDecodeAndCheckAgreeWithTheGame) {
     EXPECT_EQ(out_.str(), IOHelper::SerializeObject(expected) + "\n");
     EXPECT_EQ(out_.str().rfind("{\"PuzzleCardData\":", 0), 0u);
     EXPECT_EQ(Run({"check", save.string()}), SaveFileTool::kOk);
+    // A line end added by an editor or a transfer is no damage.
+    WriteText(save, ReadText(save) + "\r\n");
+    EXPECT_EQ(Run({"check", save.string()}), SaveFileTool::kOk) << err_.str();
 
     std::string whyNot;
     const auto parsed = IOHelper::GetData(save.string(), &whyNot);

@@ -196,7 +196,13 @@ TEST_F(SaveFileTest, TheReaderRejectsEverythingThatIsNotAWallet) {
     const std::string good = SaveTextOf(R"({"Coin":1})");
     const std::vector<std::pair<std::string, std::string>> badText = {
         {"empty", ""},
-        {"a line end", good + "\n"},
+        {"only blanks", " \r\n"},
+        {"a blank inside", good.substr(0, 8) + " " + good.substr(8)},
+        {"a line break inside", good.substr(0, 8) + "\n" + good.substr(8)},
+        {"a tab after it", good + "\t"},
+        {"text after the line end", good + "\nx"},
+        {"a byte-order mark after a blank", " \xEF\xBB\xBF" + good},
+        {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + good},
         {"not Base64", "not base64!"},
         {"a partial block", rt::Base64::Encode(std::string(20, 'x'))},
         {"a whole block of junk", rt::Base64::Encode(std::string(16, 'x'))},
@@ -208,6 +214,32 @@ TEST_F(SaveFileTest, TheReaderRejectsEverythingThatIsNotAWallet) {
     }
     std::string whyNot;
     EXPECT_FALSE(IOHelper::DecodeSaveText(good, std::string(32, 'z'), &whyNot));
+}
+
+TEST_F(SaveFileTest, ABomAndBlanksOrLineEndsAroundTheTextAreNotDamage) {
+    const std::string good = SaveTextOf(R"({"Coin":1234})");
+    const std::vector<std::pair<std::string, std::string>> wrapped = {
+        {"a line end", good + "\n"},
+        {"a Windows line end", good + "\r\n"},
+        {"blanks around it", "  " + good + "  "},
+        {"blank lines around it", "\n\r\n" + good + "\n\n"},
+        {"a byte-order mark", "\xEF\xBB\xBF" + good},
+        {"a byte-order mark and a line end", "\xEF\xBB\xBF " + good + "\r\n"},
+    };
+    for (const auto& [what, text] : wrapped) {
+        SCOPED_TRACE(what);
+        std::string whyNot;
+        const auto decoded = IOHelper::DecodeSaveText(text, IOHelper::SecretKey(), &whyNot);
+        ASSERT_TRUE(decoded && decoded->wallet) << whyNot;
+        EXPECT_EQ(decoded->wallet->Coin(), 1234u);
+        WriteText(SaveFile(), text);
+        StartUp();
+        EXPECT_EQ(Record().GetCashAsset().Coin(), 1234u);
+        EXPECT_TRUE(FilesStartingWith(SaveFile().parent_path(), "GameData.sav.unreadable").empty());
+    }
+    // What the game writes stays exactly the Base64 text, without a line end.
+    ASSERT_TRUE(Record().WriteRecord());
+    EXPECT_TRUE(std::regex_match(ReadText(SaveFile()), std::regex("^[A-Za-z0-9+/]+={0,2}$")));
 }
 
 TEST_F(SaveFileTest, ADamagedFileIsMovedAsideAndTheLastGoodCopyIsUsed) {
