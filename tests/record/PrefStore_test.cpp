@@ -66,14 +66,7 @@ TEST_F(PrefStoreTest, AnUnparsableFileIsMovedAsideLoggedAndTheStoreStartsEmpty) 
         R"({"format":"bingo-prefs","version":2,"values":{}})",
         R"({"format":"other","version":1,"values":{}})",
         R"({"format":"bingo-prefs","version":1,"values":{},"extra":0})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":1}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":"1"}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":2147483648}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":1.5}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"float":1e300}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"text":3}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":1,"text":"x"}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"bool":true}}})",
+        R"({"format":"bingo-prefs","version":1,"values":[]})",
         std::string(R"({"format":"bingo-prefs","version":1,"values":{}})") + '\0',
     };
     std::string whyNot;
@@ -92,6 +85,33 @@ TEST_F(PrefStoreTest, AnUnparsableFileIsMovedAsideLoggedAndTheStoreStartsEmpty) 
     const auto aside = FilesStartingWith(dataDir_, "prefs.json.unreadable-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadText(aside[0]), bad[4]);
+}
+
+TEST_F(PrefStoreTest, OneBadValueCostsOnlyItsOwnKey) {
+    const std::vector<std::pair<std::string, std::string>> badEntries = {
+        {"untyped", R"(1)"},
+        {"int as text", R"({"int":"1"})"},
+        {"int past 32 bits", R"({"int":5000000000})"},
+        {"int below 32 bits", R"({"int":-2147483649})"},
+        {"int with a fraction", R"({"int":1.5})"},
+        {"float out of range", R"({"float":1e300})"},
+        {"text as a number", R"({"text":3})"},
+        {"two types", R"({"int":1,"text":"x"})"},
+        {"unknown type", R"({"bool":true})"},
+    };
+    for (const auto& [what, entry] : badEntries) {
+        SCOPED_TRACE(what);
+        WriteText(PrefsFile(), R"({"format":"bingo-prefs","version":1,"values":{)"
+                               R"("isAcceptPrivateKey":{"int":1},"Option_Level":)" +
+                                   entry + R"(,"Option_UserId":{"text":"123456"}}})");
+        logLines_.clear();
+        EXPECT_TRUE(rt::Prefs().Open(PrefsFile()));
+        EXPECT_FALSE(rt::Prefs().HasKey("Option_Level"));
+        EXPECT_EQ(rt::Prefs().GetInt("isAcceptPrivateKey"), 1);
+        EXPECT_EQ(rt::Prefs().GetString("Option_UserId"), "123456");
+        EXPECT_TRUE(Logged("\"Option_Level\""));
+        EXPECT_TRUE(FilesStartingWith(dataDir_, "prefs.json.unreadable").empty());
+    }
 }
 
 TEST_F(PrefStoreTest, ADamagedFileFallsBackToTheLastGoodCopy) {
