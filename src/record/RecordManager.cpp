@@ -9,6 +9,7 @@
 #include "engine/RandTools.h"
 #include "engine/SysDefine.h"
 #include "engine/UT_HelperRules.h"
+#include "record/CashAssetCheck.h"
 #include "record/IOHelper.h"
 #include "record/RecordPrefIO.h"
 #include "runtime/core/DataFolder.h"
@@ -21,9 +22,6 @@ namespace bingo {
 namespace {
 
 using Keys = RecordPrefKeys;
-
-// The countdowns (in ticks of about a second) a restarted jackpot draws from.
-constexpr std::array<uint64_t, 6> kJackpotCountDowns = {3, 12, 48, 144, 288, 720};
 
 RecordPrefKey<bool> SkinKey(int32_t position) {
     // The key names live as long as the program: the table of 24 is built once per call site.
@@ -152,6 +150,7 @@ void RecordManager::ReadRecord() {
     }
     if (loaded.source == rt::GuardedFile::Source::None || !decoded || !decoded->wallet) return;
     m_kCashAsset = std::move(*decoded->wallet);
+    for (const int32_t stage : CashAssetCheck::Correct(m_kCashAsset)) JACKPOT_ReStart(stage);
     // Loading sets the currencies through their properties, so listeners hear them again.
     m_kCashAsset.SetCoin(m_kCashAsset.Coin());
     m_kCashAsset.SetChips(m_kCashAsset.Chips());
@@ -406,7 +405,7 @@ uint64_t RecordManager::JACKPOT_Accept(int32_t index) {
         return 0;
     }
     const uint64_t award = m_kCashAsset.jackpotCurrentAward[slot];
-    m_kCashAsset.SetChips(m_kCashAsset.Chips() + award);
+    m_kCashAsset.AddChips(award);
     JACKPOT_ReStart(index);
     return award;
 }

@@ -17,6 +17,8 @@ class RecordManager {
     static constexpr int todayTaskNum = 7;
     static constexpr int weekTaskNum = 7;
     static constexpr int kSkinCount = 24;
+    // The countdowns (in ticks of about a second) a restarted jackpot draws from.
+    static constexpr std::array<uint64_t, 6> kJackpotCountDowns = {3, 12, 48, 144, 288, 720};
 
     RecordManager();
 
@@ -31,7 +33,8 @@ class RecordManager {
     // afterwards.
     void ReadConfig();
     // Resets the wallet and replaces it with the one in the save file; an unreadable file is
-    // moved aside and the last good copy, or else the new player's wallet, is used.
+    // moved aside and the last good copy, or else the new player's wallet, is used. A loaded
+    // wallet is brought within its meaning (CashAssetCheck), each correction logged.
     void ReadRecord();
     // Writes the wallet to the save file atomically. Refused (false, logged) until ReadRecord
     // has run, so a write never replaces a file that has not been read.

@@ -72,6 +72,23 @@ TEST_F(CashAssetTest, ResetMakesANewPlayersWalletButKeepsTheOwnPictureCount) {
     EXPECT_EQ(wallet.Week_GetTripleBingos(), 0);
 }
 
+TEST_F(CashAssetTest, AddingSaturatesAtTheCapAndAnnounces) {
+    constexpr uint64_t kCap = bingo::CashAsset::kMaxBalance;
+    bingo::CashAsset wallet;
+    MessageLog messages("CashAsset");
+    wallet.AddCoin(40);
+    wallet.AddCoin(2);
+    EXPECT_EQ(wallet.Coin(), 42u);
+    wallet.SetChips(kCap - 1);
+    wallet.AddChips(5);
+    EXPECT_EQ(wallet.Chips(), kCap);
+    wallet.AddKeys(18446744073709551615u);
+    wallet.AddKeys(18446744073709551615u);
+    EXPECT_EQ(wallet.Keys(), kCap);
+    EXPECT_EQ(messages.lines.size(), 6u);
+    EXPECT_EQ(messages.lines.back(), "MsgInfo_CashAsset_KeysChange=" + std::to_string(kCap));
+}
+
 TEST_F(CashAssetTest, PuzzleDataOutsideTheArrayIsEmpty) {
     bingo::CashAsset wallet;
     wallet.PuzzleCardData[11] = "3,1";

@@ -134,7 +134,7 @@ TEST_F(OpensslInteropTest, AFileWrittenByOpensslIsReadByTheGame) {
     record.ReadRecord();
     EXPECT_EQ(record.GetCashAsset().Coin(), 4242u);
     EXPECT_EQ(record.GetCashAsset().Chips(), 17u);
-    EXPECT_EQ(record.GetCashAsset().PuzzleCardData.size(), 2u);
+    EXPECT_EQ(record.GetCashAsset().PuzzleCardData.size(), 12u) << "padded to every stage";
     EXPECT_EQ(record.GetCashAsset().GetPuzzleCardData(0), "3,1");
 }
 

@@ -8,6 +8,7 @@
 #include "FaultyFileOps.h"
 #include "MessageLog.h"
 #include "RecordFixture.h"
+#include "engine/CSVManager.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
 #include "runtime/core/AtomicFile.h"
@@ -22,16 +23,19 @@ using bingo::CashAsset;
 using bingo::IOHelper;
 using bingo::RecordManager;
 
-// A wallet in which every member holds a value of its own.
+// The jackpot bases of the twelve stages (0: no jackpot).
+constexpr uint64_t kJackpotBase[12] = {0, 0, 2000, 0, 5000, 0, 9000, 0, 12000, 0, 15000, 0};
+
+// A wallet in which every member holds a value of its own, each within its meaning.
 CashAsset FullWallet() {
     CashAsset wallet;
     for (size_t i = 0; i < 12; ++i) {
         wallet.PuzzleCardData[i] = i == 5 ? std::optional<std::string>() : std::to_string(i) + ",1";
         wallet.PuzzleCardAwardYet[i] = i % 2 == 0;
-        wallet.jackpotCurrentAward[i] = 1000 + i;
+        wallet.jackpotCurrentAward[i] = kJackpotBase[i] + 100 + i;
         wallet.jackpotCountDownCounter[i] = 720 - i;
     }
-    wallet.SetCoin(18446744073709551615u);
+    wallet.SetCoin(CashAsset::kMaxBalance);
     wallet.SetChips(123456789012);
     wallet.SetKeys(7);
     wallet.SetHeadIndex(1002);
@@ -63,8 +67,9 @@ std::string SaveTextOf(const std::string& json) {
 class SaveFileTest : public RecordFixture {
   protected:
     RecordManager& Record() { return RecordManager::Instance(); }
-    // Start-up as far as the save file: Init, then ReadRecord.
+    // Start-up as far as the save file: the stage table, Init, then ReadRecord.
     void StartUp() {
+        bingo::CSVManager::Instance().Init();
         Record().Init();
         Record().ReadRecord();
     }
@@ -131,16 +136,74 @@ TEST_F(SaveFileTest, TheJsonIsCompactWithItsMembersInTheirOrder) {
     EXPECT_EQ(keys, order);
 }
 
-TEST_F(SaveFileTest, MissingMembersKeepABlankRecordsValuesAndArraysKeepTheirLength) {
+TEST_F(SaveFileTest, MissingMembersKeepABlankRecordsValuesAndShortArraysArePadded) {
     WriteText(SaveFile(), SaveTextOf(R"({"PuzzleCardData":["1","2",""],"Coin":10,"Chips":20,)"
+                                     R"("PuzzleCardAwardYet":[true],"jackpotCurrentAward":[],)"
                                      R"("UnknownMember":[1,2,3]})"));
     StartUp();
     const CashAsset& wallet = Record().GetCashAsset();
     EXPECT_EQ(wallet.Keys(), 0u);
     EXPECT_EQ(wallet.Coin(), 10u);
-    EXPECT_EQ(wallet.PuzzleCardData.size(), 3u);
-    EXPECT_EQ(wallet.GetPuzzleCardData(1), "2");
     EXPECT_EQ(wallet.GoldenEggCoin(), 0);
+    // Every stage has its element, the file's own first and a new player's after them.
+    ASSERT_EQ(wallet.PuzzleCardData.size(), 12u);
+    EXPECT_EQ(wallet.GetPuzzleCardData(1), "2");
+    EXPECT_EQ(wallet.PuzzleCardData[11], std::optional<std::string>(""));
+    EXPECT_EQ(wallet.PuzzleCardAwardYet,
+              std::vector<bool>({true, false, false, false, false, false, false, false, false,
+                                 false, false, false}));
+    EXPECT_EQ(wallet.jackpotCurrentAward, std::vector<uint64_t>(12, 0));
+    EXPECT_TRUE(Logged("\"PuzzleCardData\" has 3 stages"));
+    EXPECT_TRUE(Logged("\"jackpotCurrentAward\" has 0 stages"));
+}
+
+TEST_F(SaveFileTest, LoadedValuesOutsideTheirMeaningAreCorrectedAndLogged) {
+    constexpr uint64_t kCap = CashAsset::kMaxBalance;
+    WriteText(SaveFile(),
+              SaveTextOf(R"({"Coin":18446744073709551615,"Chips":)" + std::to_string(kCap) +
+                         R"(,"Keys":)" + std::to_string(kCap + 1) + "}"));
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), kCap);
+    EXPECT_EQ(Record().GetCashAsset().Chips(), kCap);
+    EXPECT_EQ(Record().GetCashAsset().Keys(), kCap);
+    EXPECT_TRUE(Logged("\"Coin\""));
+    EXPECT_FALSE(Logged("\"Chips\"")) << "the cap itself is kept";
+    EXPECT_TRUE(Logged("\"Keys\""));
+
+    // A pool of stage 3 (base 2000) outside what the game can make restarts at its base.
+    struct Pool {
+        uint64_t award, countDown;
+        bool restarts;
+    };
+    const Pool pools[] = {
+        {0, 0, false},      {2000, 0, false},
+        {2720, 720, false}, {2100, 100, false},
+        {1999, 100, true},  {2721, 100, true},
+        {2100, 721, true},  {0, 12, true},
+        {5, 10, true},      {18446744073709551615u, 3, true},
+    };
+    for (const Pool& pool : pools) {
+        SCOPED_TRACE(std::to_string(pool.award) + "/" + std::to_string(pool.countDown));
+        const std::string twelve = ",0,0,0,0,0,0,0,0,0]";
+        WriteText(SaveFile(),
+                  SaveTextOf(R"({"jackpotCurrentAward":[7,0,)" + std::to_string(pool.award) +
+                             twelve + R"(,"jackpotCountDownCounter":[0,0,)" +
+                             std::to_string(pool.countDown) + twelve + "}"));
+        logLines_.clear();
+        StartUp();
+        const CashAsset& wallet = Record().GetCashAsset();
+        if (pool.restarts) {
+            EXPECT_EQ(wallet.jackpotCurrentAward[2], 2000u);
+            EXPECT_GE(wallet.jackpotCountDownCounter[2], 3u);
+            EXPECT_LE(wallet.jackpotCountDownCounter[2], 720u);
+            EXPECT_TRUE(Logged("jackpot of stage 3"));
+        } else {
+            EXPECT_EQ(wallet.jackpotCurrentAward[2], pool.award);
+            EXPECT_EQ(wallet.jackpotCountDownCounter[2], pool.countDown);
+            EXPECT_FALSE(Logged("jackpot"));
+        }
+        EXPECT_EQ(wallet.jackpotCurrentAward[0], 7u) << "a stage without a jackpot is left alone";
+    }
 }
 
 TEST_F(SaveFileTest, LoadingAnnouncesEachCurrencyOnceMore) {
