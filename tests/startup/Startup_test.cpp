@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "record/RecordManager.h"
+#include "record/TimeHelper.h"
+#include "runtime/core/Clock.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
@@ -59,6 +61,23 @@ TEST_F(StartupTest, ANewPlayerAcceptsTheTermsAndReachesTheLobbyThenReturnsWithou
     ASSERT_TRUE(RunUntil([&] { return InLobby(Panels()); }, 6.0));
     EXPECT_EQ(rt::Engine::Current()->GetScene().FindByPathTail("Content/Accept").size(), 0u);
     EXPECT_EQ(runner->Dump()["panels"], nlohmann::json::array({"Lobby"}));
+}
+
+TEST_F(StartupTest, TheLobbyRecordsTheInstallMomentOnceWhenItIsFirstMade) {
+    AcceptTermsBeforeLaunch();
+    const rt::WallTime installed{1'700'000'000'000'000, 3600};
+    Launch();
+    rt::GetClock().SetWallClock([=] { return installed; });
+    ASSERT_TRUE(RunUntil([&] { return InLobby(Panels()); }, 6.0));
+    EXPECT_EQ(bingo::TimeHelper::ReadMoment("Intall_Self_Time"), installed);
+    Quit();
+
+    Launch();
+    rt::GetClock().SetWallClock([=] {
+        return rt::WallTime{installed.unixMicros + 86'400'000'000, installed.utcOffsetSeconds};
+    });
+    ASSERT_TRUE(RunUntil([&] { return InLobby(Panels()); }, 6.0));
+    EXPECT_EQ(bingo::TimeHelper::ReadMoment("Intall_Self_Time"), installed);
 }
 
 TEST_F(StartupTest, AReturningPlayerLoadsTheTablesOnTheFrameAfterTheFirstStep) {
