@@ -92,30 +92,36 @@ void RecordManager::ReadConfig() {
         LoadIfPresent(SkinKey(i), SkinData[static_cast<size_t>(i)]);
     }
 
+    bool wroteDefaults = false;
     if (auto id = RecordPrefIO::Read(Keys::UserId)) {
         m_kUserId = *id;
     } else {
         SetUserId(GenerateUserId());
+        wroteDefaults = true;
     }
     if (auto name = RecordPrefIO::Read(Keys::UserName)) {
         m_kUserName = *name;
     } else {
         SetUserName(GetDefaultUserName());
+        wroteDefaults = true;
     }
     if (auto stage = RecordPrefIO::Read(Keys::CustomaryStageIndex)) {
         _centerStageItemIndex = *stage;
     } else {
         SetCenterStageItemIndex(Keys::CustomaryStageIndex.fallback);
+        wroteDefaults = true;
     }
     if (auto bet = RecordPrefIO::Read(Keys::CustomaryBetNum)) {
         _customaryBetNum = *bet;
     } else {
         SetCustomaryBetNum(Keys::CustomaryBetNum.fallback);
+        wroteDefaults = true;
     }
     if (auto cards = RecordPrefIO::Read(Keys::CustomaryCardNum)) {
         _customaryCardNum = *cards;
     } else {
         SetCustomaryCardNum(Keys::CustomaryCardNum.fallback);
+        wroteDefaults = true;
     }
 
     LoadIfPresent(Keys::Exp, m_uiExp);
@@ -131,6 +137,8 @@ void RecordManager::ReadConfig() {
     _playCards = RecordPrefIO::Read(Keys::PlayCards).value_or(0);
     _hitCards = RecordPrefIO::Read(Keys::HitCards).value_or(0);
     _upgradeProcess = RecordPrefIO::Read(Keys::UpgradeProcess).value_or(0);
+    // A new player's id and steps reach the disk on the next frame, not only at an orderly exit.
+    if (wroteDefaults) RequestWriteConfig();
 }
 
 void RecordManager::ReadRecord() {
@@ -148,7 +156,9 @@ void RecordManager::ReadRecord() {
     if (loaded.unreadableLeftInPlace) {
         rt::Log::Error("The save file stays unread in place; this run will not write it");
     }
+    m_kCashAssetOnDisk.reset();
     if (loaded.source == rt::GuardedFile::Source::None || !decoded || !decoded->wallet) return;
+    m_kCashAssetOnDisk = decoded->wallet;
     m_kCashAsset = std::move(*decoded->wallet);
     for (const int32_t stage : CashAssetCheck::Correct(m_kCashAsset)) JACKPOT_ReStart(stage);
     // Loading sets the currencies through their properties, so listeners hear them again.
@@ -163,10 +173,17 @@ bool RecordManager::WriteRecord() {
         return false;
     }
     if (!IOHelper::CreateDirectory(RecordDir().string())) return false;
-    return IOHelper::SetData(RecordPath_CashAsset().string(), m_kCashAsset);
+    if (!IOHelper::SetData(RecordPath_CashAsset().string(), m_kCashAsset)) return false;
+    m_kCashAssetOnDisk = m_kCashAsset;
+    return true;
+}
+
+bool RecordManager::RecordChanged() const {
+    return recordLoaded_ && (!m_kCashAssetOnDisk || !(*m_kCashAssetOnDisk == m_kCashAsset));
 }
 
 bool RecordManager::WriteConfig() {
+    configWriteRequested_ = false;
     return rt::Prefs().Save();
 }
 

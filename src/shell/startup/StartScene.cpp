@@ -1,5 +1,6 @@
 #include "shell/startup/StartScene.h"
 
+#include "record/RecordSaver.h"
 #include "record/TimeManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
@@ -22,6 +23,7 @@ void BuildStartScene(rt::Engine& engine) {
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
     scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
+    scene.CreateObject("RecordSaver").AddComponent<RecordSaver>();
 
     rt::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<rt::Canvas>();
