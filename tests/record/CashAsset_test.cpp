@@ -23,19 +23,36 @@ TEST_F(CashAssetTest, ABlankRecordHasTwelveStagesOfNothing) {
 }
 
 TEST_F(CashAssetTest, SpendingTheWholeBalanceWorksAndOneMoreIsRefusedSilently) {
-    bingo::CashAsset wallet;
-    wallet.SetChips(50);
-    MessageLog messages("CashAsset");
-    EXPECT_FALSE(wallet.TryUseChips(51));
-    EXPECT_EQ(wallet.Chips(), 50u);
-    EXPECT_TRUE(messages.lines.empty());
-    EXPECT_TRUE(wallet.TryUseChips(50));
-    EXPECT_EQ(wallet.Chips(), 0u);
-    EXPECT_TRUE(wallet.TryUseChips(0));
-    EXPECT_FALSE(wallet.TryUseCoin(1));
-    EXPECT_FALSE(wallet.TryUseKeys(1));
-    EXPECT_EQ(messages.lines,
-              (Lines{"MsgInfo_CashAsset_ChipsChange=0", "MsgInfo_CashAsset_ChipsChange=0"}));
+    using bingo::CashAsset;
+    struct Currency {
+        const char* info;
+        void (CashAsset::*set)(uint64_t);
+        bool (CashAsset::*tryUse)(uint64_t);
+        uint64_t (CashAsset::*balance)() const;
+    };
+    const Currency currencies[] = {
+        {"MsgInfo_CashAsset_CoinChange", &CashAsset::SetCoin, &CashAsset::TryUseCoin,
+         &CashAsset::Coin},
+        {"MsgInfo_CashAsset_ChipsChange", &CashAsset::SetChips, &CashAsset::TryUseChips,
+         &CashAsset::Chips},
+        {"MsgInfo_CashAsset_KeysChange", &CashAsset::SetKeys, &CashAsset::TryUseKeys,
+         &CashAsset::Keys},
+    };
+    for (const Currency& currency : currencies) {
+        SCOPED_TRACE(currency.info);
+        CashAsset wallet;
+        (wallet.*currency.set)(500);
+        MessageLog messages("CashAsset");
+        EXPECT_FALSE((wallet.*currency.tryUse)(501));
+        EXPECT_EQ((wallet.*currency.balance)(), 500u);
+        EXPECT_TRUE(messages.lines.empty());
+        EXPECT_TRUE((wallet.*currency.tryUse)(500));
+        EXPECT_EQ((wallet.*currency.balance)(), 0u);
+        EXPECT_TRUE((wallet.*currency.tryUse)(0));
+        EXPECT_FALSE((wallet.*currency.tryUse)(1));
+        const std::string spent = std::string(currency.info) + "=0";
+        EXPECT_EQ(messages.lines, (Lines{spent, spent}));
+    }
 }
 
 TEST_F(CashAssetTest, CurrencyWritesAlwaysAnnounceAndTheHeadOnlyWhenItChanges) {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "RecordFixture.h"
 #include "runtime/core/PrefStore.h"
 
@@ -29,6 +31,18 @@ TEST_F(PrefStoreTest, ValuesKeepTheirTypeThroughTheFile) {
     // A value of another type reads as the fallback.
     EXPECT_EQ(prefs.GetInt("float", 5), 5);
     EXPECT_EQ(prefs.GetString("int", "none"), "none");
+}
+
+TEST_F(PrefStoreTest, TheEdgesOfAPreferenceIntegerComeBackThroughTheFile) {
+    auto& prefs = rt::Prefs();
+    prefs.SetInt("max", std::numeric_limits<int32_t>::max());
+    prefs.SetInt("min", std::numeric_limits<int32_t>::min());
+    ASSERT_TRUE(prefs.Save());
+    logLines_.clear();
+    EXPECT_TRUE(rt::Prefs().Open(PrefsFile()));
+    EXPECT_EQ(prefs.GetInt("max"), 2147483647);
+    EXPECT_EQ(prefs.GetInt("min"), -2147483647 - 1);
+    EXPECT_TRUE(logLines_.empty());
 }
 
 TEST_F(PrefStoreTest, HeldSavesWriteNothingUntilReleased) {

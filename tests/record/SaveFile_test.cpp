@@ -405,6 +405,21 @@ TEST_F(SaveFileTest, NothingIsWrittenBeforeTheFileHasBeenRead) {
     EXPECT_EQ(WalletOnDisk()->Coin(), 1000u);
 }
 
+TEST_F(SaveFileTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    WriteText(SaveFile(), "damaged");
+    // Moving the file aside is a rename, and this one fails.
+    rt::AtomicFile::Instance().SetFileOps(std::make_shared<FaultyFileOps>(SaveStep::Rename));
+    StartUp();
+    rt::AtomicFile::Instance().SetFileOps(nullptr);
+    EXPECT_EQ(ReadText(SaveFile()), "damaged");
+    Record().GetCashAsset().SetCoin(6000);
+    // Not now, not by the saver, not at exit: the rest of the run leaves the file alone.
+    EXPECT_FALSE(Record().WriteRecord());
+    EXPECT_FALSE(Record().RecordChanged());
+    Record().OnApplicationQuit();
+    EXPECT_EQ(ReadText(SaveFile()), "damaged");
+}
+
 TEST_F(SaveFileTest, AnInterruptedSaveLeavesTheOldWalletOrTheNewOneNeverNeither) {
     for (const SaveStep step : kAllSaveSteps) {
         for (const int error : {EIO, ENOSPC}) {
