@@ -48,6 +48,8 @@ class PrefStore {
     // keeps them in memory and saves once when it lets go. Reading and writing values go on.
     void HoldSaves(bool held) { savesHeld_ = held; }
 
+    // Every key with its typed value.
+    const std::map<std::string, Value>& Values() const { return values_; }
     // The whole store as one JSON object, key to value (for the scripted dump).
     nlohmann::json ToJson() const;
 
