@@ -1,0 +1,135 @@
+"""Sample layouts of the screens, drawn by tools/assets/mockup.py to check that the pictures fit."""
+import random
+
+from round_card import CELL, GRID_ORIGIN, header_slot_centres
+
+INK = (43, 23, 69)
+LETTER_INK = [(122, 16, 24), (128, 84, 0), (16, 94, 38), (14, 64, 128), (110, 16, 88)]
+
+
+def card(c, x, y, scale, seed, daubs, skin, bingo_line=None, locked=False):
+    """One card with numbers, a few daubs and optionally a completed row."""
+    rng = random.Random(seed)
+    c.picture("UI/Game/card_frame", x, y, scale)
+    for i, (hx, hy) in enumerate(header_slot_centres()):
+        c.text("BINGO"[i], x + hx * scale, y + (hy + 2) * scale, round(36 * scale), LETTER_INK[i])
+    gx, gy = GRID_ORIGIN
+    for col in range(5):
+        numbers = rng.sample(range(col * 15 + 1, col * 15 + 16), 5)
+        for row in range(5):
+            cx, cy = x + (gx + col * CELL) * scale, y + (gy + row * CELL) * scale
+            free = col == 2 and row == 2
+            c.picture("UI/Game/cell_free" if free else "UI/Game/cell", cx, cy, scale)
+            mid = (cx + CELL / 2 * scale, cy + CELL / 2 * scale)
+            in_line = bingo_line is not None and row == bingo_line
+            daubed = free or in_line or (col, row) in daubs
+            if in_line:
+                c.picture("UI/Game/cell_bingo", *mid, scale, centre=True)
+            elif daubed:
+                c.picture(f"Dynamic/Skin/skin_{skin}", *mid, scale, centre=True)
+            if not daubed or col == 2 or row == 2:
+                c.text(str(numbers[row]), mid[0], mid[1] - 2 * scale, round(40 * scale), INK)
+    if locked:
+        c.picture("UI/Game/card_lock", x, y, scale)
+        c.text("Bingo limit", x + 270 * scale, y + 487 * scale, round(34 * scale))
+
+
+def cards(c):
+    c.picture("Dynamic/backgroundNew/bg_1", 0, 0)
+    card(c, 20, 60, 0.86, 1, {(0, 0), (1, 3), (4, 1), (3, 4)}, 100, bingo_line=None)
+    card(c, 500, 60, 0.86, 2, {(0, 0), (4, 4), (1, 1)}, 102, bingo_line=1)
+    card(c, 980, 200, 0.6, 3, {(0, 1)}, 206, locked=True)
+
+
+SCREENS = {"cards": cards}
+
+
+def round_screen(c, remedy=False):
+    """Two cards of a page with the boards around them, as the catalogue suggests."""
+    from round_boards import (NUMBER_COL, NUMBER_HEADER, NUMBER_ROW, POWERUP_NOTE, POWERUP_SOCKET, REMEDY_TEXT,
+                              SCORE_ROWS, STATUS_DOTS_Y, STATUS_WINDOW, TRAY_HATCH, TRAY_SLOTS)
+    c.picture("Dynamic/backgroundNew/bg_3", 0, 0)
+    c.picture("UI/Game/button_options", 10, 6)
+    c.picture("UI/Game/button_end", 98, 6)
+    c.picture("UI/Game/egg_icon", 192, 0)
+    tray_x, tray_y = 398, 4
+    c.picture("UI/Game/ball_tray", tray_x, tray_y)
+    called = [7, 22, 41, 55, 68, 12, 33]
+    keys = "bingo"
+
+    def ball_at(number, cx, cy, scale):
+        key = keys[(number - 1) // 15]
+        c.picture(f"Dynamic/Ball/ball_{key}", cx - 60 * scale, cy - 57 * scale, scale)
+        c.text(str(number), cx, cy - 1, round(34 * scale), INK)
+
+    hx, hy, _ = TRAY_HATCH
+    ball_at(called[-1], tray_x + hx, tray_y + hy, 0.9)
+    for slot, number in enumerate(reversed(called[:-1])):
+        sx, sy = TRAY_SLOTS[slot]
+        ball_at(number, tray_x + sx, tray_y + sy, 0.7)
+    c.picture("UI/Game/balls_left", 1160, 48)
+    c.text("22", 1160 + 110, 48 + 34, 30)
+    if not remedy:
+        px, py = 10, 100
+        c.picture("UI/Game/status_panel", px, py)
+        wx, wy = px + STATUS_WINDOW[0], py + STATUS_WINDOW[1]
+        c.picture("UI/Game/number_board", wx, wy)
+        for i, letter in enumerate("BINGO"):
+            c.text(letter, wx + NUMBER_COL * i + NUMBER_COL / 2, wy + NUMBER_HEADER / 2, 24, (255, 255, 255),
+                   outline=((60, 20, 80), 2))
+        lit_colors = [(255, 90, 100), (255, 210, 60), (90, 220, 110), (90, 170, 255), (240, 100, 210)]
+        for col in range(5):
+            for row in range(15):
+                n = col * 15 + row + 1
+                color = lit_colors[col] if n in called else (255, 255, 255)
+                c.text(str(n), wx + NUMBER_COL * col + NUMBER_COL / 2, wy + NUMBER_HEADER + NUMBER_ROW * row + 13,
+                       18, color, face="Body")
+        c.picture("UI/Game/dot_on", px + 139 - 24, py + STATUS_DOTS_Y - 14)
+        c.picture("UI/Game/dot_off", px + 139 - 4 + 4, py + STATUS_DOTS_Y - 14)
+        c.picture("UI/Game/arrow_left", px + 38 - 32, py + STATUS_DOTS_Y - 32, 0.8)
+        c.picture("UI/Game/arrow_right", px + 240 - 20, py + STATUS_DOTS_Y - 32, 0.8)
+        c.picture("UI/Game/status_tab", px + 272, py + 190)
+        c.picture("UI/Game/powerup_board", 4, 604)
+        sx, sy, _ = POWERUP_SOCKET
+        c.picture("Dynamic/Object/doubleXp", 4 + sx - 45, 604 + sy - 45, 0.9)
+        c.picture("UI/Game/powerup_bar_fill", 4 + 136, 604 + 92, w=148 * 2 / 3, h=26)
+        nx, ny, nw, nh = POWERUP_NOTE
+        c.text("Powerup", 4 + nx + nw / 2, 604 + ny + nh / 2, 24)
+    else:
+        c.picture("UI/Game/rocket_button", 40, 300)
+        c.text("Rocket", 40 + 104 + 56, 300 + 51, 26)
+        c.picture("UI/Game/remedy_panel", 4, 616)
+        x, y, w, h = REMEDY_TEXT
+        c.text("00:45", 4 + x + w / 2, 616 + y + h / 2, 44)
+    card(c, 338, 182, 0.85, 11, {(0, 1), (3, 0), (4, 4)}, 204)
+    card(c, 801, 182, 0.85, 12, {(1, 0), (2, 4), (0, 3)}, 201, bingo_line=3)
+    c.picture("UI/Game/page_switch", 1262, 300)
+    c.text("1/3", 1262 + 36, 300 + 110, 22)
+    if remedy:
+        c.veil(0, 0, 1334, 750)
+        c.picture("UI/Game/offer_rocket", 347, 150)
+        c.text("Rocket", 347 + 320, 150 + 6 + 6 + 42, 44)
+        c.text("A bingo on each card of this page!", 347 + 320, 150 + 285, 24, face="Body")
+        c.picture("UI/Common/button_primary", 347 + 320 - 130, 150 + 370 - 43)
+        c.text("$0.99", 347 + 320, 150 + 366, 36)
+        c.picture("UI/Welcome/button_close", 347 + 598 - 35, 150 + 40 - 35)
+
+
+def round_events(c):
+    c.picture("Dynamic/backgroundNew/bg_9", 0, 0)
+    card(c, 20, 100, 0.85, 5, {(0, 0), (1, 1), (3, 3), (4, 4)}, 123, bingo_line=2)
+    c.picture("UI/Game/bingo_3", 20 + 270 * 0.85 - 280, 100 + 320 * 0.85 - 150)
+    c.text("TRIPLE BINGO!", 20 + 270 * 0.85, 100 + 320 * 0.85 + 25, 40, outline=((60, 10, 30), 3))
+    for i, (mark, word) in enumerate([("3", "3"), ("2", "2"), ("1", "1"), ("go", "GO!")]):
+        x, y = 520 + (i % 2) * 260, 40 + (i // 2) * 260
+        c.picture(f"UI/Game/countdown_{mark}", x, y)
+        c.text(word, x + 120, y + 118, 110 if len(word) == 1 else 80, outline=((40, 10, 60), 5))
+    for i in (1, 2, 4):
+        c.picture(f"UI/Game/bingo_{i}", 1040 - 10, 20 + (i - 1) * 180 - (60 if i == 4 else 0), 0.55)
+    c.picture("UI/Game/offer_extra_ball", 1040 - 30, 560, 0.5)
+    c.picture("UI/Game/rocket_flight", 520, 560, 0.8)
+
+
+SCREENS["round"] = round_screen
+SCREENS["round_remedy"] = lambda c: round_screen(c, remedy=True)
+SCREENS["round_events"] = round_events
