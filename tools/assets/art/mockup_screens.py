@@ -47,7 +47,7 @@ SCREENS = {"cards": cards}
 def round_screen(c, remedy=False):
     """Two cards of a page with the boards around them, as the catalogue suggests."""
     from round_boards import (NUMBER_COL, NUMBER_HEADER, NUMBER_ROW, POWERUP_NOTE, POWERUP_SOCKET, REMEDY_TEXT,
-                              SCORE_ROWS, STATUS_DOTS_Y, STATUS_WINDOW, TRAY_HATCH, TRAY_SLOTS)
+                              STATUS_DOTS_Y, STATUS_WINDOW, TRAY_HATCH, TRAY_SLOTS)
     c.picture("Dynamic/backgroundNew/bg_3", 0, 0)
     c.picture("UI/Game/button_options", 10, 6)
     c.picture("UI/Game/button_end", 98, 6)
@@ -133,3 +133,59 @@ def round_events(c):
 SCREENS["round"] = round_screen
 SCREENS["round_remedy"] = lambda c: round_screen(c, remedy=True)
 SCREENS["round_events"] = round_events
+
+
+def summary_screen(c):
+    from summary import AWARD_ROWS, AWARD_TEXT_X, PUZZLE_AREA
+    from puzzle import FRAME_WINDOW, GRIDS, PICTURE_SIZE
+    c.picture("UI/Lobby/background", 0, 0)
+    px, py = 187, 110
+    c.picture("UI/Summary/panel", px, py)
+    c.text("Round over", px + 480, py + 52, 44, outline=((80, 10, 60), 3))
+    for top, amount in zip(AWARD_ROWS, ("63", "1,230", "18", "3")):
+        c.text(amount, px + (AWARD_TEXT_X[0] + AWARD_TEXT_X[1]) / 2, py + top + 32, 34)
+    ax, ay, aw, ah = PUZZLE_AREA
+    fx, fy = px + ax + 20, py + ay + 10
+    scale = 0.78
+    c.picture("UI/Puzzle/frame", fx, fy, scale)
+    wx, wy = fx + FRAME_WINDOW[0] * scale, fy + FRAME_WINDOW[1] * scale
+    c.picture("Dynamic/Puzzle/puzzleBg_3", wx, wy, scale)
+    cols, rows = GRIDS[24]
+    cw, ch = PICTURE_SIZE[0] / cols, PICTURE_SIZE[1] / rows
+    collected = {1, 2, 5, 9, 10, 11, 14, 20}
+    for k in range(1, 25):
+        if k not in collected:
+            col, row = (k - 1) % cols, (k - 1) // cols
+            c.picture("UI/Puzzle/cover_24", wx + col * cw * scale, wy + row * ch * scale, scale)
+    c.picture("UI/Puzzle/cuts_24", wx, wy, scale)
+    bar_y = fy + 392 * scale + 6
+    c.picture("UI/Common/bar_bg", fx, bar_y, w=300, h=32)
+    c.picture("UI/Common/bar_fill_gold", fx, bar_y, w=300 * 8 / 24, h=32)
+    c.text("8/24", fx + 150, bar_y + 16, 20, face="Body")
+    c.picture("UI/Summary/box_button", px + 75, py + 413)
+    c.picture("UI/Common/button_secondary", px + 290, py + 451)
+    c.text("Lobby", px + 420, py + 490, 34)
+    c.picture("UI/Common/button_primary", px + 590, py + 451)
+    c.text("Continue", px + 720, py + 490, 34)
+
+
+def award_screen(c):
+    from awards import EMBLEM_CENTRE, MESSAGE_TEXT, PLATES_TWO, TITLE_TEXT
+    c.picture("Dynamic/backgroundNew/bg_5", 0, 0)
+    c.veil(0, 0, 1334, 750)
+    x, y = 317, 120
+    c.picture("UI/Award/sunburst", x + EMBLEM_CENTRE[0] - 320, y + EMBLEM_CENTRE[1] - 320)
+    c.picture("UI/Award/level_up", x, y)
+    c.text("12", x + EMBLEM_CENTRE[0], y + EMBLEM_CENTRE[1] + 6, 44)
+    tx, ty, tw, th = TITLE_TEXT
+    c.text("Level up!", x + tx + tw / 2, y + ty + th / 2 - 4, 40, outline=((80, 10, 60), 3))
+    mx, my, mw, mh = MESSAGE_TEXT
+    c.text("You reached level 12", x + mx + mw / 2, y + my + mh / 2, 26, face="Body")
+    for (bx, by, bw, bh), amount in zip(PLATES_TWO, ("5,000", "20")):
+        c.text(amount, x + bx + bh + (bw - bh) / 2, y + by + bh / 2, 30)
+    c.picture("UI/Common/button_primary", x + 350 - 130, y + 468 - 43)
+    c.text("Collect", x + 350, y + 464, 34)
+
+
+SCREENS["summary"] = summary_screen
+SCREENS["award"] = award_screen

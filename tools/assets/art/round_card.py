@@ -1,7 +1,7 @@
 """The bingo card of the round screen: frame with its B I N G O header, cells, bingo mark, lock."""
 import glyphs
 from balls import ball
-from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, darker, lighter
+from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, darker
 from shapes import rounded_star_path, soft_shadow_rect, sparkle
 from svg import Svg
 
