@@ -17,6 +17,7 @@ import awards  # noqa: E402
 import backgrounds  # noqa: E402
 import balls  # noqa: E402
 import heads  # noqa: E402
+import lobby  # noqa: E402
 import objects  # noqa: E402
 import puzzle  # noqa: E402
 import round_boards  # noqa: E402
@@ -24,12 +25,13 @@ import round_card  # noqa: E402
 import round_events  # noqa: E402
 import skins  # noqa: E402
 import summary  # noqa: E402
+import topbar  # noqa: E402
 import ui_common  # noqa: E402
 import ui_loading  # noqa: E402
 import ui_welcome  # noqa: E402
 import ui_widgets  # noqa: E402
 
-GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, ui_widgets, summary, puzzle, awards]
+GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, ui_widgets, summary, puzzle, awards, topbar, lobby]
 
 
 def main():

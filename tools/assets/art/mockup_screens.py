@@ -189,3 +189,61 @@ def award_screen(c):
 
 SCREENS["summary"] = summary_screen
 SCREENS["award"] = award_screen
+
+
+def top_bar(c, back=False):
+    from topbar import COUNTER_ICON, COUNTER_TEXT
+    c.picture("UI/TopBar/bar", 0, 0)
+    c.picture("UI/TopBar/head_frame", 8, 6)
+    c.picture("Dynamic/Head/tx_4", 18, 16, w=60, h=60)
+    c.text("Player 1", 170, 28, 22, face="Body")
+    c.picture("UI/TopBar/level_star", 92, 36)
+    c.text("12", 122, 68, 20)
+    c.picture("UI/TopBar/level_bar_bg", 150, 54)
+    c.picture("UI/TopBar/level_bar_fill", 150, 54, w=110, h=22)
+    for i, (icon, amount) in enumerate((("icon_coin", "125,300"), ("icon_chips", "86"), ("icon_keys", "12"))):
+        x = 360 + i * 250
+        c.picture("UI/TopBar/counter", x, 16)
+        c.picture(f"Dynamic/Icon/{icon}", x + COUNTER_ICON[0] - 26, 16 + COUNTER_ICON[1] - 26, 0.8)
+        tx, ty, tw, th = COUNTER_TEXT
+        c.text(amount, x + tx + tw / 2, 16 + ty + th / 2, 26)
+        c.picture("UI/TopBar/add", x + 196, 22)
+    c.picture("UI/TopBar/back" if back else "UI/TopBar/settings", 1252, 10)
+
+
+def lobby_screen(c):
+    from lobby import LOCK_LEVEL, STAGE_BADGE, STAGE_PART
+    c.picture("UI/Lobby/background", 0, 0)
+    top_bar(c)
+    y = 170
+    for i, (stage, locked) in enumerate(((2, False), (3, False), (4, True))):
+        x = 297 + i * 260
+        scale = 1.0 if i == 1 else 0.82
+        yy = y if i == 1 else y + 36
+        xx = x - 20 if i == 1 else x + (15 if i == 2 else 30)
+        c.picture(f"UI/Lobby/stage_{stage}", xx, yy, scale)
+        bx, by, _ = STAGE_BADGE
+        c.text(str(stage), xx + bx * scale, yy + by * scale, round(26 * scale))
+        px, py, pw, ph = STAGE_PART
+        if stage == 3:
+            c.picture("UI/Lobby/stage_jackpot", xx + px * scale, yy + py * scale, scale)
+            c.text("123.5K", xx + (px + 76 + (pw - 92) / 2) * scale, yy + (py + ph / 2) * scale, round(26 * scale))
+        else:
+            c.picture("UI/Lobby/stage_pattern", xx + px * scale, yy + py * scale, scale)
+        if locked:
+            c.picture("UI/Lobby/stage_locked", xx, yy, scale)
+            lx, ly, lw, lh = LOCK_LEVEL
+            c.text("Lv. 9", xx + (lx + lw / 2) * scale, yy + (ly + lh / 2) * scale, round(24 * scale))
+    c.picture("UI/Lobby/arrow_left", 200, 330)
+    c.picture("UI/Lobby/arrow_right", 1054, 330)
+    for i, name in enumerate(("goals", "rankings", "skins")):
+        c.picture(f"UI/Lobby/button_{name}", 30, 130 + i * 150)
+        c.text(name.capitalize(), 85, 130 + i * 150 + 122, 20, outline=((40, 10, 60), 2))
+    for i, name in enumerate(("shop", "egg", "earn")):
+        c.picture(f"UI/Lobby/button_{name}", 1194, 130 + i * 150)
+        c.text(name.capitalize(), 1249, 130 + i * 150 + 122, 20, outline=((40, 10, 60), 2))
+    c.picture("UI/Lobby/free_bonus", 532, 636)
+    c.text("03:59:12", 532 + 178, 636 + 50, 28)
+
+
+SCREENS["lobby"] = lobby_screen
