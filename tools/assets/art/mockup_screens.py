@@ -247,3 +247,60 @@ def lobby_screen(c):
 
 
 SCREENS["lobby"] = lobby_screen
+
+
+def bet_screen(c):
+    from bet import ROW_TEXT, TABLE_PAY, TABLE_ROWS
+    c.picture("UI/Lobby/background", 0, 0)
+    top_bar(c, back=True)
+    px, py = 167, 120
+    c.picture("UI/Bet/panel", px, py)
+    c.text("Stage 3", px + 500, py + 52, 44, outline=((80, 10, 60), 3))
+    for i, (label, value, minus_on) in enumerate((("Bet per card", "20", True), ("Cards", "2", True))):
+        y = py + 124 + i * 130
+        c.text(label, px + 263, y + 10, 24, face="Body")
+        c.picture("UI/Bet/minus" if minus_on else "UI/Bet/minus_off", px + 70, y + 36)
+        c.picture("UI/Bet/value_well", px + 163, y + 34)
+        c.text(value, px + 263, y + 70, 40)
+        c.picture("UI/Bet/plus", px + 385, y + 36)
+    for i in range(6):
+        c.picture("UI/Bet/card_marker" if i < 2 else "UI/Bet/card_marker_off", px + 76 + i * 62, py + 380)
+    c.picture("UI/Bet/total_row", px + 48, py + 458, 0.98)
+    tx, ty, tw, th = ROW_TEXT
+    c.text("40", px + 48 + (tx + tw / 2) * 0.98, py + 458 + (ty + th / 2) * 0.98, 30)
+    c.picture("UI/Bet/jackpot", px + 522, py + 110)
+    c.text("Jackpot", px + 522 + 215, py + 110 + 19, 22)
+    c.text("2,345", px + 522 + 104 + 150, py + 110 + 65, 30)
+    c.picture("UI/Bet/payout_table", px + 522, py + 226, 1.0, w=430, h=316)
+    for n, top in enumerate(TABLE_ROWS, start=1):
+        x, y, w, h = TABLE_PAY
+        c.text(f"{20 * n:,}", px + 522 + x + 40 + (w - 40) / 2, py + 226 + top + y + h / 2, 28)
+    c.picture("UI/Bet/lock", px + 522 + 380, py + 226 + TABLE_ROWS[3] + 6)
+    c.picture("UI/Common/button_primary", px + 370, py + 520)
+    c.text("Go!", px + 500, py + 560, 36)
+
+
+def powerups_screen(c):
+    from powerups import PAPER_NAME
+    c.picture("UI/Lobby/background", 0, 0)
+    top_bar(c, back=True)
+    c.picture("UI/Powerups/stage", 287, 120)
+    for i, (name, flag, label) in enumerate((("coin", None, "Coins"), ("doubleXp", "rare", "Double XP"),
+                                             ("directBingo", "super", "Bingo!"))):
+        x = 287 + 40 + i * 240
+        c.picture(f"Dynamic/DrawPowerups/{name}", x, 130)
+        nx, ny, nw, nh = PAPER_NAME
+        c.text(label, x + nx + nw / 2, 130 + ny + nh / 2, 24)
+        if flag:
+            c.picture(f"UI/Powerups/flag_{flag}", x + 150, 118)
+    c.picture("UI/Game/arrow_left", 230, 250)
+    c.picture("UI/Game/arrow_right", 1040, 250)
+    for i, (vip, price) in enumerate(((False, "500"), (True, "3,000"))):
+        x = 160 + i * 820
+        c.picture("UI/Powerups/bag_vip" if vip else "UI/Powerups/bag_normal", x, 470, 0.8)
+    c.picture("UI/Common/button_primary", 537, 560)
+    c.text("Play", 667, 600, 36)
+
+
+SCREENS["bet"] = bet_screen
+SCREENS["powerups"] = powerups_screen
