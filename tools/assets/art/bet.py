@@ -2,7 +2,7 @@
 the jackpot item and the puzzle and total rows."""
 import glyphs
 from objects import chip, jigsaw
-from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, RED, darker, lighter
+from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, RED, darker
 from shapes import glow, gold_card, header_band, icon_path, round_button, rounded_star_path, sparkle, well
 from svg import Svg
 

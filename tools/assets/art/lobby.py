@@ -5,10 +5,10 @@ import glyphs
 import skins
 from balls import ball
 from objects import chip, coin, gift
-from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, PURPLE, RED, darker, lighter
+from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, PURPLE, RED, darker
 from puzzle import STAGE_EMBLEM
 from round_events import golden_egg
-from shapes import glossy_pill, glow, icon_path, round_button, rounded_star_path, soft_shadow_rect, sparkle, well
+from shapes import glossy_pill, glow, icon_path, round_button, soft_shadow_rect, sparkle, well
 from sky import HEIGHT, WIDTH
 from svg import Svg
 

@@ -1,7 +1,7 @@
 """The top bar of the lobby and of several dialogs: bar, head frame, level star and bar, counters."""
 import glyphs
-from palette import GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, PURPLE, darker, lighter
-from shapes import icon_path, round_button, rounded_star_path, well
+from palette import GOLD, GOLD_DARK, GOLD_LIGHT, GREEN, PURPLE, darker
+from shapes import icon_path, round_button, rounded_star_path
 from svg import Svg
 
 BAR_SIZE = (1334, 96)
