@@ -3,7 +3,7 @@ box, quit promotion, slider knob, and the profile's head frames, upload button a
 import glyphs
 from balls import ball
 from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, PURPLE, darker, lighter
-from shapes import (gold_card, header_band, icon_path, round_button, rounded_star_path, soft_shadow_ellipse, sparkle,
+from shapes import (dialog_card, gold_pill, icon_path, round_button, rounded_star_path, soft_shadow_ellipse, sparkle,
                     well)
 from svg import Svg
 
@@ -130,11 +130,9 @@ def msg_box():
     """The notice dialog: title band, text well, button below it."""
     w, h = MSG_SIZE
     svg = Svg(w, h)
-    gold_card(svg, 10, 6, w - 20, h - 20, 34)
-    header_band(svg, 16, 12, w - 32, 70, 28)
+    dialog_card(svg, 10, 6, w - 20, h - 20, 34, 70)
     x, y, tw, th = MSG_TEXT
     well(svg, x, y, tw, th, 20)
-    sparkle(svg, 40, 40, 9, opacity=0.9)
     return svg
 
 
@@ -207,9 +205,7 @@ def name_field():
     """The name input: a light field for dark text, and a pencil at its right end."""
     w, h = NAME_FIELD
     svg = Svg(w, h)
-    svg.rect(2, 6, w - 4, h - 8, rx=24, fill="#000000", fill_opacity=0.3)
-    svg.rect(2, 2, w - 4, h - 8, rx=24, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
-    svg.rect(7, 7, w - 14, h - 18, rx=19, fill=svg.linear([(0, "#ffffff"), (1, "#ece4f8")]))
+    gold_pill(svg, 2, 2, w - 4, h - 8, r=24, rim=5, body=("#ffffff", "#ece4f8"), shadow=4)
     svg.group(f"rotate(-45 {w - 44} {h / 2 - 2})")
     svg.rect(w - 66, h / 2 - 9, 36, 14, rx=3, fill="#ff9f1c")
     svg.polygon([(w - 30, h / 2 - 9), (w - 18, h / 2 - 2), (w - 30, h / 2 + 5)], fill="#f1d2a8")

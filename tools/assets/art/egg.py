@@ -3,7 +3,7 @@ import glyphs
 from objects import chip, coin
 from palette import GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT
 from round_events import golden_egg
-from shapes import glow, soft_shadow_ellipse, sparkle, well
+from shapes import glow, gold_pill, soft_shadow_ellipse, sparkle, well
 from svg import Svg
 
 EGG_SIZE = (320, 380)
@@ -88,9 +88,7 @@ def info_plate():
     """What the pot holds: a coin row and a chip row, each with a well for the amount."""
     w, h = INFO_SIZE
     svg = Svg(w, h)
-    svg.rect(2, 6, w - 4, h - 8, rx=30, fill="#000000", fill_opacity=0.3)
-    svg.rect(2, 2, w - 4, h - 8, rx=30, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
-    svg.rect(7, 7, w - 14, h - 18, rx=25, fill=svg.linear([(0, "#5a28b8"), (1, "#2a1470")]))
+    gold_pill(svg, 2, 2, w - 4, h - 8, r=30, rim=5, shadow=4)
     for (x, y, rw, rh), draw in zip(INFO_ROWS, (coin, chip)):
         well(svg, x, y, rw, rh, rh / 2, opacity=0.35)
         draw(svg, 56, y + rh / 2 - 2, 22)

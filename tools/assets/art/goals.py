@@ -5,7 +5,7 @@ import skins
 from balls import ball
 from objects import chip, coin
 from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, darker, lighter
-from shapes import rounded_star_path, well
+from shapes import gold_pill, purple_card, rounded_star_path, well
 from svg import Svg
 
 ICON_SIZE = 100
@@ -104,8 +104,7 @@ def goal_item():
     """One goal line: icon socket, title and text, progress bar, and the reward (or reached) area."""
     w, h = GOAL_ITEM_SIZE
     svg = Svg(w, h)
-    svg.rect(2, 6, w - 4, h - 8, rx=28, fill="#000000", fill_opacity=0.3)
-    svg.rect(2, 2, w - 4, h - 8, rx=28, fill=svg.linear([(0, "#5a28b8"), (1, "#2e1470")]), stroke=GOLD, stroke_width=2.5)
+    purple_card(svg, w, h, 28, stroke_width=2.5)
     svg.rect(20, 6, w - 40, 24, rx=12, fill="#ffffff", fill_opacity=0.08)
     cx, cy = GOAL_ICON
     svg.circle(cx, cy - 2, 50, fill="#000000", fill_opacity=0.3)
@@ -141,9 +140,7 @@ def rank_row():
     """A ranking tier line: medal or range on the left, then name, experience, coins and chips."""
     w, h = RANK_ROW_SIZE
     svg = Svg(w, h)
-    svg.rect(2, 6, w - 4, h - 8, rx=24, fill="#000000", fill_opacity=0.3)
-    svg.rect(2, 2, w - 4, h - 8, rx=24, fill=svg.linear([(0, "#5a28b8"), (1, "#2e1470")]), stroke=GOLD,
-             stroke_width=2, stroke_opacity=0.7)
+    purple_card(svg, w, h, 24, stroke_width=2, stroke_opacity=0.7)
     for name, (x, cw) in RANK_COLUMNS.items():
         well(svg, x, 16, cw, h - 38, (h - 38) / 2, opacity=0.3)
     coin(svg, RANK_COLUMNS["coins"][0] + 26, h / 2 - 4, 17)
@@ -174,8 +171,7 @@ def timer_plate():
     """The season's time left: a clock and a well for "2d 04:12:33"."""
     w, h = TIMER_SIZE
     svg = Svg(w, h)
-    svg.rect(2, 4, w - 4, h - 8, rx=(h - 8) / 2, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
-    svg.rect(6, 8, w - 12, h - 16, rx=(h - 16) / 2, fill=svg.linear([(0, "#5a28b8"), (1, "#2a1470")]))
+    gold_pill(svg, 2, 4, w - 4, h - 8)
     well(svg, 70, 14, w - 90, h - 28, (h - 28) / 2, opacity=0.35)
     cx, cy = 38, h / 2
     svg.circle(cx, cy, 22, fill="#ffffff", stroke=GOLD_DARK, stroke_width=3)

@@ -6,7 +6,7 @@ import random
 import glyphs
 from objects import chip, coin, key
 from palette import GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, RED, darker, lighter
-from shapes import glossy_pill, glow, gold_card, header_band, icon_path, soft_shadow_ellipse, sparkle, well
+from shapes import candy_button, dialog_card, glow, icon_path, purple_card, soft_shadow_ellipse, sparkle, well
 from svg import Svg
 
 PACK_SIZE = (180, 150)
@@ -145,10 +145,7 @@ def shop_panel():
     w, h = SHOP_PANEL_SIZE
     svg = Svg(w, h)
     x, y, cw, ch = SHOP_PANEL_CARD
-    gold_card(svg, x, y, cw, ch, 40)
-    header_band(svg, x + 6, y + 6, cw - 12, SHOP_HEADER, 34)
-    for sx, sy, s in [(x + 34, y + 30, 10), (x + cw - 40, y + 64, 8), (x + 70, y + 70, 5)]:
-        sparkle(svg, sx, sy, s, opacity=0.9)
+    dialog_card(svg, x, y, cw, ch, 40, SHOP_HEADER)
     return svg
 
 
@@ -156,8 +153,7 @@ def item_frame():
     """One pack of a shop: its picture at the top, the amount below, the buy button at the foot."""
     w, h = ITEM_SIZE
     svg = Svg(w, h)
-    svg.rect(2, 6, w - 4, h - 8, rx=26, fill="#000000", fill_opacity=0.3)
-    svg.rect(2, 2, w - 4, h - 8, rx=26, fill=svg.linear([(0, "#6a36c8"), (1, "#2e1470")]), stroke=GOLD, stroke_width=3)
+    purple_card(svg, w, h, 26)
     svg.ellipse(w / 2, 82, 120, 64, fill=svg.radial([(0, "#ffffff", 0.25), (1, "#ffffff", 0)]))
     x, y, aw, ah = ITEM_AMOUNT
     well(svg, x, y, aw, ah, ah / 2, opacity=0.35)
@@ -165,18 +161,14 @@ def item_frame():
 
 
 def buy_button():
-    w, h = BUY_SIZE
-    svg = Svg(w, h)
-    glossy_pill(svg, 3, 3, w - 6, h - 10, GREEN, rim=GOLD, rim_width=4)
-    return svg
+    return candy_button(*BUY_SIZE, GREEN)
 
 
 def skin_item():
     """One skin of the skin shop: the mark in a round slot, the price well, a button at the foot."""
     w, h = SKIN_ITEM_SIZE
     svg = Svg(w, h)
-    svg.rect(2, 6, w - 4, h - 8, rx=26, fill="#000000", fill_opacity=0.3)
-    svg.rect(2, 2, w - 4, h - 8, rx=26, fill=svg.linear([(0, "#6a36c8"), (1, "#2e1470")]), stroke=GOLD, stroke_width=3)
+    purple_card(svg, w, h, 26)
     cx, cy, r = SKIN_SLOT
     svg.circle(cx, cy, r, fill=svg.linear([(0, "#ffffff"), (1, "#e6dcf7")]), stroke=GOLD, stroke_width=4)
     svg.circle(cx, cy, r - 10, fill="none", stroke="#c8b8e8", stroke_width=2, stroke_dasharray="6 5")
@@ -188,30 +180,29 @@ def skin_item():
 
 def use_button():
     """The skin shop's "use" button for an owned skin (blue)."""
+    return candy_button(*BUY_SIZE, "#2a7fe8")
+
+
+def _state_pill(top, bottom):
+    """A white-rimmed pill the size of a buy button, for states that are not buttons."""
     w, h = BUY_SIZE
     svg = Svg(w, h)
-    glossy_pill(svg, 3, 3, w - 6, h - 10, "#2a7fe8", rim=GOLD, rim_width=4)
-    return svg
+    svg.rect(3, 6, w - 6, h - 12, rx=(h - 12) / 2, fill="#000000", fill_opacity=0.3, transform="translate(0 3)")
+    svg.rect(3, 6, w - 6, h - 12, rx=(h - 12) / 2, fill=svg.linear([(0, top), (1, bottom)]), stroke="#ffffff",
+             stroke_width=3)
+    return svg, h
 
 
 def selected_badge():
     """The skin in use: a green ribbon with a tick, put where the button goes."""
-    w, h = BUY_SIZE
-    svg = Svg(w, h)
-    svg.rect(3, 6, w - 6, h - 12, rx=(h - 12) / 2, fill="#000000", fill_opacity=0.3, transform="translate(0 3)")
-    svg.rect(3, 6, w - 6, h - 12, rx=(h - 12) / 2, fill=svg.linear([(0, "#c8ff7a"), (1, "#1f9a3a")]), stroke="#ffffff",
-             stroke_width=3)
+    svg, h = _state_pill("#c8ff7a", "#1f9a3a")
     icon_path(svg, glyphs.tick(34, h / 2, 14), drop=2)
     return svg
 
 
 def find_badge():
-    """A skin found in rounds only: a magnifying glass over a star, where the button goes."""
-    w, h = BUY_SIZE
-    svg = Svg(w, h)
-    svg.rect(3, 6, w - 6, h - 12, rx=(h - 12) / 2, fill="#000000", fill_opacity=0.3, transform="translate(0 3)")
-    svg.rect(3, 6, w - 6, h - 12, rx=(h - 12) / 2, fill=svg.linear([(0, "#ffb0e0"), (1, "#8e1f9e")]), stroke="#ffffff",
-             stroke_width=3)
+    """A skin found in rounds only: a magnifying glass, where the button goes."""
+    svg, _ = _state_pill("#ffb0e0", "#8e1f9e")
     svg.circle(30, 27, 11, fill="#ffffff", fill_opacity=0.3, stroke="#ffffff", stroke_width=4)
     svg.rect(36, 34, 14, 6, rx=3, fill="#ffffff", transform="rotate(45 38 36)")
     return svg
