@@ -5,9 +5,10 @@ import random
 
 import glyphs
 from balls import ball_file
-from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, PURPLE, RED, darker, lighter
+from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, RED, darker, lighter
 from shapes import (dialog_card, glossy_pill, glow, icon_path, ribbon, round_icon_button, rounded_star_path, soft_shadow_ellipse, sparkle, well)
 from svg import Svg, num
+from topbar import settings_button
 from ui_loading import rocket
 
 BANNER_SIZE = (560, 300)
@@ -220,10 +221,7 @@ def egg_icon():
 
 
 def button_options():
-    s = ROUND_BUTTON_SIZE
-    svg = round_icon_button(s, PURPLE)
-    icon_path(svg, glyphs.gear(s / 2, s / 2 - 1, 22))
-    return svg
+    return settings_button(ROUND_BUTTON_SIZE)
 
 
 def button_end():

@@ -90,10 +90,10 @@ def level_bar_fill():
     return svg
 
 
-def settings_button():
-    s = ROUND_SIZE
+def settings_button(s=ROUND_SIZE):
+    """A gear on a purple button: the settings, and the round's options."""
     svg = round_icon_button(s, PURPLE)
-    icon_path(svg, glyphs.gear(s / 2, s / 2 - 1, 19))
+    icon_path(svg, glyphs.gear(s / 2, s / 2 - 1, s * 0.26))
     return svg
 
 
