@@ -10,8 +10,9 @@
 namespace rt {
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const std::string& title,
-                                                         std::string* whyNot) {
-    auto context = SdlContext::OpenWindow(title, kWidth, kHeight, whyNot);
+                                                         std::string* whyNot, int width,
+                                                         int height) {
+    auto context = SdlContext::OpenWindow(title, width, height, whyNot);
     if (!context) return nullptr;
     return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(std::move(context)));
 }

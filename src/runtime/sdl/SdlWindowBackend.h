@@ -24,8 +24,10 @@ class SdlContext;
 
 class SdlWindowBackend final : public Backend {
   public:
-    // Opens the window; nullptr, with the reason, when there is no display to open it on.
-    static std::unique_ptr<SdlWindowBackend> Open(const std::string& title, std::string* whyNot);
+    // Opens a window of width x height points; nullptr, with the reason, when there is no
+    // display to open it on.
+    static std::unique_ptr<SdlWindowBackend> Open(const std::string& title, std::string* whyNot,
+                                                  int width = kWidth, int height = kHeight);
 
     void PollEvents(Engine& engine) override;
     IRenderer* Renderer() override { return &frames_; }
@@ -33,6 +35,8 @@ class SdlWindowBackend final : public Backend {
     IAudio& Audio() override { return audio_; }
     IPlatform& Platform() override { return platform_; }
     AssetLoader& Loader() override { return loader_; }
+    // What the window shows: the last frame drawn.
+    Picture Capture() { return renderer_.Capture(); }
 
     // The desktop loop: frames of real time at 60 Hz until a quit is asked for, then the
     // orderly quit. Between frames the loop sleeps; a presented frame on a vsynced renderer is

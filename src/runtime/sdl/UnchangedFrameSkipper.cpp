@@ -81,6 +81,7 @@ void UnchangedFrameSkipper::EndFrame() {
     Draw(frame_);
     redraw_ = false;
     std::swap(frame_, shown_);
+    frame_.Clear();  // lets go of the pictures of the frame that left the screen
 }
 
 void UnchangedFrameSkipper::SetHeld(bool held) {
