@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -85,6 +86,9 @@ std::optional<std::string> AcceleratedRendererProbe::Ask() {
 #if defined(__linux__) && !defined(__ANDROID__)
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+    // Pending output is written now, or a process the child's libraries start and end with
+    // exit() (the desktop bus's launcher) would write it a second time.
+    std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);

@@ -18,9 +18,11 @@ namespace {
 // so when the only accelerated renderer draws in software too. A render driver the player named
 // (SDL_RENDER_DRIVER) is theirs to choose, and the dummy display has no OpenGL to ask about.
 bool PreferSoftwareRenderer() {
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER); named && *named) {
+        return SDL_strcasecmp(named, "software") == 0;
+    }
     const char* display = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if ((driver && *driver) || (display && std::string_view(display) == "dummy")) return false;
+    if (display && std::string_view(display) == "dummy") return false;
     const std::optional<std::string> accelerated = AcceleratedRendererProbe::Ask();
     if (!accelerated || !AcceleratedRendererProbe::IsSoftware(*accelerated)) return false;
     Log::Info("the accelerated renderer draws in software (" + *accelerated +
