@@ -1,4 +1,4 @@
-// The window backend on SDL's dummy display (the tests' SDL_VIDEODRIVER): frames that would
+// The window backend on SDL's dummy display: frames that would
 // show what the window already shows are neither drawn nor presented, and nothing that moves or
 // reacts is lost to that.
 #include "runtime/sdl/SdlWindowBackend.h"
@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ class SdlWindowBackendTest : public testsupport::ResetTest {
   protected:
     void SetUp() override {
         ResetTest::SetUp();
+        // Named here: the test list's environment does not reach every test.
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string whyNot;
         backend = rt::SdlWindowBackend::Open("test", &whyNot, kWidth, kHeight);
         ASSERT_TRUE(backend) << whyNot;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,13 @@ class CallLog : public rt::IRenderer {
     void BeginFrame(Color clear) override { calls.push_back("begin " + Text(clear.r)); }
     void DrawGeometry(const rt::Texture* texture, std::span<const Vertex> vertices,
                       std::span<const int> indices) override {
-        std::string call = texture ? "picture" : "plain";
+        std::ostringstream call;
+        call << (texture ? "picture" : "plain");
         for (const Vertex& v : vertices) {
-            call += " " + Text(v.position.x) + "," + Text(v.position.y) + "/" + Text(v.uv.x) + "/" +
-                    Text(v.color.a);
+            call << ' ' << v.position.x << ',' << v.position.y << '/' << v.uv.x << '/' << v.color.a;
         }
-        for (int i : indices) call += " i" + std::to_string(i);
-        calls.push_back(call);
+        for (int i : indices) call << " i" << i;
+        calls.push_back(call.str());
     }
     std::shared_ptr<rt::Texture> RenderText(const rt::Font&, int, std::string_view) override {
         return std::make_shared<Picture>();

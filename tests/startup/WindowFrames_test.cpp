@@ -1,6 +1,7 @@
 // The start-up in a window (on SDL's dummy display, at a quarter of the reference size): the
 // window skips the frames that would show what it already shows, and every frame it skips
 // looks exactly as drawing the scene whole would.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ using testsupport::StartupTest;
 TEST_F(StartupTest, InAWindowTheStartUpSkipsOnlyFramesThatLookLikeTheOneOnScreen) {
     rt::Data().path = dataDir;
     rt::Prefs().Open(dataDir / "Preferences.json");
+    // Named here: the test list's environment does not reach every test.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string whyNot;
     auto backend = rt::SdlWindowBackend::Open("test", &whyNot, 334, 188);
     ASSERT_TRUE(backend) << whyNot;

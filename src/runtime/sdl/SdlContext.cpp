@@ -4,9 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "runtime/core/Log.h"
 #include "runtime/sdl/AcceleratedRendererProbe.h"
@@ -16,13 +17,18 @@ namespace {
 
 // Whether the window is better drawn by SDL's software renderer than by the accelerated one:
 // so when the only accelerated renderer draws in software too. A render driver the player named
-// (SDL_RENDER_DRIVER) is theirs to choose, and the dummy display has no OpenGL to ask about.
+// (SDL_RENDER_DRIVER) is theirs to choose.
 bool PreferSoftwareRenderer() {
     if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER); named && *named) {
         return SDL_strcasecmp(named, "software") == 0;
     }
+    // Only a desktop display (X11 or Wayland) is worth asking about: elsewhere there is no
+    // software OpenGL to avoid, or no display at all, which opening the window then reports.
     const char* display = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (display && std::string_view(display) == "dummy") return false;
+    if (display && *display && !std::strstr(display, "x11") && !std::strstr(display, "wayland")) {
+        return false;
+    }
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     const std::optional<std::string> accelerated = AcceleratedRendererProbe::Ask();
     if (!accelerated || !AcceleratedRendererProbe::IsSoftware(*accelerated)) return false;
     Log::Info("the accelerated renderer draws in software (" + *accelerated +
@@ -75,9 +81,12 @@ std::shared_ptr<SdlContext> SdlContext::OpenWindow(const std::string& title, int
     std::shared_ptr<SdlContext> context(new SdlContext(SDL_INIT_VIDEO | SDL_INIT_EVENTS));
     if (!context->InitLibraries(whyNot)) return nullptr;
     // Without a display SDL falls back to drivers that show nothing; a window there would be
-    // invisible and draw at full speed for nobody.
+    // invisible and draw for nobody. One named on purpose (SDL_VIDEODRIVER=dummy, as the tests
+    // name it to watch the window's frames) is meant.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy") {
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") &&
+        !(named && SDL_strcasecmp(named, driver.c_str()) == 0)) {
         *whyNot = "there is no display to open the window on (SDL's video driver \"" + driver +
                   "\" shows nothing); without one, play with --headless --script FILE";
         return nullptr;
