@@ -30,6 +30,7 @@ int RunHeadless(const bingo::CommandLine& options) {
         std::cerr << "bingo: " << whyNot << '\n';
         return kExitCannotStart;
     }
+    bingo::AddGameScriptCommands(*runner);
     return runner->RunScript(script, options.script, std::cout, std::cerr);
 }
 

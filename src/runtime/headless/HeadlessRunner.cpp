@@ -127,6 +127,12 @@ void HeadlessRunner::Shutdown() {
     engine_->Shutdown();
 }
 
+void HeadlessRunner::AddCommand(ScriptExtension command) {
+    std::erase_if(extensions_,
+                  [&command](const ScriptExtension& e) { return e.name == command.name; });
+    extensions_.push_back(std::move(command));
+}
+
 bool HeadlessRunner::Run(const ScriptCommand& command, std::ostream& out, std::string* whyNot) {
     switch (command.kind) {
         case ScriptCommand::Kind::Wait:
@@ -147,6 +153,16 @@ bool HeadlessRunner::Run(const ScriptCommand& command, std::ostream& out, std::s
         case ScriptCommand::Kind::DumpPrefs:
             out << DumpPrefs().dump() << '\n' << std::flush;
             return true;
+        case ScriptCommand::Kind::Extension:
+            for (const ScriptExtension& extension : extensions_) {
+                if (extension.name == command.name) {
+                    const bool done = extension.run(command.text, out, whyNot);
+                    out << std::flush;
+                    return done;
+                }
+            }
+            *whyNot = "the command " + command.name + " is not known to this runner";
+            return false;
     }
     return true;
 }
@@ -154,7 +170,7 @@ bool HeadlessRunner::Run(const ScriptCommand& command, std::ostream& out, std::s
 int HeadlessRunner::RunScript(std::istream& script, std::string_view scriptName, std::ostream& out,
                               std::ostream& err) {
     ScriptError error;
-    const auto commands = ParseScript(script, &error);
+    const auto commands = ParseScript(script, &error, extensions_);
     if (!commands) {
         // A bad line stops the run before anything of it is played.
         err << scriptName << ":" << error.line << ": " << error.message << '\n';

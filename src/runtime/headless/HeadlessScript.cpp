@@ -42,7 +42,9 @@ bool EndsWithPng(const std::string& file) {
 }
 
 // One line's command; the reason when it is not one.
-std::optional<ScriptCommand> ParseLine(const std::string& line, std::string* whyNot) {
+std::optional<ScriptCommand> ParseLine(const std::string& line,
+                                       const std::vector<ScriptExtension>& extensions,
+                                       std::string* whyNot) {
     const auto words = Words(line);
     const std::string& name = words.front();
     // Paths and file names are the rest of the line, so they may hold spaces.
@@ -92,23 +94,34 @@ std::optional<ScriptCommand> ParseLine(const std::string& line, std::string* why
         }
         command.kind = name == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::DumpPrefs;
     } else {
-        *whyNot = "unknown command \"" + name +
-                  "\" (known: wait, tap, tap-at, key, screenshot, dump, dump-prefs)";
-        return std::nullopt;
+        const auto extension =
+            std::find_if(extensions.begin(), extensions.end(),
+                         [&name](const ScriptExtension& e) { return e.name == name; });
+        if (extension == extensions.end()) {
+            std::string known = "wait, tap, tap-at, key, screenshot, dump, dump-prefs";
+            for (const ScriptExtension& e : extensions) known += ", " + e.name;
+            *whyNot = "unknown command \"" + name + "\" (known: " + known + ")";
+            return std::nullopt;
+        }
+        if (extension->check && !extension->check(rest, whyNot)) return std::nullopt;
+        command.kind = ScriptCommand::Kind::Extension;
+        command.name = name;
+        command.text = rest;
     }
     return command;
 }
 
 }  // namespace
 
-std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& script, ScriptError* error) {
+std::optional<std::vector<ScriptCommand>> ParseScript(
+    std::istream& script, ScriptError* error, const std::vector<ScriptExtension>& extensions) {
     std::vector<ScriptCommand> commands;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         const std::string trimmed = Trim(line);
         if (trimmed.empty() || trimmed.front() == '#') continue;
         std::string whyNot;
-        auto command = ParseLine(trimmed, &whyNot);
+        auto command = ParseLine(trimmed, extensions, &whyNot);
         if (!command) {
             *error = {number, whyNot};
             return std::nullopt;
