@@ -45,7 +45,8 @@ void PlatformFuzzTargets::SandboxStoreFile(const uint8_t* data, size_t size) {
         Require(!whyNot.empty(), "a rejected store file has a reason");
         return;
     }
-    const auto again = SandboxPurchaseFile::Parse(SandboxPurchaseFile::Serialize(*purchases), &whyNot);
+    const auto again =
+        SandboxPurchaseFile::Parse(SandboxPurchaseFile::Serialize(*purchases), &whyNot);
     Require(again && *again == *purchases, "a store file reads back from its own text");
 }
 

@@ -38,7 +38,9 @@ TEST_F(CallAndroidTest, BindingTheHostClassSetsStrictModeOnce) {
 }
 
 TEST_F(CallAndroidTest, MessagesReachTheLatestHandlerOfTheirTagAndNothingElse) {
-    bridge->AddEvent("t", [this](int, const std::optional<std::string>&) { heard.push_back({0, "old"}); });
+    bridge->AddEvent("t", [this](int, const std::optional<std::string>&) {
+        heard.push_back({0, "old"});
+    });
     bridge->AddEvent("t", [this](int code, const std::optional<std::string>& data) {
         heard.push_back({code, data});
     });
@@ -76,7 +78,8 @@ TEST_F(CallAndroidTest, APhotoRequestCompletesOnlyWhenThePictureWasStored) {
     EXPECT_EQ(stored, 1);
 
     rt::GameObject& screen = scene().CreateObject("ProfilePanel");
-    bridge->TakePhoto(2, "/data/avater_1002.png", [&stored] { ++stored; }, screen.Handle());
+    bridge->TakePhoto(
+        2, "/data/avater_1002.png", [&stored] { ++stored; }, screen.Handle());
     scene().Destroy(screen);
     Frame();
     Send(R"({"tag":"takephoto","code":1})");

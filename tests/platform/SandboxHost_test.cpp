@@ -65,8 +65,9 @@ TEST_F(SandboxHostTest, EachScriptedOutcomeAnswersOnTheNextFrame) {
         Billing("Pay", {kCoins});
         EXPECT_TRUE(Delivered().empty());  // never inside the frame of "Pay"
         Frame();
-        EXPECT_EQ(Delivered(), (std::vector<std::tuple<std::string, int, std::string>>{
-                                   {"googleIap", code, kCoins}}));
+        EXPECT_EQ(
+            Delivered(),
+            (std::vector<std::tuple<std::string, int, std::string>>{{"googleIap", code, kCoins}}));
     }
     EXPECT_TRUE(OnDisk().empty());
 }
@@ -133,13 +134,14 @@ TEST_F(SandboxHostTest, APhotoRequestStoresTheScriptedPictureOrAnswersZero) {
     struct Case {
         std::optional<std::filesystem::path> chosen;
         int code;
-    } cases[] = {{picture, 1}, {std::nullopt, 0}, {dataDir / "notes.txt", 0}, {dataDir / "gone.png", 0}};
+    } cases[] = {
+        {picture, 1}, {std::nullopt, 0}, {dataDir / "notes.txt", 0}, {dataDir / "gone.png", 0}};
     int n = 0;
     for (const Case& c : cases) {
         const auto target = dataDir / ("avater_" + std::to_string(1000 + n++) + ".png");
         bingo::SandboxScriptedAnswers::Instance().photo = c.chosen;
-        ASSERT_TRUE(sandbox->CallStatic(settings::kAndroidHostClass, "TakePhoto",
-                                        {2, target.string()}));
+        ASSERT_TRUE(
+            sandbox->CallStatic(settings::kAndroidHostClass, "TakePhoto", {2, target.string()}));
         Frame();
         const auto answers = Delivered();
         ASSERT_EQ(answers.size(), 1u);

@@ -64,9 +64,8 @@ TEST_F(PurchasesTest, StartOffersTheCatalogueAndLaterStartsAskAgain) {
 
 TEST_F(PurchasesTest, ElevenThousandCoinsCreditElevenAndAHalfThousandOnceWithOneSave) {
     const uint64_t coins = Wallet().Coin();
-    iap->IAP_BuyProductID(IAP::ProductId_coins3, [this](bool ok, const std::string& id) {
-        results.emplace_back(ok, id);
-    });
+    iap->IAP_BuyProductID(IAP::ProductId_coins3,
+                          [this](bool ok, const std::string& id) { results.emplace_back(ok, id); });
     ASSERT_EQ(host->CallsOf("Pay"), 1);
     EXPECT_EQ(std::get<std::string>(host->calls.back().args[0]), IAP::ProductId_coins3);
     EXPECT_EQ(iap->PendingProductIds(), std::vector<std::string>{IAP::ProductId_coins3});
@@ -103,8 +102,9 @@ TEST_F(PurchasesTest, ProductsWithoutCurrencySwitchAdsOffAndWriteNoSave) {
 
 TEST_F(PurchasesTest, ASecondPurchaseOfTheSameIdKeepsOnlyItsCallbackAndCreditsOnce) {
     const uint64_t chips = Wallet().Chips();
-    iap->IAP_BuyProductID(IAP::ProductId_chips4,
-                          [this](bool, const std::string&) { results.emplace_back(false, "first"); });
+    iap->IAP_BuyProductID(IAP::ProductId_chips4, [this](bool, const std::string&) {
+        results.emplace_back(false, "first");
+    });
     iap->IAP_BuyProductID(IAP::ProductId_chips4,
                           [this](bool ok, const std::string& id) { results.emplace_back(ok, id); });
     SendStoreResult(1, IAP::ProductId_chips4);
@@ -174,8 +174,8 @@ TEST_F(PurchasesTest, ASuccessAfterItsScreenHasGoneCreditsAndCallsNothing) {
     rt::GameObject& screen = scene().CreateObject("GamePanel");
     const uint64_t keys = Wallet().Keys();
     iap->IAP_BuyProductID(
-        IAP::ProductId_Key1, [this](bool ok, const std::string& id) { results.emplace_back(ok, id); },
-        screen.Handle());
+        IAP::ProductId_Key1,
+        [this](bool ok, const std::string& id) { results.emplace_back(ok, id); }, screen.Handle());
     SendStoreResult(0, IAP::ProductId_Key1);
     Frame();
     scene().Destroy(screen);
@@ -197,9 +197,8 @@ TEST_F(PurchasesTest, WithoutTheBillingPluginPurchasesDoNothing) {
 
 TEST(PriceSteps, GetCostReadsTheSixStepsAndNothingElse) {
     bingo::GoogleInAppPurchManager store;
-    const std::pair<const char*, int> cases[] = {{"1", 9999}, {"4", 999}, {"6", 299},
-                                                 {"0", 0},    {"7", 0},   {"2x", 0},
-                                                 {"", 0},     {"-1", 0}};
+    const std::pair<const char*, int> cases[] = {{"1", 9999}, {"4", 999}, {"6", 299}, {"0", 0},
+                                                 {"7", 0},    {"2x", 0},  {"", 0},    {"-1", 0}};
     for (const auto& [id, cents] : cases) EXPECT_EQ(store.GetCost(id), cents) << id;
 }
 
