@@ -108,15 +108,15 @@ jclass JniHost::LoadClass(JNIEnv* env, const std::string& className) {
     const jclass activityClass = env->GetObjectClass(activity);
     const jmethodID getLoader =
         env->GetMethodID(activityClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
-    if (!getLoader || ClearException(env)) return nullptr;
+    if (ClearException(env) || !getLoader) return nullptr;
     const jobject loader = env->CallObjectMethod(activity, getLoader);
-    if (!loader || ClearException(env)) return nullptr;
+    if (ClearException(env) || !loader) return nullptr;
     const jclass loaderClass = env->FindClass("java/lang/ClassLoader");
     const jmethodID loadClass =
         loaderClass
             ? env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;")
             : nullptr;
-    if (!loadClass || ClearException(env)) return nullptr;
+    if (ClearException(env) || !loadClass) return nullptr;
     const jstring name = jni::NewString(env, className);
     if (!name) {
         ClearException(env);
@@ -147,7 +147,7 @@ bool JniHost::CallStatic(const std::string& className, const std::string& method
     }
     const jclass cls = classes_.at(className);
     const jmethodID id = env->GetStaticMethodID(cls, method.c_str(), Signature(args).c_str());
-    if (!id || ClearException(env)) {
+    if (ClearException(env) || !id) {
         rt::Log::Warning("host: " + className + " has no static method " + method +
                          Signature(args));
         return false;
