@@ -41,8 +41,8 @@ rt::GameObject& Card(rt::GameObject& root, const std::string& banner) {
 }
 
 rt::Text& Line(rt::GameObject& card, const std::string& name, const std::string& text, int fontSize,
-               float y, rt::Color color = rt::Color::White()) {
-    rt::Text& line = Caption(Centered(card, name, {680, 50}, {0, y}), text, fontSize, color,
+               float y, rt::Color color = rt::Color::White(), float height = 50) {
+    rt::Text& line = Caption(Centered(card, name, {680, height}, {0, y}), text, fontSize, color,
                              rt::TextAnchor::MiddleCenter, kBodyFont);
     line.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
     return line;
@@ -99,7 +99,8 @@ bool SandboxDialogs::ShowPhotoPicker(
     rt::GameObject* root = DialogRoot(kPhotoName);
     if (!root) return false;
     rt::GameObject& card = Card(*root, type == 1 ? "SANDBOX CAMERA" : "SANDBOX GALLERY");
-    Line(card, "Hint", "Drop a PNG or JPEG picture on the window, or type its path:", 26, 100);
+    Line(card, "Hint", "Drop a PNG or JPEG picture on the window, or type its path:", 26, 104,
+         rt::Color::White(), 90);
 
     rt::GameObject& box = Centered(card, "Path", {640, 64}, {0, 16});
     Fill(box, Hex(0xffffff, 0.92f));
