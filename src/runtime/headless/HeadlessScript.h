@@ -37,15 +37,21 @@ struct ScriptError {
 };
 
 // A command added by the game: its name, the check of its arguments (the rest of the line) when
-// the script is read, and what it does when it runs. Both return false with the reason.
+// the line is read, and what it does when it runs. Both return false with the reason.
 struct ScriptExtension {
     std::string name;
     std::function<bool(const std::string& arguments, std::string* whyNot)> check;
     std::function<bool(const std::string& arguments, std::ostream& out, std::string* whyNot)> run;
 };
 
-// The commands of a script; nullopt, with the first bad line, when a line is not a command
-// (neither one of the runtime's nor one of the extensions).
+// The command of one line (numbered from 1); nullopt for a blank or comment line, and for a
+// line that is not a command (neither the runtime's nor one of the extensions), which then
+// sets the reason.
+std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int number,
+                                             std::string* whyNot,
+                                             const std::vector<ScriptExtension>& extensions = {});
+
+// The commands of a script; nullopt, with the first bad line, when a line is not a command.
 std::optional<std::vector<ScriptCommand>> ParseScript(
     std::istream& script, ScriptError* error, const std::vector<ScriptExtension>& extensions = {});
 
