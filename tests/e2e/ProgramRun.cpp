@@ -16,9 +16,14 @@ std::filesystem::path ProgramPath() {
 ProgramRun::ProgramRun(const std::vector<std::string>& arguments,
                        const std::filesystem::path& errFile) {
     int pipeEnds[2];
+    int inputEnds[2];
     if (::pipe(pipeEnds) != 0) return;
+    if (::pipe(inputEnds) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
+        ::dup2(inputEnds[0], STDIN_FILENO);
+        ::close(inputEnds[0]);
+        ::close(inputEnds[1]);
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (err >= 0) ::dup2(err, STDERR_FILENO);
@@ -34,7 +39,17 @@ ProgramRun::ProgramRun(const std::vector<std::string>& arguments,
         ::_exit(127);
     }
     ::close(pipeEnds[1]);
+    ::close(inputEnds[0]);
     out_ = pipeEnds[0];
+    in_ = inputEnds[1];
+}
+
+void ProgramRun::Send(const std::string& lines) {
+    for (size_t sent = 0; in_ >= 0 && sent < lines.size();) {
+        const ssize_t wrote = ::write(in_, lines.data() + sent, lines.size() - sent);
+        if (wrote <= 0) return;
+        sent += static_cast<size_t>(wrote);
+    }
 }
 
 ProgramRun::~ProgramRun() {
@@ -43,6 +58,7 @@ ProgramRun::~ProgramRun() {
         Wait();
     }
     if (out_ >= 0) ::close(out_);
+    if (in_ >= 0) ::close(in_);
 }
 
 bool ProgramRun::ReadLine(std::string& line) {
@@ -65,6 +81,10 @@ void ProgramRun::Kill() {
 }
 
 int ProgramRun::Wait() {
+    if (in_ >= 0) {
+        ::close(in_);  // the end of the live script, for a program that reads one
+        in_ = -1;
+    }
     if (pid_ > 0 && !waited_) {
         ::waitpid(pid_, &status_, 0);
         waited_ = true;

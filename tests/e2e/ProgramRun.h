@@ -13,10 +13,13 @@ namespace e2etest {
 
 class ProgramRun {
   public:
-    // Starts the program with these arguments (standard error goes to errFile).
+    // Starts the program with these arguments (standard error goes to errFile); its standard
+    // input is a pipe that Send writes to.
     ProgramRun(const std::vector<std::string>& arguments, const std::filesystem::path& errFile);
     ~ProgramRun();
 
+    // Writes lines to the program's standard input.
+    void Send(const std::string& lines);
     // The next line of standard output; false at its end.
     bool ReadLine(std::string& line);
     // Sends SIGKILL: the program ends at once, as a phone ends an application.
@@ -26,6 +29,7 @@ class ProgramRun {
 
   private:
     pid_t pid_ = -1;
+    int in_ = -1;
     int out_ = -1;
     std::string buffered_;
     bool waited_ = false;

@@ -103,16 +103,18 @@ TEST_F(PurchasesProgramTest, OnlyAnApprovedPurchaseChangesTheWallet) {
 TEST_F(PurchasesProgramTest, APurchaseKilledBetweenApprovalAndCreditIsCreditedOnceAtTheNextStart) {
     Play(kToLobby);
     {
-        // The store approves at once and answers an hour of game time later; the program is
-        // killed as soon as the approval is shown.
-        e2etest::ProgramRun run(
-            Arguments("wait 20\nstore approve 3600\nbuy egg\nbuy 11kcoins\ndump\nwait 7200\n"),
-            dir_ / "stderr.txt");
+        // Live: game time stands still while the program waits for the next line, so the
+        // approval is on disk and its answer, due on the next frame, not yet delivered when
+        // the program is killed.
+        e2etest::ProgramRun run({"--headless", "--data-dir", data().string(), "--script", "-"},
+                                dir_ / "stderr.txt");
+        run.Send("wait 20\nbuy egg\nbuy 11kcoins\ndump\n");
         std::string line;
         ASSERT_TRUE(run.ReadLine(line)) << StdErr();
         const json dump = json::parse(line);
         EXPECT_EQ(Coins(dump), kStartCoins);
         EXPECT_EQ(dump["purchases"]["pending"], json::array({kCoins, kEgg}));
+        EXPECT_EQ(Undelivered().size(), 2u);
         run.Kill();
         const int status = run.Wait();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << StdErr();
