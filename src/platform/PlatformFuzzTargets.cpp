@@ -1,25 +1,17 @@
 #include "platform/PlatformFuzzTargets.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common/FuzzInvariant.h"
 #include "platform/HostMessage.h"
 #include "platform/sandbox/SandboxPurchaseFile.h"
 
 namespace bingo {
 namespace {
 
-void Require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "fuzz invariant broken: %s\n", what);
-    std::abort();
-}
-
-std::string Text(const uint8_t* data, size_t size) {
-    return std::string(reinterpret_cast<const char*>(data), size);
-}
+using fuzz::Require;
+using fuzz::Text;
 
 }  // namespace
 
