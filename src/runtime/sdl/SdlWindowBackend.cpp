@@ -86,6 +86,12 @@ void SdlWindowBackend::PollEvents(Engine& engine) {
             case SDL_TEXTINPUT:
                 input.typedText += event.text.text;
                 break;
+            case SDL_DROPFILE:
+                if (event.drop.file) {
+                    input.droppedFiles.emplace_back(event.drop.file);
+                    SDL_free(event.drop.file);
+                }
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events too; their mouse copies are dropped.
