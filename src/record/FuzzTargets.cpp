@@ -1,10 +1,9 @@
 #include "record/FuzzTargets.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "common/FuzzInvariant.h"
 #include "engine/CSVManager.h"
 #include "engine/RandTools.h"
 #include "engine/UT_HelperRules.h"
@@ -22,16 +21,8 @@ namespace bingo {
 namespace {
 
 using Keys = RecordPrefKeys;
-
-void Require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "fuzz invariant broken: %s\n", what);
-    std::abort();
-}
-
-std::string Text(const uint8_t* data, size_t size) {
-    return std::string(reinterpret_cast<const char*>(data), size);
-}
+using fuzz::Require;
+using fuzz::Text;
 
 // A fresh game for one input: an empty registry, no log output, a seeded random stream and
 // the stage table.
