@@ -10,18 +10,16 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "e2e/ProgramRun.h"
 #include "record/IOHelper.h"
 
 namespace {
@@ -161,70 +159,26 @@ TEST_F(BingoProgramTest, ANewPlayerPassesTheWelcomeGateOnceAndReachesTheLobby) {
     EXPECT_EQ(PanelsOf(lobby.out), (std::vector<std::string>{"Lobby"}));
 }
 
-// A headless run that goes on in the background until it is killed, as a phone kills an app.
-class RunningGame {
-  public:
-    RunningGame(const fs::path& program, const fs::path& data, const fs::path& script) {
-        // Everything the child needs is made before the fork: it only rewires and executes.
-        std::vector<std::string> args = {program.string(), "--headless", "--data-dir",
-                                         data.string(),    "--script",   script.string()};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (char** entry = environ; *entry; ++entry) {
-            if (!std::string_view(*entry).starts_with("BINGO_DATA_DIR=")) envp.push_back(*entry);
-        }
-        envp.push_back(nullptr);
-        int pipeFds[2];
-        if (::pipe(pipeFds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(pipeFds[1], STDOUT_FILENO);
-            ::close(pipeFds[0]);
-            ::close(pipeFds[1]);
-            ::execve(argv[0], argv.data(), envp.data());
-            ::_exit(127);
-        }
-        ::close(pipeFds[1]);
-        out_ = ::fdopen(pipeFds[0], "r");
-    }
-    ~RunningGame() {
-        if (pid_ > 0) Kill();
-        if (out_) std::fclose(out_);
-    }
-    // The next line the game prints (a script's dump), or "" when it ended first.
-    std::string NextLine() {
-        char* line = nullptr;
-        size_t size = 0;
-        const ssize_t got = out_ ? ::getline(&line, &size, out_) : -1;
-        std::string text = got > 0 ? std::string(line, static_cast<size_t>(got)) : "";
-        std::free(line);
-        return text;
-    }
-    // Kills the game without warning; true when the signal is what ended it.
-    bool Kill() {
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    FILE* out_ = nullptr;
-};
+// Runs the script headless on data and, two seconds of the wall clock after its first dump
+// line, kills the game without warning, as a phone ends an application.
+void KillTwoSecondsAfterItsFirstDump(const fs::path& data, const std::string& script) {
+    const fs::path file = data.parent_path() / "killed-script.txt";
+    std::ofstream(file) << script;
+    e2etest::ProgramRun game({"--headless", "--data-dir", data.string(), "--script", file.string()},
+                             data.parent_path() / "killed-stderr.txt");
+    std::string line;
+    ASSERT_TRUE(game.ReadLine(line));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    game.Kill();
+    const int status = game.Wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it was still running";
+}
 
 TEST_F(BingoProgramTest, NothingThePlayerDidIsLostWhenTheGameIsKilled) {
     const fs::path data = dir_ / "data";
     // Killed two seconds (of the wall clock) after Accept, while the game runs on.
-    {
-        RunningGame game(kProgram, data, Script("wait 6\ntap Content/Accept\ndump\nwait 86400\n"));
-        ASSERT_NE(game.NextLine(), "");
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        ASSERT_TRUE(game.Kill());
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        KillTwoSecondsAfterItsFirstDump(data, "wait 6\ntap Content/Accept\ndump\nwait 86400\n"));
     std::ifstream prefsFile(data / "Preferences.json");
     const auto prefs = nlohmann::json::parse(prefsFile, nullptr, false);
     ASSERT_TRUE(prefs.is_object()) << "the preferences are on disk";
@@ -251,12 +205,7 @@ TEST_F(BingoProgramTest, NothingThePlayerDidIsLostWhenTheGameIsKilled) {
     seeded.jackpotCurrentAward[2] = 2500;  // stage 3: a pool no restart can make again
     seeded.jackpotCountDownCounter[2] = 3;
     ASSERT_TRUE(bingo::IOHelper::SetData((data / "Record" / "GameData.sav").string(), seeded));
-    {
-        RunningGame game(kProgram, data, Script("wait 20\ndump\nwait 86400\n"));
-        ASSERT_NE(game.NextLine(), "");
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        ASSERT_TRUE(game.Kill());
-    }
+    ASSERT_NO_FATAL_FAILURE(KillTwoSecondsAfterItsFirstDump(data, "wait 20\ndump\nwait 86400\n"));
     const auto later =
         bingo::IOHelper::GetData((data / "Record" / "GameData.sav").string(), &whyNot);
     ASSERT_TRUE(later && later->wallet) << whyNot;
