@@ -40,7 +40,7 @@ struct PrefMeaning {
     static constexpr bool CallInterval(float seconds) {
         for (const float speed : {SysDefine::HatchIntervalTime_0, SysDefine::HatchIntervalTime_1,
                                   SysDefine::HatchIntervalTime_2, SysDefine::HatchIntervalTime_3}) {
-            if (!(seconds < speed) && !(seconds > speed)) return true;
+            if (seconds == speed) return true;
         }
         return false;
     }
