@@ -182,6 +182,14 @@ bool RecordManager::RecordChanged() const {
     return recordLoaded_ && (!m_kCashAssetOnDisk || !(*m_kCashAssetOnDisk == m_kCashAsset));
 }
 
+bool RecordManager::OnlyJackpotPoolsChanged() const {
+    if (!RecordChanged() || !m_kCashAssetOnDisk) return false;
+    CashAsset withDiskPools = m_kCashAsset;
+    withDiskPools.jackpotCurrentAward = m_kCashAssetOnDisk->jackpotCurrentAward;
+    withDiskPools.jackpotCountDownCounter = m_kCashAssetOnDisk->jackpotCountDownCounter;
+    return withDiskPools == *m_kCashAssetOnDisk;
+}
+
 bool RecordManager::WriteConfig() {
     configWriteRequested_ = false;
     return rt::Prefs().Save();

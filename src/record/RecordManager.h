@@ -45,6 +45,9 @@ class RecordManager {
     // Whether the wallet differs from the one the save file holds (as last read or written);
     // false while the file may not be written.
     bool RecordChanged() const;
+    // Whether the only difference from the save file is the jackpot pools' own ticking, which
+    // changes the wallet every second and is worth little if lost.
+    bool OnlyJackpotPoolsChanged() const;
     // Asks the preference store to save to disk.
     bool WriteConfig();
     // Asks for a preference save on the next frame (the record saver makes it); any number of

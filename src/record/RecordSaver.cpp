@@ -13,19 +13,28 @@ void RecordSaver::Update() {
 
     if (!record.RecordChanged()) {
         dueAt_.reset();
+        pendingPoolsOnly_ = false;
         retryDelay_ = kGatherSeconds;
         return;
     }
     // Real time since start-up: the wall clock's pace in a window, and headless runs (which
     // step game time faster than the wall clock) save sooner, never later.
     const double now = GetEngine().GetClock().RealtimeSinceStartup();
+    const bool poolsOnly = record.OnlyJackpotPoolsChanged();
     if (!dueAt_) {
-        dueAt_ = now + kGatherSeconds;
+        dueAt_ = now + (poolsOnly ? kPoolTickSeconds : kGatherSeconds);
+        pendingPoolsOnly_ = poolsOnly;
         return;
+    }
+    if (pendingPoolsOnly_ && !poolsOnly) {
+        // What the player earned does not wait for the pools.
+        dueAt_ = std::min(*dueAt_, now + kGatherSeconds);
+        pendingPoolsOnly_ = false;
     }
     if (now < *dueAt_) return;
     if (record.WriteRecord()) {
         dueAt_.reset();
+        pendingPoolsOnly_ = false;
         retryDelay_ = kGatherSeconds;
         return;
     }

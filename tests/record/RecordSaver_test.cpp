@@ -95,6 +95,21 @@ TEST_F(RecordSaverTest, ABurstOfChangesIsOneWriteWithinASecondOfTheFirst) {
     EXPECT_EQ(onDisk->wallet->GetPuzzleCardData(3), "2,1");
 }
 
+TEST_F(RecordSaverTest, TheJackpotPoolsAloneAreWrittenRarelyButAnEarningIsNot) {
+    Record().ReadRecord();
+    RunSeconds(2);
+    ASSERT_EQ(files->saves, 1);
+    Wallet().jackpotCurrentAward[2] += 5;
+    RunSeconds(5);
+    EXPECT_EQ(files->saves, 1) << "the pools' ticking waits";
+    Wallet().AddCoin(30);
+    RunSeconds(1);
+    EXPECT_EQ(files->saves, 2) << "an earning is on disk within a second, pools and all";
+    Wallet().jackpotCountDownCounter[2] -= 1;
+    RunSeconds(bingo::RecordSaver::kPoolTickSeconds + 1);
+    EXPECT_EQ(files->saves, 3) << "the pools are still written now and then";
+}
+
 TEST_F(RecordSaverTest, AWriteAtOnceLeavesNothingPending) {
     Record().ReadRecord();
     RunSeconds(2);
