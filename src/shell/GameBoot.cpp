@@ -1,5 +1,6 @@
 #include "shell/GameBoot.h"
 
+#include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/net/HttpGet.h"
@@ -7,6 +8,8 @@
 #include "shell/UIManager.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
+#include "shop/IAP.h"
+#include "shop/ShopScriptCommands.h"
 
 namespace bingo {
 
@@ -18,6 +21,11 @@ void BootGame(rt::Engine& engine) {
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
 }
 
+void AddGameScriptCommands(rt::HeadlessRunner& runner) {
+    AddSandboxScriptCommands(runner);
+    AddShopScriptCommands(runner);
+}
+
 nlohmann::json DumpState() {
     nlohmann::json state;
     state["panels"] = UIManager::Instance().PanelStackNames();
@@ -25,6 +33,11 @@ nlohmann::json DumpState() {
     const CashAsset& wallet = record.GetCashAsset();
     state["wallet"] = {{"Coin", wallet.Coin()}, {"Chips", wallet.Chips()}, {"Keys", wallet.Keys()}};
     state["level"] = record.Level();
+    const IAP* iap = IAP::Find();
+    state["purchases"] = {
+        {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
+        {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
+        {"owed", wallet.OwedPurchases}};
     return state;
 }
 
