@@ -1,9 +1,14 @@
 #include "shell/GameBoot.h"
 
 #include "record/RecordManager.h"
+#include "round/BetTemplate.h"
+#include "round/PowerupsTemplate.h"
 #include "runtime/core/Engine.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
+#include "shell/DialogTemplates.h"
+#include "shell/LobbyTemplate.h"
+#include "shell/TopBarTemplate.h"
 #include "shell/UIManager.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
@@ -13,6 +18,11 @@ namespace bingo {
 void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterDialogTemplates(engine.GetTemplates());
+    RegisterTopBarTemplate(engine.GetTemplates());
+    RegisterLobbyTemplate(engine.GetTemplates());
+    RegisterBetTemplate(engine.GetTemplates());
+    RegisterPowerupsTemplate(engine.GetTemplates());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });

@@ -10,7 +10,6 @@
 #include "shell/startup/LC_LoadingAnim.h"
 #include "shell/startup/LoadingAnimations.h"
 #include "shell/startup/LoadingPanel.h"
-#include "shell/startup/LobbyPanel.h"
 #include "shell/startup/UiKit.h"
 #include "shell/startup/WelcomeUICtrl.h"
 #include "shell/widgets/PointController.h"
@@ -80,20 +79,6 @@ void BuildLoadingPanel(rt::GameObject& root) {
     panel.uiImgProcessBar = rt::Ref<rt::Image>(&fillImage);
 }
 
-rt::Button& MakeButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                       rt::Vec2 position, const std::string& sprite, const std::string& label,
-                       int fontSize) {
-    rt::GameObject& object = Centered(parent, name, size, position);
-    rt::Image& image = Picture(object, sprite);
-    rt::Button& button = object.AddComponent<rt::Button>();
-    button.SetTargetGraphic(&image);
-    if (!label.empty()) {
-        Caption(Stretched(object, "Label"), label, fontSize, rt::Color::White(),
-                rt::TextAnchor::MiddleCenter, kBodyFont);
-    }
-    return button;
-}
-
 void BuildWelcomeGate(rt::GameObject& root) {
     root.Transform().StretchToParent();
     // The dimmed backdrop takes every touch that misses the card.
@@ -108,27 +93,16 @@ void BuildWelcomeGate(rt::GameObject& root) {
                 "and Privacy Policy. By tapping Accept you agree to both.",
                 24, Hex(0xe9e0ff), rt::TextAnchor::MiddleCenter, kBodyFont);
     body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
-    MakeButton(content, "Terms", {220, 60}, {-130, -46}, "UI/Welcome/button_link",
-               "Terms of Service", 20);
-    MakeButton(content, "privacy", {220, 60}, {130, -46}, "UI/Welcome/button_link",
-               "Privacy Policy", 20);
-    MakeButton(content, "Accept", {300, 90}, {0, -160}, "UI/Welcome/button_accept", "Accept", 34);
-    MakeButton(content, "Close", {70, 70}, {338, 218}, "UI/Welcome/button_close", "", 0);
+    PictureButton(content, "Terms", {220, 60}, {-130, -46}, "UI/Welcome/button_link",
+                  "Terms of Service", 20);
+    PictureButton(content, "privacy", {220, 60}, {130, -46}, "UI/Welcome/button_link",
+                  "Privacy Policy", 20);
+    PictureButton(content, "Accept", {300, 90}, {0, -160}, "UI/Welcome/button_accept", "Accept",
+                  34);
+    PictureButton(content, "Close", {70, 70}, {338, 218}, "UI/Welcome/button_close", "", 0);
     AddWelcomeContentAnimation(content);
 
     root.AddComponent<WelcomeUICtrl>();
-}
-
-void BuildLobbyPanel(rt::GameObject& root) {
-    root.Transform().StretchToParent();
-    root.AddComponent<rt::CanvasGroup>();
-    Picture(Stretched(root, "Background"), "UI/Lobby/background");
-    rt::GameObject& ribbon = Centered(root, "Title", {560, 120}, {0, 250});
-    Picture(ribbon, "UI/Common/title_ribbon");
-    Caption(Centered(ribbon, "Label", {420, 64}, {0, 4}), "Lobby", 46);
-    Caption(Centered(root, "Subtitle", {900, 60}, {0, 120}), settings::kProductName, 40,
-            Hex(0xffe9a8));
-    root.AddComponent<LobbyPanel>();
 }
 
 }  // namespace
@@ -136,7 +110,6 @@ void BuildLobbyPanel(rt::GameObject& root) {
 void RegisterStartupTemplates(rt::Templates& templates) {
     templates.Register("Prefabs/LoadingPanel", "LoadingPanel", BuildLoadingPanel);
     templates.Register(WelcomeUICtrl::resPath, "WelcomeUI", BuildWelcomeGate);
-    templates.Register("Prefabs/LobbyPanel", "LobbyPanel", BuildLobbyPanel);
 }
 
 }  // namespace bingo

@@ -1,6 +1,8 @@
 #include "shell/startup/UiKit.h"
 
 #include "runtime/core/Scene.h"
+#include "shell/widgets/PressScale.h"
+#include "shell/widgets/TextShadow.h"
 
 namespace bingo::uikit {
 
@@ -40,6 +42,39 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
     caption.SetRaycastTarget(false);
     caption.SetText(text);
     return caption;
+}
+
+rt::Button& PictureButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                          rt::Vec2 position, const std::string& sprite, const std::string& label,
+                          int fontSize) {
+    rt::GameObject& object = Centered(parent, name, size, position);
+    rt::Image& image = Picture(object, sprite);
+    rt::Button& button = object.AddComponent<rt::Button>();
+    button.SetTargetGraphic(&image);
+    if (!label.empty()) {
+        Caption(Stretched(object, "Label"), label, fontSize, rt::Color::White(),
+                rt::TextAnchor::MiddleCenter, kBodyFont);
+    }
+    return button;
+}
+
+rt::Button& GameButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                       rt::Vec2 position, const std::string& sprite) {
+    rt::Button& button = PictureButton(parent, name, size, position, sprite);
+    button.GetGameObject().AddComponent<PressScale>();
+    return button;
+}
+
+rt::Text& ShadowCaption(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                        rt::Vec2 position, const std::string& text, int fontSize, rt::Color color,
+                        const char* font) {
+    rt::GameObject& object = Centered(parent, name, size, position);
+    rt::Text& shadow = Caption(Centered(object, "Shadow", size, {0, -2}), text, fontSize,
+                               Hex(0x28103c, 0.85f), rt::TextAnchor::MiddleCenter, font);
+    rt::Text& face = Caption(Stretched(object, "Face"), text, fontSize, color,
+                             rt::TextAnchor::MiddleCenter, font);
+    face.GetGameObject().AddComponent<TextShadow>().shadow = rt::Ref<rt::Text>(&shadow);
+    return face;
 }
 
 rt::Color Hex(unsigned rgb, float alpha) {

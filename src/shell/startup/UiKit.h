@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "runtime/core/Behaviour.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Math.h"
+#include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/TextAnchor.h"
@@ -30,6 +32,28 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
                   rt::Color color = rt::Color::White(),
                   rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
                   const char* font = kDisplayFont);
+
+// A button showing a picture, with an optional caption "Label" in the body font.
+rt::Button& PictureButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                          rt::Vec2 position, const std::string& sprite,
+                          const std::string& label = {}, int fontSize = 0);
+
+// A picture button that sinks while pressed (the buttons of the lobby and the round's dialogs).
+rt::Button& GameButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                       rt::Vec2 position, const std::string& sprite);
+// A caption ("Face") with a dark copy of itself 2 px lower ("Shadow") that follows its words,
+// for words on busy pictures; returns the face.
+rt::Text& ShadowCaption(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                        rt::Vec2 position, const std::string& text, int fontSize,
+                        rt::Color color = rt::Color::White(), const char* font = kDisplayFont);
+
+// Calls owner's method on every click, while owner lives.
+template <class T>
+void OnTap(rt::Button& button, T& owner, void (T::*method)()) {
+    button.onClick.AddListener([ref = rt::Ref<T>(&owner), method] {
+        if (T* live = ref.Get()) (live->*method)();
+    });
+}
 
 rt::Color Hex(unsigned rgb, float alpha = 1.0f);
 
