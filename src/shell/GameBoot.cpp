@@ -1,5 +1,6 @@
 #include "shell/GameBoot.h"
 
+#include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/RecordManager.h"
 #include "round/BetTemplate.h"
 #include "round/PowerupsTemplate.h"
@@ -12,6 +13,8 @@
 #include "shell/UIManager.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
+#include "shop/IAP.h"
+#include "shop/ShopScriptCommands.h"
 
 namespace bingo {
 
@@ -28,6 +31,11 @@ void BootGame(rt::Engine& engine) {
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
 }
 
+void AddGameScriptCommands(rt::HeadlessRunner& runner) {
+    AddSandboxScriptCommands(runner);
+    AddShopScriptCommands(runner);
+}
+
 nlohmann::json DumpState() {
     nlohmann::json state;
     state["panels"] = UIManager::Instance().PanelStackNames();
@@ -35,6 +43,11 @@ nlohmann::json DumpState() {
     const CashAsset& wallet = record.GetCashAsset();
     state["wallet"] = {{"Coin", wallet.Coin()}, {"Chips", wallet.Chips()}, {"Keys", wallet.Keys()}};
     state["level"] = record.Level();
+    const IAP* iap = IAP::Find();
+    state["purchases"] = {
+        {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
+        {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
+        {"owed", wallet.OwedPurchases}};
     return state;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shell/widgets/CenterOnChild.h"
+#include "shop/IAP.h"
 
 namespace bingo {
 namespace {
@@ -38,6 +39,11 @@ void LobbyPanel::Awake() {
 
 TopBar* LobbyPanel::GetTopBar() const {
     return topBar_.Get();
+}
+
+void LobbyPanel::Start() {
+    // Every new lobby starts the purchases, or asks the store again for undelivered ones.
+    if (IAP* iap = IAP::Instance()) iap->Init();
 }
 
 StageCardItem* LobbyPanel::Item(int32_t stage) const {

@@ -61,6 +61,7 @@ class LobbyPanel : public BasePanel {
 
   protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
 

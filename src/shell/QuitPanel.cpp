@@ -1,6 +1,6 @@
 #include "shell/QuitPanel.h"
 
-#include "runtime/core/Engine.h"
+#include "platform/CallAndroid.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 
@@ -8,7 +8,8 @@ namespace bingo {
 
 void QuitPanel::OnClickYesBtn() {
     if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayClickEffect();
-    GetEngine().RequestQuit();
+    // Through the host: the preferences are saved first, then the game ends.
+    if (CallAndroid* bridge = CallAndroid::Instance()) bridge->QuitGame();
 }
 
 void QuitPanel::OnClickNoBtn() {

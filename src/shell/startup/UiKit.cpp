@@ -44,9 +44,9 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
     return caption;
 }
 
-rt::Button& PictureButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                          rt::Vec2 position, const std::string& sprite, const std::string& label,
-                          int fontSize) {
+rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                   rt::Vec2 position, const std::string& sprite, const std::string& label,
+                   int fontSize) {
     rt::GameObject& object = Centered(parent, name, size, position);
     rt::Image& image = Picture(object, sprite);
     rt::Button& button = object.AddComponent<rt::Button>();
@@ -60,7 +60,7 @@ rt::Button& PictureButton(rt::GameObject& parent, const std::string& name, rt::V
 
 rt::Button& GameButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
                        rt::Vec2 position, const std::string& sprite) {
-    rt::Button& button = PictureButton(parent, name, size, position, sprite);
+    rt::Button& button = Button(parent, name, size, position, sprite, {}, 0);
     button.GetGameObject().AddComponent<PressScale>();
     return button;
 }

@@ -33,10 +33,10 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
                   rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
                   const char* font = kDisplayFont);
 
-// A button showing a picture, with an optional caption "Label" in the body font.
-rt::Button& PictureButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                          rt::Vec2 position, const std::string& sprite,
-                          const std::string& label = {}, int fontSize = 0);
+// A pressable picture centred in its parent, with its label (if any) in the child "Label".
+rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                   rt::Vec2 position, const std::string& sprite, const std::string& label,
+                   int fontSize);
 
 // A picture button that sinks while pressed (the buttons of the lobby and the round's dialogs).
 rt::Button& GameButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,

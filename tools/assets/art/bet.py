@@ -2,8 +2,8 @@
 the jackpot item and the puzzle and total rows."""
 import glyphs
 from objects import chip, jigsaw
-from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, RED, darker, lighter
-from shapes import glow, gold_card, header_band, icon_path, round_button, rounded_star_path, sparkle, well
+from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, RED, darker
+from shapes import dialog_card, glow, icon_path, round_icon_button, rounded_star_path, sparkle, well
 from svg import Svg
 
 PANEL_SIZE = (1000, 560)
@@ -26,12 +26,9 @@ def panel():
     w, h = PANEL_SIZE
     svg = Svg(w, h)
     x, y, cw, ch = PANEL_CARD
-    gold_card(svg, x, y, cw, ch, 40)
-    header_band(svg, x + 6, y + 6, cw - 12, PANEL_HEADER, 34)
+    dialog_card(svg, x, y, cw, ch, 40, PANEL_HEADER)
     for sx, sy, sw, sh in PANEL_SECTIONS:
         well(svg, sx, sy, sw, sh, 26, opacity=0.22)
-    for sx, sy, s in [(x + 34, y + 30, 10), (x + cw - 40, y + 60, 8)]:
-        sparkle(svg, sx, sy, s, opacity=0.9)
     return svg
 
 
@@ -47,9 +44,7 @@ def value_well():
 
 def step_button(sign, enabled):
     s = STEP_SIZE
-    svg = Svg(s, s)
-    base = (GREEN if sign == "plus" else RED) if enabled else "#8a8498"
-    round_button(svg, s / 2, s / 2 - 2, s / 2 - 4, base)
+    svg = round_icon_button(s, (GREEN if sign == "plus" else RED) if enabled else "#8a8498")
     if sign == "plus":
         d = glyphs.plus_shape(s / 2, s / 2 - 2, 18, arm=0.3)
     else:
