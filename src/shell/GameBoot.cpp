@@ -1,8 +1,11 @@
 #include "shell/GameBoot.h"
 
+#include "engine/GameManager.h"
 #include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/RecordManager.h"
+#include "round/BetPanel.h"
 #include "round/BetTemplate.h"
+#include "round/PowerupsPanel.h"
 #include "round/PowerupsTemplate.h"
 #include "runtime/core/Engine.h"
 #include "runtime/net/HttpGet.h"
@@ -17,6 +20,44 @@
 #include "shop/ShopScriptCommands.h"
 
 namespace bingo {
+namespace {
+
+nlohmann::json KindNames(const std::vector<ObjectType>& kinds) {
+    nlohmann::json names = nlohmann::json::array();
+    for (ObjectType kind : kinds) names.push_back(ObjectTypeName(kind));
+    return names;
+}
+
+// The round being chosen: the stage, the bet and cards (as the bet screen shows them while it
+// is open), what the round will cost, the powerups waiting for it, and the powerups screen's
+// bags.
+void DumpChoice(nlohmann::json& state) {
+    const GameManager& round = GameManager::Instance();
+    UIManager& stack = UIManager::Instance();
+    int32_t bet = round.BetPerCard;
+    int32_t cards = round.PlayCardNum;
+    if (const auto* screen = dynamic_cast<BetPanel*>(stack.PanelOnStack(UIPanelType::Bet))) {
+        bet = screen->BetNumSelect();
+        cards = screen->CardNumSelect();
+    }
+    state["choice"] = {{"stage", round.StageIndex},
+                       {"betPerCard", bet},
+                       {"cards", cards},
+                       {"betNeedChips", round.BetNeedChips},
+                       {"unlockMega", round.UnlockMega},
+                       {"jigsawPerCard", round.JigsawNum}};
+    state["powerups"] = KindNames(round.m_powerups);
+    if (const auto* screen =
+            dynamic_cast<PowerupsPanel*>(stack.PanelOnStack(UIPanelType::Powerups))) {
+        nlohmann::json bags = nlohmann::json::array();
+        for (const auto& bag : screen->PaperBags()) {
+            bags.push_back(KindNames({bag.type0, bag.type1, bag.type2}));
+        }
+        state["bags"] = {{"list", bags}, {"shown", screen->CurrentPaperBagIndex()}};
+    }
+}
+
+}  // namespace
 
 void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
@@ -48,6 +89,7 @@ nlohmann::json DumpState() {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
+    DumpChoice(state);
     return state;
 }
 

@@ -271,6 +271,14 @@ BasePanel* UIManager::TopPanel() const {
     return panelStack.empty() ? nullptr : Live(panelStack.back().panel);
 }
 
+BasePanel* UIManager::PanelOnStack(UIPanelType panelType) const {
+    for (const auto& entry : panelStack) {
+        if (entry.type != panelType) continue;
+        if (BasePanel* panel = Live(entry.panel)) return panel;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> UIManager::PanelStackNames() const {
     std::vector<std::string> names;
     names.reserve(panelStack.size());
