@@ -198,6 +198,8 @@ void LobbyPanel::CheckShowRatePanel() {
     if (record.Level() < kRateMinLevel) return;
     if (TimeHelper::GetDayTime(TimeHelperType::Intall_Self_Time) < kRateMinDays) return;
     if (record.RateState() == 2) {
+        // The reward stays owed until the chip gift can hand it over.
+        if (!IsPanelReady(UIPanelType::ReceivePanel)) return;
         UIManager::Instance().OpenReciveRewardPanel(FloatPair{0, kRateRewardChips});
         record.SetRateState(1);
     } else if (record.RateState() == 0 && record.RateLevel() < record.Level()) {
