@@ -161,12 +161,20 @@ void TopBar::Show(Counter counter, uint64_t value) {
     shown_[counter] = value;
     rt::Text* text = CounterText(counter);
     if (!text) return;
-    // The shortest step that fits the well: grouped, then thousands, millions and so on.
+    // Grouped when it fits the well; else in the amount's own unit (at most three digits before
+    // the point: "2.1B"), or a larger one should even that be too wide.
     const float room = text->Transform().Size().x;
-    std::string shown;
-    for (int step = 0; step <= kCompactNumberSteps; ++step) {
-        shown = CompactNumber(value, step);
-        if (text->MeasureWidth(shown) <= room) break;
+    std::string shown = CompactNumber(value, 0);
+    if (text->MeasureWidth(shown) > room) {
+        int step = 1;
+        for (uint64_t rest = value / 1000; rest >= 1000 && step < kCompactNumberSteps;
+             rest /= 1000) {
+            ++step;
+        }
+        for (shown = CompactNumber(value, step);
+             text->MeasureWidth(shown) > room && step < kCompactNumberSteps;) {
+            shown = CompactNumber(value, ++step);
+        }
     }
     text->SetText(shown);
 }

@@ -12,16 +12,27 @@
 namespace bingo {
 
 void CenterOnChild::Awake() {
+    Prepare();
+}
+
+void CenterOnChild::Start() {
+    // Parts set after the widget was added (in code rather than in a template) count too.
+    Prepare();
+}
+
+bool CenterOnChild::Prepare() {
+    if (ready_) return true;
     auto* scroll = GetGameObject().GetComponent<rt::ScrollRect>();
-    if (!scroll) {
-        rt::Log::Error("CenterOnChild: " + GetGameObject().Name() + " has no scroll view");
-        return;
-    }
     rt::GridLayoutGroup* layout = grid.Get();
     rt::RectTransform* strip = Content();
-    if (!layout || !strip) {
-        rt::Log::Error("CenterOnChild: " + GetGameObject().Name() + " has no grid layout");
-        return;
+    if (!scroll || !layout || !strip) {
+        if (!reported_ && tried_) {
+            reported_ = true;
+            rt::Log::Error("CenterOnChild: " + GetGameObject().Name() +
+                           (scroll ? " has no grid layout" : " has no scroll view"));
+        }
+        tried_ = true;
+        return false;
     }
     scroll->SetMovementType(rt::ScrollRect::MovementType::Clamped);
     scroll->SetInertia(false);
@@ -35,6 +46,7 @@ void CenterOnChild::Awake() {
         childrenPos_.push_back(-static_cast<float>(step) * w);
     }
     ready_ = true;
+    return true;
 }
 
 rt::RectTransform* CenterOnChild::Content() const {
@@ -93,12 +105,12 @@ void CenterOnChild::OnBeginDrag(rt::PointerEventData&) {
 }
 
 void CenterOnChild::OnEndDrag(rt::PointerEventData&) {
-    if (!ready_ || childrenPos_.empty()) return;
+    if (!Prepare() || childrenPos_.empty()) return;
     Glide(NearestIndex(), false);
 }
 
 void CenterOnChild::OnScroll(rt::PointerEventData& eventData) {
-    if (!ready_ || centering_ || childrenPos_.size() < 3) return;
+    if (!Prepare() || centering_ || childrenPos_.size() < 3) return;
     const rt::Vec2 delta = eventData.scrollDelta;
     // Turning the wheel down, or right, shows the next cell.
     const float turn = delta.x != 0 ? delta.x : -delta.y;
@@ -111,7 +123,7 @@ void CenterOnChild::OnScroll(rt::PointerEventData& eventData) {
 }
 
 void CenterOnChild::ScrollTo(int index) {
-    if (!ready_ || index < 0 || index >= static_cast<int>(childrenPos_.size()) || centering_) {
+    if (!Prepare() || index < 0 || index >= static_cast<int>(childrenPos_.size()) || centering_) {
         return;
     }
     Glide(index, true);
@@ -119,7 +131,7 @@ void CenterOnChild::ScrollTo(int index) {
 
 void CenterOnChild::LocationTo(int index) {
     rt::RectTransform* strip = Content();
-    if (!ready_ || !strip || index < 0 || index >= static_cast<int>(childrenPos_.size()) ||
+    if (!Prepare() || !strip || index < 0 || index >= static_cast<int>(childrenPos_.size()) ||
         centering_) {
         return;
     }

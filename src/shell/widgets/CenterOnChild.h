@@ -50,8 +50,12 @@ class CenterOnChild : public rt::Behaviour,
 
   protected:
     void Awake() override;
+    void Start() override;
 
   private:
+    // Reads the strip's parts and computes the places, once they are all there; a part still
+    // missing after the first try (at creation) is logged once.
+    bool Prepare();
     rt::RectTransform* Content() const;
     float ContentX() const;
     void Glide(int index, bool tellAtEnd);
@@ -59,6 +63,8 @@ class CenterOnChild : public rt::Behaviour,
     std::vector<float> childrenPos_;
     bool centering_ = false;
     bool ready_ = false;
+    bool tried_ = false;
+    bool reported_ = false;
     rt::TweenRef glide_;
 };
 
