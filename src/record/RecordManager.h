@@ -9,6 +9,7 @@
 #include <string>
 
 #include "record/CashAsset.h"
+#include "record/OperationQueue.h"
 
 namespace bingo {
 
@@ -33,9 +34,15 @@ class RecordManager {
     // Resets the wallet and replaces it with the one in the save file; an unreadable file is
     // moved aside and the last good copy, or else the new player's wallet, is used.
     void ReadRecord();
-    // Writes the wallet to the save file atomically. Refused (false, logged) until ReadRecord
-    // has run, so a write never replaces a file that has not been read.
+    // Writes the wallet, with the level ladder, to the save file atomically. Refused (false,
+    // logged) until ReadRecord has run, so a write never replaces a file that has not been read.
     bool WriteRecord();
+    // While held, WriteRecord writes nothing and answers true (the simulator plays thousands
+    // of rounds in memory and writes once at the end).
+    void HoldWrites(bool held) { writesHeld_ = held; }
+    // The write of an award at the moment it is decided: the save file first (wallet and level
+    // ladder in one atomic write), then the preferences.
+    bool SaveAwards();
     // Asks the preference store to save to disk.
     bool WriteConfig();
     // Writes the selected skin and the 24 ownership flags; flushes the store when bForce.
@@ -135,6 +142,20 @@ class RecordManager {
     // Pays the jackpot of stage index + 1 into the chips and restarts it; 0 without a jackpot.
     uint64_t JACKPOT_Accept(int32_t index);
 
+    // ---- Level ladder and puzzles ---------------------------------------------------------------
+    // The level-up check: once the counted rounds reach the next level's need, climbs one
+    // level, pays its coins and chips and saves them with the new level in one write, then
+    // queues the level-up screen, which only shows what was paid. One check climbs one level.
+    void CheckUpgrageProcess();
+    // Marks the stage's puzzle paid, adds its chips and queues its screen; the caller saves.
+    void CompletePuzzles(int32_t stageIndex, uint64_t awardNum);
+
+    // ---- Award queue --------------------------------------------------------------------------
+    OperationQueue& AwardOperationQueue() { return _awardOperationQueue; }
+    // One step of the award queue.
+    void CheckOperationQueue() { _awardOperationQueue.Update(); }
+    void SetOperationQueuePause(bool bPause) { _awardOperationQueue.SetPause(bPause); }
+
     // ---- Plain fields ---------------------------------------------------------------------------
     // Set by the loading screen when it hands over to the lobby; not persisted.
     bool EnterFromLoading = false;
@@ -154,6 +175,9 @@ class RecordManager {
     std::array<bool, kSkinCount> SkinData{};
 
   private:
+    // Takes the level ladder the save file carries, when it carries one.
+    void AdoptSavedLadder();
+
     CashAsset m_kCashAsset;
     int32_t m_uiExp = 0;
     int32_t m_iLevel = 1;
@@ -178,7 +202,9 @@ class RecordManager {
     int32_t _rateState = 0;
     int32_t _rateLevel = 0;
     int32_t _upgradeProcess = 0;
+    OperationQueue _awardOperationQueue;
     bool recordLoaded_ = false;
+    bool writesHeld_ = false;
 };
 
 }  // namespace bingo

@@ -33,12 +33,15 @@ bool PlayerFolder::Open(const std::filesystem::path& dir, std::string* whyNot) {
     record.Init();
     record.ReadConfig();
     record.ReadRecord();
+    // The rounds play in memory; Close writes both stores once.
     rt::Prefs().HoldSaves(true);
+    record.HoldWrites(true);
     return true;
 }
 
 bool PlayerFolder::Close() {
     rt::Prefs().HoldSaves(false);
+    bingo::RecordManager::Instance().HoldWrites(false);
     const bool prefsSaved = rt::Prefs().Save();
     const bool recordSaved = bingo::RecordManager::Instance().WriteRecord();
     return prefsSaved && recordSaved;

@@ -28,6 +28,7 @@ void SimRun::Play(std::ostream* trace) {
         chipsBought_ += result.chipsBought;
         coinsWon_ += result.coinsWon;
         expWon_ += result.expWon;
+        puzzlePieces_ += result.puzzlePieces;
         if (trace) *trace << TraceLine(n, result).dump() << '\n';
     }
     seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -47,6 +48,9 @@ nlohmann::ordered_json SimRun::TraceLine(int64_t roundNumber,
     line["plannedBingos"] = r.plannedBingos;
     line["bingos"] = r.bingos;
     line["chipsPaid"] = r.chipsPaid;
+    line["coinsWon"] = r.coinsWon;
+    line["expWon"] = r.expWon;
+    line["puzzlePieces"] = r.puzzlePieces;
     line["playCards"] = r.playCards;
     line["hitCards"] = r.hitCards;
     line["warnings"] = roundWarnings_;
@@ -69,6 +73,7 @@ nlohmann::ordered_json SimRun::Summary() const {
     summary["chipsBought"] = chipsBought_;
     summary["coinsWon"] = coinsWon_;
     summary["expWon"] = expWon_;
+    summary["puzzlePieces"] = puzzlePieces_;
     nlohmann::ordered_json warnings = nlohmann::ordered_json::object();
     for (const auto& [text, count] : warningCounts_) warnings[text] = count;
     summary["warnings"] = warnings;
@@ -86,10 +91,11 @@ std::string SimRun::Text() const {
     text += line;
     text += "cards by lines: " + summary["bingoCountDistribution"].dump() + "\n";
     std::snprintf(line, sizeof line,
-                  "chips staked %lld, paid %lld, bought %lld; coins won %lld; experience %lld\n",
+                  "chips staked %lld, paid %lld, bought %lld; coins won %lld; experience %lld; "
+                  "puzzle pieces %lld\n",
                   static_cast<long long>(chipsStaked_), static_cast<long long>(chipsPaid_),
                   static_cast<long long>(chipsBought_), static_cast<long long>(coinsWon_),
-                  static_cast<long long>(expWon_));
+                  static_cast<long long>(expWon_), static_cast<long long>(puzzlePieces_));
     text += line;
     text += "warnings: " + summary["warnings"].dump() + "\n";
     std::snprintf(line, sizeof line, "%.0f rounds per second\n",

@@ -47,6 +47,7 @@ class SimRun {
     int64_t chipsBought_ = 0;
     int64_t coinsWon_ = 0;
     int64_t expWon_ = 0;
+    int64_t puzzlePieces_ = 0;
     double seconds_ = 0;
 };
 
