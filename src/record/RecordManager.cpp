@@ -470,6 +470,9 @@ void RecordManager::CompletePuzzles(int32_t stageIndex, uint64_t awardNum) {
     if (slot < 0 || static_cast<size_t>(slot) >= m_kCashAsset.PuzzleCardAwardYet.size()) return;
     m_kCashAsset.PuzzleCardAwardYet[static_cast<size_t>(slot)] = true;
     m_kCashAsset.SetChips(m_kCashAsset.Chips() + awardNum);
+}
+
+void RecordManager::QueuePuzzlesAward(uint64_t awardNum) {
     _awardOperationQueue.PutIn(std::make_unique<OperationItemPuzzles>(awardNum));
 }
 

@@ -147,11 +147,15 @@ class RecordManager {
     // level, pays its coins and chips and saves them with the new level in one write, then
     // queues the level-up screen, which only shows what was paid. One check climbs one level.
     void CheckUpgrageProcess();
-    // Marks the stage's puzzle paid, adds its chips and queues its screen; the caller saves.
+    // Marks the stage's puzzle paid and adds its chips; the caller saves. Its screen is queued
+    // by the summary when the last piece lands (QueuePuzzlesAward), so the screens keep the
+    // order in which the player sees their awards arrive.
     void CompletePuzzles(int32_t stageIndex, uint64_t awardNum);
+    void QueuePuzzlesAward(uint64_t awardNum);
 
     // ---- Award queue --------------------------------------------------------------------------
     OperationQueue& AwardOperationQueue() { return _awardOperationQueue; }
+    const OperationQueue& AwardOperationQueue() const { return _awardOperationQueue; }
     // One step of the award queue.
     void CheckOperationQueue() { _awardOperationQueue.Update(); }
     void SetOperationQueuePause(bool bPause) { _awardOperationQueue.SetPause(bPause); }

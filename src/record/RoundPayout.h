@@ -38,7 +38,8 @@ class RoundPayout {
         // The stage's stored pieces before the round, and the pieces it added (in draw order).
         std::string piecesBefore;
         std::vector<int32_t> newPieces;
-        // The round completed the stage's puzzle, which paid puzzleAward chips.
+        // The round completed the stage's puzzle, which paid puzzleAward chips (its screen is
+        // the caller's to queue).
         bool puzzleCompleted = false;
         uint64_t puzzleAward = 0;
     };

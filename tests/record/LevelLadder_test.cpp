@@ -150,15 +150,14 @@ TEST_F(LevelLadderTest, ASaveWithoutTheLadderKeepsThePreferencesLevel) {
     EXPECT_EQ(Wallet().Coin(), 10u);
 }
 
-TEST_F(LevelLadderTest, ACompletedPuzzleIsMarkedPaidItsChipsAddedAndItsScreenQueued) {
+TEST_F(LevelLadderTest, ACompletedPuzzleIsMarkedPaidWithItsChips) {
     const uint64_t chips = Wallet().Chips();
     Record().CompletePuzzles(2, 12);
     EXPECT_TRUE(Wallet().PuzzleCardAwardYet[1]);
     EXPECT_EQ(Wallet().Chips(), chips + 12);
-    EXPECT_EQ(QueuedKinds(), std::vector<std::string>{"Puzzles"});
     Record().CompletePuzzles(13, 600);  // no such stage
     EXPECT_EQ(Wallet().Chips(), chips + 12);
-    EXPECT_EQ(QueuedKinds().size(), 1u);
+    EXPECT_TRUE(QueuedKinds().empty()) << "the summary queues the screen when the piece lands";
 }
 
 }  // namespace

@@ -123,7 +123,6 @@ TEST_F(RoundPayoutTest, TheLastPiecePaysThePuzzleOnceAndExtraPiecesAreLost) {
     EXPECT_EQ(paid.puzzleAward, 6u);
     EXPECT_EQ(Wallet().Chips(), chips + 6);
     EXPECT_TRUE(Wallet().PuzzleCardAwardYet[0]);
-    EXPECT_EQ(Record().AwardOperationQueue().Kinds(), std::vector<std::string>{"Puzzles"});
     std::string whyNot;
     const auto onDisk = bingo::IOHelper::GetData(SaveFile().string(), &whyNot);
     ASSERT_TRUE(onDisk && onDisk->wallet);
@@ -134,7 +133,6 @@ TEST_F(RoundPayoutTest, TheLastPiecePaysThePuzzleOnceAndExtraPiecesAreLost) {
     EXPECT_TRUE(later.newPieces.empty());
     EXPECT_FALSE(later.puzzleCompleted);
     EXPECT_EQ(Wallet().Chips(), chips + 6);
-    EXPECT_EQ(Record().AwardOperationQueue().Kinds().size(), 1u);
 }
 
 TEST_F(RoundPayoutTest, AStageWithoutARecordKeepsNoPieces) {

@@ -83,15 +83,8 @@ void BuildLoadingPanel(rt::GameObject& root) {
 rt::Button& MakeButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
                        rt::Vec2 position, const std::string& sprite, const std::string& label,
                        int fontSize) {
-    rt::GameObject& object = Centered(parent, name, size, position);
-    rt::Image& image = Picture(object, sprite);
-    rt::Button& button = object.AddComponent<rt::Button>();
-    button.SetTargetGraphic(&image);
-    if (!label.empty()) {
-        Caption(Stretched(object, "Label"), label, fontSize, rt::Color::White(),
-                rt::TextAnchor::MiddleCenter, kBodyFont);
-    }
-    return button;
+    return PictureButton(Centered(parent, name, size, position), sprite, label, fontSize,
+                         kBodyFont);
 }
 
 void BuildWelcomeGate(rt::GameObject& root) {

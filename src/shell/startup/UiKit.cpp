@@ -17,6 +17,18 @@ rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name) {
     return object;
 }
 
+rt::GameObject& AtTopLeft(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
+                          rt::Vec2 size, rt::Vec2 parentSize) {
+    return Centered(
+        parent, name, size,
+        {topLeft.x + size.x / 2 - parentSize.x / 2, parentSize.y / 2 - (topLeft.y + size.y / 2)});
+}
+
+rt::GameObject& AtCentre(rt::GameObject& parent, const std::string& name, rt::Vec2 centre,
+                         rt::Vec2 size, rt::Vec2 parentSize) {
+    return Centered(parent, name, size, {centre.x - parentSize.x / 2, parentSize.y / 2 - centre.y});
+}
+
 rt::Image& Picture(rt::GameObject& object, const std::string& spritePath, rt::Color tint) {
     rt::Image& image = object.AddComponent<rt::Image>();
     image.SetSprite(spritePath);
@@ -40,6 +52,27 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
     caption.SetRaycastTarget(false);
     caption.SetText(text);
     return caption;
+}
+
+rt::Text& ShadowedCaption(rt::GameObject& object, const std::string& text, int fontSize,
+                          rt::Color color) {
+    rt::GameObject& shadow = Stretched(object, "Shadow");
+    shadow.Transform().SetAnchoredPosition({0, -3});
+    Caption(shadow, text, fontSize, Hex(0x2b1745, 0.85f));
+    rt::GameObject& words = Stretched(object, "Words");
+    return Caption(words, text, fontSize, color);
+}
+
+rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
+                          const std::string& label, int fontSize, const char* font) {
+    rt::Image& image = Picture(object, spritePath);
+    rt::Button& button = object.AddComponent<rt::Button>();
+    button.SetTargetGraphic(&image);
+    if (!label.empty()) {
+        Caption(Stretched(object, "Label"), label, fontSize, rt::Color::White(),
+                rt::TextAnchor::MiddleCenter, font);
+    }
+    return button;
 }
 
 rt::Color Hex(unsigned rgb, float alpha) {

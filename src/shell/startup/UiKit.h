@@ -5,6 +5,7 @@
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Math.h"
+#include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/TextAnchor.h"
@@ -19,6 +20,13 @@ rt::GameObject& Centered(rt::GameObject& parent, const std::string& name, rt::Ve
                          rt::Vec2 position = {});
 // A child that covers its parent.
 rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name);
+// A child placed by its top-left corner and size in the pixels of a picture of parentSize
+// laid over the parent (as the art catalogue gives places), y downwards.
+rt::GameObject& AtTopLeft(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
+                          rt::Vec2 size, rt::Vec2 parentSize);
+// The same by the child's centre.
+rt::GameObject& AtCentre(rt::GameObject& parent, const std::string& name, rt::Vec2 centre,
+                         rt::Vec2 size, rt::Vec2 parentSize);
 
 // A picture on the object (its sprite rasterised at the object's size).
 rt::Image& Picture(rt::GameObject& object, const std::string& spritePath,
@@ -30,6 +38,15 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
                   rt::Color color = rt::Color::White(),
                   rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
                   const char* font = kDisplayFont);
+
+// A caption with a dark copy a little below it, for words over bright art; the words are
+// fixed (the shadow does not follow later changes).
+rt::Text& ShadowedCaption(rt::GameObject& object, const std::string& text, int fontSize,
+                          rt::Color color = rt::Color::White());
+// A picture that is a button; with a label when one is given.
+rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
+                          const std::string& label = {}, int fontSize = 0,
+                          const char* font = kDisplayFont);
 
 rt::Color Hex(unsigned rgb, float alpha = 1.0f);
 
