@@ -10,6 +10,7 @@
 #include "engine/RandTools.h"
 #include "engine/SysDefine.h"
 #include "engine/UT_HelperRules.h"
+#include "record/CashAssetCheck.h"
 #include "record/IOHelper.h"
 #include "record/RecordPrefIO.h"
 #include "runtime/core/DataFolder.h"
@@ -22,9 +23,6 @@ namespace bingo {
 namespace {
 
 using Keys = RecordPrefKeys;
-
-// The countdowns (in ticks of about a second) a restarted jackpot draws from.
-constexpr std::array<uint64_t, 6> kJackpotCountDowns = {3, 12, 48, 144, 288, 720};
 
 RecordPrefKey<bool> SkinKey(int32_t position) {
     // The key names live as long as the program: the table of 24 is built once per call site.
@@ -74,6 +72,7 @@ void RecordManager::Init() {
     _awardOperationQueue.Init();
     EnterFromLoading = false;
     _playStageNumYet = 0;
+    SyncLadderToWallet();
 }
 
 void RecordManager::ReadConfig() {
@@ -95,30 +94,36 @@ void RecordManager::ReadConfig() {
         LoadIfPresent(SkinKey(i), SkinData[static_cast<size_t>(i)]);
     }
 
+    bool wroteDefaults = false;
     if (auto id = RecordPrefIO::Read(Keys::UserId)) {
         m_kUserId = *id;
     } else {
         SetUserId(GenerateUserId());
+        wroteDefaults = true;
     }
     if (auto name = RecordPrefIO::Read(Keys::UserName)) {
         m_kUserName = *name;
     } else {
         SetUserName(GetDefaultUserName());
+        wroteDefaults = true;
     }
     if (auto stage = RecordPrefIO::Read(Keys::CustomaryStageIndex)) {
         _centerStageItemIndex = *stage;
     } else {
         SetCenterStageItemIndex(Keys::CustomaryStageIndex.fallback);
+        wroteDefaults = true;
     }
     if (auto bet = RecordPrefIO::Read(Keys::CustomaryBetNum)) {
         _customaryBetNum = *bet;
     } else {
         SetCustomaryBetNum(Keys::CustomaryBetNum.fallback);
+        wroteDefaults = true;
     }
     if (auto cards = RecordPrefIO::Read(Keys::CustomaryCardNum)) {
         _customaryCardNum = *cards;
     } else {
         SetCustomaryCardNum(Keys::CustomaryCardNum.fallback);
+        wroteDefaults = true;
     }
 
     LoadIfPresent(Keys::Exp, m_uiExp);
@@ -134,10 +139,13 @@ void RecordManager::ReadConfig() {
     _playCards = RecordPrefIO::Read(Keys::PlayCards).value_or(0);
     _hitCards = RecordPrefIO::Read(Keys::HitCards).value_or(0);
     _upgradeProcess = RecordPrefIO::Read(Keys::UpgradeProcess).value_or(0);
+    // A new player's id and steps reach the disk on the next frame, not only at an orderly exit.
+    if (wroteDefaults) RequestWriteConfig();
 }
 
 void RecordManager::ReadRecord() {
     m_kCashAsset.Reset();
+    SyncLadderToWallet();
     const std::filesystem::path file = RecordPath_CashAsset();
     // The check keeps what it decoded, so the accepted file is decoded once.
     std::optional<CashAssetJson::Parsed> decoded;
@@ -151,8 +159,11 @@ void RecordManager::ReadRecord() {
     if (loaded.unreadableLeftInPlace) {
         rt::Log::Error("The save file stays unread in place; this run will not write it");
     }
+    m_kCashAssetOnDisk.reset();
     if (loaded.source == rt::GuardedFile::Source::None || !decoded || !decoded->wallet) return;
+    m_kCashAssetOnDisk = decoded->wallet;
     m_kCashAsset = std::move(*decoded->wallet);
+    for (const int32_t stage : CashAssetCheck::Correct(m_kCashAsset)) JACKPOT_ReStart(stage);
     AdoptSavedLadder();
     // Loading sets the currencies through their properties, so listeners hear them again.
     m_kCashAsset.SetCoin(m_kCashAsset.Coin());
@@ -163,8 +174,11 @@ void RecordManager::ReadRecord() {
 void RecordManager::AdoptSavedLadder() {
     const int32_t level = m_kCashAsset.Level;
     const int32_t process = m_kCashAsset.UpgradeProcess;
-    // An older save keeps no ladder: the preferences' values stand.
-    if (level < 1) return;
+    // An older save keeps no ladder: the preferences' values stand, and go with the next write.
+    if (level < 1) {
+        SyncLadderToWallet();
+        return;
+    }
     if (level != m_iLevel || process != _upgradeProcess) {
         // Awards are written with their level at once, the preferences only after: a kill
         // between the two leaves the save file right.
@@ -184,9 +198,22 @@ bool RecordManager::WriteRecord() {
         return false;
     }
     if (!IOHelper::CreateDirectory(RecordDir().string())) return false;
-    m_kCashAsset.Level = m_iLevel;
-    m_kCashAsset.UpgradeProcess = _upgradeProcess;
-    return IOHelper::SetData(RecordPath_CashAsset().string(), m_kCashAsset);
+    SyncLadderToWallet();
+    if (!IOHelper::SetData(RecordPath_CashAsset().string(), m_kCashAsset)) return false;
+    m_kCashAssetOnDisk = m_kCashAsset;
+    return true;
+}
+
+bool RecordManager::RecordChanged() const {
+    return recordLoaded_ && (!m_kCashAssetOnDisk || !(*m_kCashAssetOnDisk == m_kCashAsset));
+}
+
+bool RecordManager::OnlyJackpotPoolsChanged() const {
+    if (!RecordChanged() || !m_kCashAssetOnDisk) return false;
+    CashAsset withDiskPools = m_kCashAsset;
+    withDiskPools.jackpotCurrentAward = m_kCashAssetOnDisk->jackpotCurrentAward;
+    withDiskPools.jackpotCountDownCounter = m_kCashAssetOnDisk->jackpotCountDownCounter;
+    return withDiskPools == *m_kCashAssetOnDisk;
 }
 
 bool RecordManager::SaveAwards() {
@@ -196,6 +223,7 @@ bool RecordManager::SaveAwards() {
 }
 
 bool RecordManager::WriteConfig() {
+    configWriteRequested_ = false;
     return rt::Prefs().Save();
 }
 
@@ -258,8 +286,14 @@ void RecordManager::SetExp(int32_t value) {
     RecordPrefIO::Write(Keys::Exp, value);
 }
 
+void RecordManager::SyncLadderToWallet() {
+    m_kCashAsset.Level = m_iLevel;
+    m_kCashAsset.UpgradeProcess = _upgradeProcess;
+}
+
 void RecordManager::SetLevel(int32_t value) {
     m_iLevel = value;
+    m_kCashAsset.Level = value;
     RecordPrefIO::Write(Keys::Level, value);
 }
 
@@ -360,6 +394,7 @@ void RecordManager::SetRateLevel(int32_t value) {
 
 void RecordManager::SetUpgradeProcess(int32_t value) {
     _upgradeProcess = value;
+    m_kCashAsset.UpgradeProcess = value;
     RecordPrefIO::Write(Keys::UpgradeProcess, value);
 }
 
@@ -434,7 +469,7 @@ uint64_t RecordManager::JACKPOT_Accept(int32_t index) {
         return 0;
     }
     const uint64_t award = m_kCashAsset.jackpotCurrentAward[slot];
-    m_kCashAsset.SetChips(m_kCashAsset.Chips() + award);
+    m_kCashAsset.AddChips(award);
     JACKPOT_ReStart(index);
     // The chips and the restarted pool reach the disk together, at once.
     WriteRecord();
@@ -455,8 +490,8 @@ void RecordManager::CheckUpgrageProcess() {
     SetUpgradeProcess(0);
     SetLevel(old + 1);
     const UT_HelperRules::UpgradeAward award = UT_HelperRules::GetUpgradeAwardChips(old + 1);
-    m_kCashAsset.SetChips(m_kCashAsset.Chips() + static_cast<uint64_t>(award.chips));
-    m_kCashAsset.SetCoin(m_kCashAsset.Coin() + static_cast<uint64_t>(award.coins));
+    m_kCashAsset.AddChips(static_cast<uint64_t>(award.chips));
+    m_kCashAsset.AddCoin(static_cast<uint64_t>(award.coins));
     SaveAwards();
     MessageCenter::SendMessage(SysDefine::MsgType_CashAsset,
                                KeyValuesUpdate(SysDefine::MsgInfo_CashAsset_ExpChange, ""));
@@ -469,7 +504,7 @@ void RecordManager::CompletePuzzles(int32_t stageIndex, uint64_t awardNum) {
     const int32_t slot = stageIndex - 1;
     if (slot < 0 || static_cast<size_t>(slot) >= m_kCashAsset.PuzzleCardAwardYet.size()) return;
     m_kCashAsset.PuzzleCardAwardYet[static_cast<size_t>(slot)] = true;
-    m_kCashAsset.SetChips(m_kCashAsset.Chips() + awardNum);
+    m_kCashAsset.AddChips(awardNum);
 }
 
 void RecordManager::QueuePuzzlesAward(uint64_t awardNum) {

@@ -32,11 +32,11 @@ RoundPayout::Paid RoundPayout::PayRound(GameManager& round, RecordManager& recor
         record.SetUpgradeProcess(record.UpgradeProcess() + 1);
     }
     if (round.GotCoin() > 0) {
-        wallet.SetCoin(wallet.Coin() + static_cast<uint64_t>(paid.amounts.coin));
+        wallet.AddCoin(static_cast<uint64_t>(paid.amounts.coin));
         round.SetGotCoin(0);
     }
     if (round.GotChips() > 0) {
-        wallet.SetChips(wallet.Chips() + static_cast<uint64_t>(paid.amounts.chips));
+        wallet.AddChips(static_cast<uint64_t>(paid.amounts.chips));
         round.SetGotChips(0);
     }
     if (round.GotPuzzles() > 0) {

@@ -398,8 +398,8 @@ void SummaryPanel::OnClickOpen() {
         (prize.coin ? coins : chips) += static_cast<uint64_t>(prize.amount);
         prizes_.push_back(prize);
     }
-    wallet.SetCoin(wallet.Coin() + coins);
-    wallet.SetChips(wallet.Chips() + chips);
+    wallet.AddCoin(coins);
+    wallet.AddChips(chips);
     if (TopBar* bar = topBar.Get()) {
         bar->HoldBack(ObjectType::Coin, coins);
         bar->HoldBack(ObjectType::Chips, chips);

@@ -1,5 +1,6 @@
 #include "shell/GameBoot.h"
 
+#include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/AwardScreens.h"
 #include "record/RecordManager.h"
 #include "round/SummaryPanel.h"
@@ -14,6 +15,8 @@
 #include "shell/awards/AwardTemplates.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
+#include "shop/IAP.h"
+#include "shop/ShopScriptCommands.h"
 
 namespace bingo {
 
@@ -34,6 +37,11 @@ void BootGame(rt::Engine& engine) {
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
 }
 
+void AddGameScriptCommands(rt::HeadlessRunner& runner) {
+    AddSandboxScriptCommands(runner);
+    AddShopScriptCommands(runner);
+}
+
 nlohmann::json DumpState() {
     nlohmann::json state;
     state["panels"] = UIManager::Instance().PanelStackNames();
@@ -45,6 +53,11 @@ nlohmann::json DumpState() {
     const auto* summary =
         dynamic_cast<const SummaryPanel*>(UIManager::Instance().FindPanel(UIPanelType::Summary));
     if (summary) state["summary"] = summary->DumpState();
+    const IAP* iap = IAP::Find();
+    state["purchases"] = {
+        {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
+        {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
+        {"owed", wallet.OwedPurchases}};
     return state;
 }
 

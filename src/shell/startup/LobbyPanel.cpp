@@ -1,9 +1,11 @@
 #include "shell/startup/LobbyPanel.h"
 
 #include "record/RecordManager.h"
+#include "record/TimeHelper.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "shell/SoundManager.h"
+#include "shop/IAP.h"
 
 namespace bingo {
 
@@ -13,7 +15,15 @@ void LobbyPanel::OnEnter() {
     BasePanel::OnEnter();
 }
 
+void LobbyPanel::Awake() {
+    // The first lobby ever made marks the install moment (the rating check counts from it).
+    TimeHelper::SaveTime(TimeHelperType::Intall_Self_Time, false);
+    BasePanel::Awake();
+}
+
 void LobbyPanel::Start() {
+    // Every new lobby starts the purchases, or asks the store again for undelivered ones.
+    if (IAP* iap = IAP::Instance()) iap->Init();
     if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayBgMusic();
 }
 

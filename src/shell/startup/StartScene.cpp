@@ -1,5 +1,7 @@
 #include "shell/startup/StartScene.h"
 
+#include "platform/SDKManager.h"
+#include "record/RecordSaver.h"
 #include "record/TimeManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
@@ -22,6 +24,7 @@ void BuildStartScene(rt::Engine& engine) {
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
     scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
+    scene.CreateObject("RecordSaver").AddComponent<RecordSaver>();
 
     rt::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<rt::Canvas>();
@@ -39,7 +42,9 @@ void BuildStartScene(rt::Engine& engine) {
     console.SetActive(false);
 
     // The root comes last: on its first frame it pushes the loading screen into the layers.
-    ClientAPP& app = scene.CreateObject("ClientAPP").AddComponent<ClientAPP>();
+    rt::GameObject& root = scene.CreateObject("ClientAPP");
+    ClientAPP& app = root.AddComponent<ClientAPP>();
+    root.AddComponent<SDKManager>();
     app.fadePanel = rt::Ref<FadeTransitionPanel>(&fade);
     app.debugLogCanvas = console.Handle();
 }

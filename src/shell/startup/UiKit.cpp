@@ -75,6 +75,13 @@ rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
     return button;
 }
 
+rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                   rt::Vec2 position, const std::string& sprite, const std::string& label,
+                   int fontSize) {
+    return PictureButton(Centered(parent, name, size, position), sprite, label, fontSize,
+                         kBodyFont);
+}
+
 rt::Color Hex(unsigned rgb, float alpha) {
     return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
             static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f,

@@ -47,6 +47,10 @@ rt::Text& ShadowedCaption(rt::GameObject& object, const std::string& text, int f
 rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
                           const std::string& label = {}, int fontSize = 0,
                           const char* font = kDisplayFont);
+// A pressable picture centred in its parent, with its label (if any) in the child "Label".
+rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                   rt::Vec2 position, const std::string& sprite, const std::string& label,
+                   int fontSize);
 
 rt::Color Hex(unsigned rgb, float alpha = 1.0f);
 

@@ -1,6 +1,7 @@
 #include "shell/startup/WelcomeUICtrl.h"
 
 #include "BuildSettings.h"
+#include "platform/CallAndroid.h"
 #include "record/SchudleManger.h"
 #include "runtime/core/Animation.h"
 #include "runtime/core/Engine.h"
@@ -62,6 +63,8 @@ void WelcomeUICtrl::OnClickAccept() {
     PlayClick();
     AnimationExtent::ReserverPlay(ContentAnimation());
     rt::Prefs().SetInt(kAcceptKey, 1);
+    // The acceptance is on disk at once: a player never meets the gate twice.
+    rt::Prefs().Save();
     auto finish = onfinish_;
     rt::ObjectHandle self = GetGameObject().Handle();
     // The gate closes through the scheduler, which outlives this object.
@@ -85,8 +88,7 @@ void WelcomeUICtrl::OnClickPrivacy() {
 void WelcomeUICtrl::OnClickClose() {
     if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayCloseEffect();
     // Quitting through the host: the preferences are saved first, then the game ends.
-    rt::Prefs().Save();
-    GetEngine().RequestQuit();
+    if (CallAndroid* bridge = CallAndroid::Instance()) bridge->QuitGame();
 }
 
 }  // namespace bingo
