@@ -25,6 +25,14 @@ class CashAsset {
     void SetChips(uint64_t value);
     void SetKeys(uint64_t value);
 
+    // The most a balance can hold, far above anything play can reach (and exact as a double).
+    static constexpr uint64_t kMaxBalance = 1'000'000'000'000'000;
+
+    // Adds num to the balance through the setter, stopping at kMaxBalance instead of wrapping.
+    void AddCoin(uint64_t num);
+    void AddChips(uint64_t num);
+    void AddKeys(uint64_t num);
+
     // Spends num when the balance covers it (through the setter); false and silent otherwise.
     bool TryUseCoin(uint64_t num);
     bool TryUseChips(uint64_t num);
@@ -96,6 +104,12 @@ class CashAsset {
     // Paid one-off store items not yet applied by their screen, by product id (kept with the
     // wallet so that crediting and applying each land in one save).
     std::map<std::string, int32_t> OwedPurchases;
+
+    // The level ladder as it was when the wallet was last written (0: a save file from before
+    // the ladder was kept with the wallet). The record keeps the live values and writes them
+    // here with every save, so an award and the level it belongs to reach the disk together.
+    int32_t Level = 0;
+    int32_t UpgradeProcess = 0;
 
     bool operator==(const CashAsset&) const = default;
 

@@ -14,7 +14,6 @@
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
-#include "shell/NumberText.h"
 #include "shell/SoundManager.h"
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
@@ -60,7 +59,7 @@ void SetStepper(rt::Button* button, bool on, const char* picture) {
 
 void SetNumber(rt::Text* text, int64_t value, bool pulse) {
     if (!text) return;
-    text->SetText(GroupedNumber(value));
+    text->SetText(UT_Helper::FormatThousands(static_cast<uint64_t>(std::max<int64_t>(value, 0))));
     if (pulse) UT_Helper::Sequence_NumberChange(text);
 }
 
@@ -69,7 +68,7 @@ void SetNumber(rt::Text* text, int64_t value, bool pulse) {
 // ---- the panel's life ---------------------------------------------------------------------------
 
 void BetPanel::Start() {
-    TopBar* bar = TopBar::Attach(uiTransTopBarHolder.Get(), TopBarType::Back);
+    TopBar* bar = TopBar::Attach(uiTransTopBarHolder, TopBarType::Back);
     if (!bar) return;
     topBar_ = rt::Ref<TopBar>(bar);
     bar->delegateOnClickBackBtn = [self = rt::Ref<BetPanel>(this)] {
@@ -206,7 +205,7 @@ void BetPanel::FreshJackpotAward() {
     if (!text || jackpots.empty() || stage < 1 || static_cast<size_t>(stage) > jackpots.size()) {
         return;
     }
-    text->SetText(GroupedNumber(jackpots[static_cast<size_t>(stage - 1)]));
+    text->SetText(UT_Helper::FormatThousands(jackpots[static_cast<size_t>(stage - 1)]));
 }
 
 // ---- changing the choice ----------------------------------------------------------------------

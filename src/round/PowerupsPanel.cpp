@@ -14,7 +14,6 @@
 #include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/Text.h"
 #include "shell/ComingScreens.h"
-#include "shell/NumberText.h"
 #include "shell/SoundManager.h"
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
@@ -101,7 +100,7 @@ PowerupsPanel::PaperBag PowerupsPanel::DrawFlashCard_VIPData() {
 // ---- the panel's life ---------------------------------------------------------------------------
 
 void PowerupsPanel::Start() {
-    if (TopBar* bar = TopBar::Attach(uiTransTopBarHolder.Get(), TopBarType::Back)) {
+    if (TopBar* bar = TopBar::Attach(uiTransTopBarHolder, TopBarType::Back)) {
         topBar_ = rt::Ref<TopBar>(bar);
         bar->delegateOnClickBackBtn = [self = rt::Ref<PowerupsPanel>(this)] {
             if (PowerupsPanel* panel = self.Get()) panel->OnGoBackBtn();
@@ -196,7 +195,8 @@ void PowerupsPanel::Buy(bool vip) {
         if (IsPanelReady(UIPanelType::CoinShop)) {
             UIManager::Instance().PushPanel(UIPanelType::CoinShop);
         } else {
-            UT_Helper::ShowMsgBox("A bag costs " + GroupedNumber(int64_t{price}) +
+            UT_Helper::ShowMsgBox("A bag costs " +
+                                  UT_Helper::FormatThousands(static_cast<uint64_t>(price)) +
                                   " coins. The coin shop is coming soon!");
         }
         return;
@@ -333,8 +333,9 @@ void PowerupsPanel::OnGoToBtn() {
         if (IsPanelReady(UIPanelType::ChipsShop)) {
             UIManager::Instance().PushPanel(UIPanelType::ChipsShop);
         } else {
-            UT_Helper::ShowMsgBox("This round costs " + GroupedNumber(need) +
-                                  " chips and you have " + GroupedNumber(wallet.Chips()) +
+            UT_Helper::ShowMsgBox("This round costs " + UT_Helper::FormatThousands(need) +
+                                  " chips and you have " +
+                                  UT_Helper::FormatThousands(wallet.Chips()) +
                                   ". The chip shop is coming soon: lower the bet or play fewer "
                                   "cards for now.");
         }

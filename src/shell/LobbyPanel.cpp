@@ -64,7 +64,7 @@ void LobbyPanel::OnEnter() {
     canvasGroup = rt::Ref<rt::CanvasGroup>(GetGameObject().GetComponent<rt::CanvasGroup>());
     SetInput(true);
     BasePanel::OnEnter();
-    TopBar* bar = TopBar::Attach(m_uiTransTopBarAddto.Get(), TopBarType::Setting);
+    TopBar* bar = TopBar::Attach(m_uiTransTopBarAddto, TopBarType::Setting);
     if (!bar) return;
     topBar_ = rt::Ref<TopBar>(bar);
     // The free bonus's chips fly to the top bar's chip counter: it comes with the free bonus.

@@ -58,7 +58,8 @@ void BuildButtonColumn(rt::GameObject& parent, LobbyPanel& lobby,
         const LobbyButtonArt& art = column[i];
         rt::Button& button =
             GameButton(parent, art.name, kRoundButton, {x, kButtonRowsY[i]}, art.picture);
-        ShadowCaption(button.GetGameObject(), "Label", {160, 30}, {0, -kLabelBelow}, art.label, 20);
+        ShadowedCaption(Centered(button.GetGameObject(), "Label", {160, 30}, {0, -kLabelBelow}),
+                        art.label, 20);
         const std::string panel = art.panel;
         if (panel.empty()) {
             OnTap(button, lobby, &LobbyPanel::OnClickEarnBtn);

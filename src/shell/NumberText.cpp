@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/UT_Helper.h"
+
 namespace bingo {
 namespace {
 
@@ -28,25 +30,8 @@ std::string Tenths(uint64_t value, uint64_t unit, bool truncate) {
 
 }  // namespace
 
-std::string GroupedNumber(uint64_t value) {
-    std::string digits = std::to_string(value);
-    std::string grouped;
-    grouped.reserve(digits.size() + digits.size() / 3);
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
-std::string GroupedNumber(int64_t value) {
-    if (value >= 0) return GroupedNumber(static_cast<uint64_t>(value));
-    // The magnitude of the smallest value does not fit in a signed number.
-    return "-" + GroupedNumber(uint64_t{0} - static_cast<uint64_t>(value));
-}
-
 std::string ShortNumber(uint64_t value) {
-    if (value <= 100000) return GroupedNumber(value);
+    if (value <= 100000) return UT_Helper::FormatThousands(value);
     if (value < 1000000) return Tenths(value, 1000, false) + "<color=#fff240>K</color>";
     if (value < 1000000000) return Tenths(value, 1000000, false) + "<color=#66ff66>M</color>";
     return Tenths(value, 1000000000, false) + "<color=#40b9ff>B</color>";
@@ -54,7 +39,7 @@ std::string ShortNumber(uint64_t value) {
 
 std::string CompactNumber(uint64_t value, int step) {
     step = std::clamp(step, 0, kCompactNumberSteps);
-    if (step == 0) return GroupedNumber(value);
+    if (step == 0) return UT_Helper::FormatThousands(value);
     return Tenths(value, Power1000(step), true) + kUnits[static_cast<size_t>(step)];
 }
 

@@ -1,15 +1,11 @@
-// How amounts read on screen: grouped thousands ("125,300"), the short form of the stage cards
-// ("123.5K" with a coloured letter) and a compact form for counters that must fit a well.
+// Amounts in short: the form of the stage cards ("123.5K" with a coloured letter) and a compact
+// form for counters that must fit a well. Grouped thousands are UT_Helper::FormatThousands.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 namespace bingo {
-
-// The amount with its thousands grouped by commas ("{0:N0}").
-std::string GroupedNumber(uint64_t value);
-std::string GroupedNumber(int64_t value);
 
 // The short form: grouped up to 100,000; above that thousands, millions or billions with one
 // optional decimal and a coloured letter (yellow K, green M, blue B) as rich-text tags.

@@ -1,8 +1,9 @@
 #include "shell/TopBar.h"
 
-#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/SysDefine.h"
 #include "record/RecordManager.h"
@@ -17,57 +18,119 @@
 #include "shell/NumberText.h"
 #include "shell/ResourcesManager.h"
 #include "shell/SoundManager.h"
+#include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 
 namespace bingo {
 namespace {
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayClickEffect();
-}
+// The width a name gets when its text has no box.
+constexpr int kNameFallbackWidth = 13;
+constexpr int32_t kFirstCustomHead = 1000;
 
 // The wallet sends its amounts as decimal text; anything else is refused with a log line.
-bool ParseAmount(const KeyValuesUpdate& kv, uint64_t* amount) {
+std::optional<uint64_t> ParseAmount(const KeyValuesUpdate& kv) {
     const auto* text = std::get_if<std::string>(&kv.Values());
-    if (text) {
+    uint64_t value = 0;
+    if (text && !text->empty()) {
         const char* end = text->data() + text->size();
-        const auto [at, error] = std::from_chars(text->data(), end, *amount);
-        if (error == std::errc() && at == end && !text->empty()) return true;
+        const auto [at, error] = std::from_chars(text->data(), end, value);
+        if (error == std::errc() && at == end) return value;
     }
     rt::Log::Error("TopBar: " + kv.Key() + " carries no amount");
-    return false;
+    return std::nullopt;
 }
 
-// The byte length of the UTF-8 character that starts with `lead`.
+// The length in bytes of the UTF-8 character that starts with `lead`.
 size_t CharLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xe) return 3;
-    if ((lead >> 3) == 0x1e) return 4;
+    if (lead >= 0xf0) return 4;
+    if (lead >= 0xe0) return 3;
+    if (lead >= 0xc0) return 2;
     return 1;
+}
+
+// A screen that is not in the game yet says so instead.
+void ClickThenPush(UIPanelType type) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayClickEffect();
+    PushPanelOrTellComing(type);
 }
 
 }  // namespace
 
-TopBar* TopBar::Attach(rt::GameObject* holder, TopBarType type) {
+void TopBar::Awake() {
+    auto counterHandler = [this](ObjectType kind, const char* info) {
+        return DelMessageDelivery([this, kind, info](const KeyValuesUpdate& kv) {
+            if (kv.Key() != info) return;
+            if (const auto amount = ParseAmount(kv)) CountTo(kind, *amount);
+        });
+    };
+    coinHandler_ = counterHandler(ObjectType::Coin, SysDefine::MsgInfo_CashAsset_CoinChange);
+    chipsHandler_ = counterHandler(ObjectType::Chips, SysDefine::MsgInfo_CashAsset_ChipsChange);
+    keysHandler_ = counterHandler(ObjectType::Keys, SysDefine::MsgInfo_CashAsset_KeysChange);
+    progressHandler_ = DelMessageDelivery([this](const KeyValuesUpdate& kv) {
+        if (kv.Key() == SysDefine::MsgInfo_CashAsset_ExpChange) FreshUpgradeProcess();
+    });
+    levelHandler_ = DelMessageDelivery([this](const KeyValuesUpdate& kv) {
+        if (kv.Key() == SysDefine::MsgInfo_CashAsset_UpgradeChange) FreshGradeInfo();
+    });
+    headHandler_ = DelMessageDelivery([this](const KeyValuesUpdate& kv) {
+        if (kv.Key() != SysDefine::MsgInfo_CashAsset_HeadIndexChange) return;
+        const auto* text = std::get_if<std::string>(&kv.Values());
+        int32_t index = 0;
+        if (text) std::from_chars(text->data(), text->data() + text->size(), index);
+        FreshHeadIcon(index);
+    });
+    nameHandler_ = DelMessageDelivery([this](const KeyValuesUpdate& kv) {
+        if (kv.Key() != SysDefine::MsgInfo_CashAsset_UserNameChange) return;
+        if (const auto* text = std::get_if<std::string>(&kv.Values())) FreshUserName(*text);
+    });
+    for (const DelMessageDelivery* handler :
+         {&coinHandler_, &chipsHandler_, &keysHandler_, &progressHandler_, &levelHandler_,
+          &headHandler_, &nameHandler_}) {
+        MessageCenter::AddMsgListener(SysDefine::MsgType_CashAsset, *handler);
+    }
+}
+
+void TopBar::OnDestroy() {
+    for (const DelMessageDelivery* handler :
+         {&coinHandler_, &chipsHandler_, &keysHandler_, &progressHandler_, &levelHandler_,
+          &headHandler_, &nameHandler_}) {
+        MessageCenter::RemoveMsgListener(SysDefine::MsgType_CashAsset, *handler);
+    }
+}
+
+void TopBar::Start() {
+    RecordManager& record = RecordManager::Instance();
+    FreshHeadIcon(record.GetCashAsset().HeadIndex());
+    FreshUserName(record.UserName());
+    FillUpgradeProcess();
+    FreshGradeInfo();
+    for (const ObjectType kind : {ObjectType::Coin, ObjectType::Chips, ObjectType::Keys}) {
+        const Counter* counter = CounterOf(kind);
+        ShowCounter(kind, WalletValue(kind) - std::min(counter->held, WalletValue(kind)));
+    }
+}
+
+TopBar* TopBar::Attach(rt::GameObject& holder, TopBarType type) {
     ResourcesManager* resources = ResourcesManager::GetInstance();
     rt::GameObject* object =
-        holder && resources ? resources->LoadAsset(SysDefine::PrefabPath_TopBar, false) : nullptr;
-    TopBar* bar = object ? object->GetComponent<TopBar>() : nullptr;
-    if (!bar) {
-        rt::Log::Error("TopBar: no top bar could be made");
-        return nullptr;
-    }
-    object->SetParent(holder);
+        resources ? resources->LoadAsset(SysDefine::PrefabPath_TopBar, false) : nullptr;
+    if (!object) return nullptr;
+    object->SetParent(&holder);
     rt::RectTransform& transform = object->Transform();
-    transform.SetLocalPosition({0, 0, 0});
-    transform.SetLocalScale({1, 1, 1});
-    // Stretched across the holder by its anchors, with its own height.
     const float height = transform.Size().y;
-    transform.SetSizeDelta({0, 0});
-    transform.SetSize({transform.Size().x, height});
-    bar->Init(type);
+    transform.SetAnchors({0, 0.5f}, {1, 0.5f});
+    transform.SetSizeDelta({0, height});
+    transform.SetAnchoredPosition({0, 0});
+    transform.SetLocalScale({1, 1, 1});
+    TopBar* bar = object->GetComponent<TopBar>();
+    if (bar) bar->Init(type);
     return bar;
+}
+
+TopBar* TopBar::Attach(const rt::ObjectHandle& holder, TopBarType type) {
+    rt::GameObject* place = holder.Get();
+    return place ? Attach(*place, type) : nullptr;
 }
 
 void TopBar::Init(TopBarType type) {
@@ -75,96 +138,47 @@ void TopBar::Init(TopBarType type) {
     UT_Helper::SetActive(uiBackBtn.Get(), type == TopBarType::Back);
 }
 
-// ---- creation and first frame -------------------------------------------------------------------
+// ---- Counters ---------------------------------------------------------------------------------
 
-void TopBar::Awake() {
-    using S = SysDefine;
-    handlers_ = {
-        DelMessageDelivery([this](const KeyValuesUpdate& kv) {
-            if (kv.Key() == S::MsgInfo_CashAsset_CoinChange) CountTo(kCoin, kv);
-        }),
-        DelMessageDelivery([this](const KeyValuesUpdate& kv) {
-            if (kv.Key() == S::MsgInfo_CashAsset_ChipsChange) CountTo(kChips, kv);
-        }),
-        DelMessageDelivery([this](const KeyValuesUpdate& kv) {
-            if (kv.Key() == S::MsgInfo_CashAsset_KeysChange) CountTo(kKeys, kv);
-        }),
-        DelMessageDelivery([this](const KeyValuesUpdate& kv) {
-            if (kv.Key() == S::MsgInfo_CashAsset_ExpChange) FreshUpgradeProcess();
-        }),
-        DelMessageDelivery([this](const KeyValuesUpdate& kv) {
-            if (kv.Key() == S::MsgInfo_CashAsset_UpgradeChange) FreshGradeInfo();
-        }),
-        DelMessageDelivery([this](const KeyValuesUpdate& kv) {
-            if (kv.Key() != S::MsgInfo_CashAsset_HeadIndexChange) return;
-            const auto* text = std::get_if<std::string>(&kv.Values());
-            int32_t index = 0;
-            if (text && std::from_chars(text->data(), text->data() + text->size(), index).ec ==
-                            std::errc()) {
-                FreshHeadIcon(index);
-            }
-        }),
-        DelMessageDelivery([this](const KeyValuesUpdate& kv) {
-            if (kv.Key() != S::MsgInfo_CashAsset_UserNameChange) return;
-            if (const auto* text = std::get_if<std::string>(&kv.Values())) FreshUserName(*text);
-        }),
-    };
-    for (const auto& handler : handlers_)
-        MessageCenter::AddMsgListener(S::MsgType_CashAsset, handler);
-}
-
-void TopBar::OnDestroy() {
-    for (const auto& handler : handlers_) {
-        MessageCenter::RemoveMsgListener(SysDefine::MsgType_CashAsset, handler);
+TopBar::Counter* TopBar::CounterOf(ObjectType kind) {
+    switch (kind) {
+        case ObjectType::Coin:
+            return &coin_;
+        case ObjectType::Chips:
+            return &chips_;
+        case ObjectType::Keys:
+            return &keys_;
+        default:
+            return nullptr;
     }
 }
 
-void TopBar::Start() {
-    const RecordManager& record = RecordManager::Instance();
-    const CashAsset& wallet = record.GetCashAsset();
-    FreshHeadIcon(wallet.HeadIndex());
-    FreshUserName(record.UserName());
-    FillUpgradeProcess();
-    FreshGradeInfo();
-    SetCoin(wallet.Coin());
-    SetChips(wallet.Chips());
-    SetKeys(wallet.Keys());
-}
-
-// ---- counters ---------------------------------------------------------------------------------
-
-rt::Text* TopBar::CounterText(Counter counter) const {
-    switch (counter) {
-        case kCoin:
-            return uiTextCoin.Get();
-        case kChips:
-            return uiTextChips.Get();
-        case kKeys:
-            return uiTextKeys.Get();
+uint64_t TopBar::WalletValue(ObjectType kind) const {
+    const CashAsset& wallet = RecordManager::Instance().GetCashAsset();
+    switch (kind) {
+        case ObjectType::Coin:
+            return wallet.Coin();
+        case ObjectType::Chips:
+            return wallet.Chips();
+        case ObjectType::Keys:
+            return wallet.Keys();
+        default:
+            return 0;
     }
-    return nullptr;
 }
 
-void TopBar::SetCoin(uint64_t value) {
-    Show(kCoin, value);
-}
-
-void TopBar::SetChips(uint64_t value) {
-    Show(kChips, value);
-}
-
-void TopBar::SetKeys(uint64_t value) {
-    Show(kKeys, value);
-}
-
-void TopBar::Show(Counter counter, uint64_t value) {
-    shown_[counter] = value;
-    rt::Text* text = CounterText(counter);
+void TopBar::ShowCounter(ObjectType kind, uint64_t value) {
+    Counter* counter = CounterOf(kind);
+    if (!counter) return;
+    counter->shown = value;
+    rt::Text* text = kind == ObjectType::Coin    ? uiTextCoin.Get()
+                     : kind == ObjectType::Chips ? uiTextChips.Get()
+                                                 : uiTextKeys.Get();
     if (!text) return;
     // Grouped when it fits the well; else in the amount's own unit (at most three digits before
     // the point: "2.1B"), or a larger one should even that be too wide.
     const float room = text->Transform().Size().x;
-    std::string shown = CompactNumber(value, 0);
+    std::string shown = UT_Helper::FormatThousands(value);
     if (text->MeasureWidth(shown) > room) {
         int step = 1;
         for (uint64_t rest = value / 1000; rest >= 1000 && step < kCompactNumberSteps;
@@ -179,63 +193,121 @@ void TopBar::Show(Counter counter, uint64_t value) {
     text->SetText(shown);
 }
 
-void TopBar::CountTo(Counter counter, const KeyValuesUpdate& kv) {
-    uint64_t target = 0;
-    if (!ParseAmount(kv, &target)) return;
-    counting_[counter].Kill();
-    const uint64_t from = shown_[counter];
-    constexpr auto kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-    if (from > kMax || target > kMax) {
-        // Beyond what a count-up can carry: the new amount shows at once.
-        Show(counter, target);
-        return;
-    }
-    counting_[counter] = rt::FromTo<int64_t>(
-        GetGameObject(),
-        [this, counter](int64_t value) { Show(counter, static_cast<uint64_t>(value)); },
-        static_cast<int64_t>(from), static_cast<int64_t>(target), kCountSeconds);
+void TopBar::SetCoin(uint64_t value) {
+    ShowCounter(ObjectType::Coin, value);
 }
 
-// ---- level ------------------------------------------------------------------------------------
+void TopBar::SetChips(uint64_t value) {
+    ShowCounter(ObjectType::Chips, value);
+}
+
+void TopBar::SetKeys(uint64_t value) {
+    ShowCounter(ObjectType::Keys, value);
+}
+
+void TopBar::CountTo(ObjectType kind, uint64_t value) {
+    Counter* counter = CounterOf(kind);
+    if (!counter) return;
+    const uint64_t target = value - std::min(counter->held, value);
+    counter->count.Kill();
+    constexpr auto kCountable = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    if (counter->shown > kCountable || target > kCountable) {
+        // Beyond what a count-up carries: the new amount shows at once.
+        ShowCounter(kind, target);
+        return;
+    }
+    counter->count = rt::FromTo<int64_t>(
+        GetGameObject(),
+        [this, kind](int64_t step) { ShowCounter(kind, static_cast<uint64_t>(step)); },
+        static_cast<int64_t>(counter->shown), static_cast<int64_t>(target), kCountSeconds);
+}
+
+void TopBar::HoldBack(ObjectType kind, uint64_t amount) {
+    if (kind == ObjectType::EXP) {
+        heldRounds_ += amount;
+        FillUpgradeProcess();
+        return;
+    }
+    Counter* counter = CounterOf(kind);
+    if (!counter) return;
+    counter->held += amount;
+    counter->count.Kill();
+    const uint64_t wallet = WalletValue(kind);
+    ShowCounter(kind, wallet - std::min(counter->held, wallet));
+}
+
+void TopBar::Release(ObjectType kind, uint64_t amount) {
+    if (kind == ObjectType::EXP) {
+        heldRounds_ -= std::min(amount, heldRounds_);
+        return;
+    }
+    Counter* counter = CounterOf(kind);
+    if (!counter) return;
+    counter->held -= std::min(amount, counter->held);
+    CountTo(kind, WalletValue(kind));
+}
+
+rt::GameObject* TopBar::AimOf(ObjectType kind) const {
+    const auto objectOf = [](const auto& ref) -> rt::GameObject* {
+        return ref.Get() ? &ref.Get()->GetGameObject() : nullptr;
+    };
+    switch (kind) {
+        case ObjectType::EXP:
+            return objectOf(uiSliderExp);
+        case ObjectType::Coin:
+            return objectOf(uiTextCoin);
+        case ObjectType::Chips:
+            return objectOf(uiTextChips);
+        case ObjectType::Keys:
+            return objectOf(uiTextKeys);
+        default:
+            return nullptr;
+    }
+}
+
+// ---- Level ------------------------------------------------------------------------------------
 
 float TopBar::ProgressRatio() const {
     const RecordManager& record = RecordManager::Instance();
     const int32_t need = UT_Helper::GetUpgradeNeedProcess(record.Level() + 1);
-    if (need <= 0) return 1;
-    return std::clamp(static_cast<float>(record.UpgradeProcess()) / static_cast<float>(need), 0.0f,
-                      1.0f);
+    const auto rounds = static_cast<uint64_t>(std::max(record.UpgradeProcess(), 0));
+    const uint64_t shown = rounds - std::min(heldRounds_, rounds);
+    return need > 0 ? std::min(1.0f, static_cast<float>(shown) / static_cast<float>(need)) : 0.0f;
 }
 
 void TopBar::FillUpgradeProcess() {
+    progressTween_.Kill();
     if (rt::Slider* slider = uiSliderExp.Get()) slider->SetValue(ProgressRatio());
 }
 
 void TopBar::FreshUpgradeProcess() {
     rt::Slider* slider = uiSliderExp.Get();
     if (!slider) return;
-    rt::KillTweensOf(slider->GetGameObject());
-    rt::DOValue(*slider, ProgressRatio(), kCountSeconds);
+    progressTween_.Kill();
+    progressTween_ = rt::DOValue(*slider, ProgressRatio(), kCountSeconds).OnComplete([] {
+        RecordManager::Instance().CheckUpgrageProcess();
+    });
 }
 
 void TopBar::FreshGradeInfo() {
-    if (rt::Text* level = uiTextLevel.Get()) {
-        level->SetText("Lv." + std::to_string(RecordManager::Instance().Level()));
+    if (rt::Text* text = uiTextLevel.Get()) {
+        text->SetText("Lv." + std::to_string(RecordManager::Instance().Level()));
     }
 }
 
-// ---- head and name ----------------------------------------------------------------------------
+// ---- Head and name ----------------------------------------------------------------------------
 
 void TopBar::FreshHeadIcon(int32_t index) {
     rt::Image* image = uiImageHead.Get();
     if (!image) return;
-    if (index < 1000) {
-        UT_Helper::ChangeSpriteOfImage(image, "Dynamic/Head/tx_" + std::to_string(index), true);
-    } else if (auto cached = UT_Helper::GetCustomAvater(UT_Helper::GetCustomHeadImgName(index))) {
-        image->SetSprite(std::move(cached));
-    } else {
-        // Uploaded pictures are read in by the profile screen; until then the old one stays.
-        rt::Log::Info("TopBar: head picture " + std::to_string(index) + " is not loaded");
+    if (index < kFirstCustomHead) {
+        UT_Helper::ChangeSpriteOfImage(image, SysDefine::Res_SysHeadPrefix + std::to_string(index),
+                                       true);
+    } else if (auto picture = UT_Helper::GetCustomAvater(UT_Helper::GetCustomHeadImgName(index))) {
+        image->SetSprite(std::move(picture));
+        image->SetNativeSize();
     }
+    // An uploaded head that is not cached yet keeps the picture shown.
     rt::RectTransform& transform = image->Transform();
     const rt::Vec2 size = transform.Size();
     transform.SetSize({std::min(size.x, kHeadMaxSide), std::min(size.y, kHeadMaxSide)});
@@ -245,21 +317,13 @@ void TopBar::FreshUserName(const std::string& name) {
     rt::Text* text = uiTextName.Get();
     if (name.empty() || !text) return;
     const float width = text->Transform().Size().x;
-    const int limit = width > 0 ? static_cast<int>(width) : kNameWidthWithoutRect;
+    const int limit = width > 0 ? static_cast<int>(width) : kNameFallbackWidth;
     text->SetText(StripLengthWithSuffix(name, limit, "..."));
 }
 
 int TopBar::CalculateLengthOfText(const std::string& message) {
     rt::Text* text = uiTextName.Get();
-    if (!text) return 0;
-    float total = 0;
-    for (size_t at = 0; at < message.size();) {
-        const size_t length =
-            std::min(CharLength(static_cast<unsigned char>(message[at])), message.size() - at);
-        total += text->MeasureWidth(std::string_view(message).substr(at, length));
-        at += length;
-    }
-    return static_cast<int>(total);
+    return text ? static_cast<int>(std::ceil(text->MeasureWidth(message))) : 0;
 }
 
 std::string TopBar::StripLengthWithSuffix(const std::string& input, int maxWidth,
@@ -276,62 +340,51 @@ std::string TopBar::StripLengthWithSuffix(const std::string& input, int maxWidth
 }
 
 std::string TopBar::StripLength(const std::string& input, int maxWidth) {
-    rt::Text* text = uiTextName.Get();
-    if (!text) return input;
-    float sum = 0;
-    size_t at = 0;
-    while (at < input.size()) {
+    int sum = 0;
+    size_t end = 0;
+    while (end < input.size()) {
         const size_t length =
-            std::min(CharLength(static_cast<unsigned char>(input[at])), input.size() - at);
-        const float advance = text->MeasureWidth(std::string_view(input).substr(at, length));
-        if (sum + advance > static_cast<float>(maxWidth)) {
-            // The character that crosses the edge stays only when it is mostly inside.
-            if (sum + advance - static_cast<float>(maxWidth) <=
-                static_cast<float>(maxWidth) - sum) {
-                at += length;
-            }
+            std::min(CharLength(static_cast<unsigned char>(input[end])), input.size() - end);
+        const int advance = CalculateLengthOfText(input.substr(end, length));
+        if (sum + advance > maxWidth) {
+            // The last character stays when it overshoots by no more than the room it had.
+            if (sum + advance - maxWidth <= maxWidth - sum) end += length;
             break;
         }
         sum += advance;
-        at += length;
+        end += length;
     }
-    return input.substr(0, at);
+    return input.substr(0, end);
 }
 
-// ---- buttons ----------------------------------------------------------------------------------
+// ---- Buttons ----------------------------------------------------------------------------------
 
 void TopBar::OnClickHead() {
-    PlayClick();
-    PushPanelOrTellComing(UIPanelType::Head);
+    ClickThenPush(UIPanelType::Head);
 }
 
 void TopBar::OnClickName() {
-    PlayClick();
-    PushPanelOrTellComing(UIPanelType::UserName);
+    ClickThenPush(UIPanelType::UserName);
 }
 
 void TopBar::OnClickAddCoin() {
-    PlayClick();
-    PushPanelOrTellComing(UIPanelType::CoinShop);
+    ClickThenPush(UIPanelType::CoinShop);
 }
 
 void TopBar::OnClickAddChips() {
-    PlayClick();
-    PushPanelOrTellComing(UIPanelType::ChipsShop);
+    ClickThenPush(UIPanelType::ChipsShop);
 }
 
 void TopBar::OnClickAddKeys() {
-    PlayClick();
-    PushPanelOrTellComing(UIPanelType::KeysShop);
+    ClickThenPush(UIPanelType::KeysShop);
 }
 
 void TopBar::OnClickSetting() {
-    PlayClick();
-    PushPanelOrTellComing(UIPanelType::Setting);
+    ClickThenPush(UIPanelType::Setting);
 }
 
 void TopBar::OnClickBack() {
-    PlayClick();
+    if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayClickEffect();
     if (delegateOnClickBackBtn) delegateOnClickBackBtn();
 }
 

@@ -1,13 +1,13 @@
 #include "shell/TopBarTemplate.h"
 
-#include <array>
-
 #include "engine/SysDefine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
+#include "runtime/ui/Button.h"
 #include "runtime/ui/Slider.h"
 #include "shell/TopBar.h"
 #include "shell/startup/UiKit.h"
+#include "shell/widgets/PressScale.h"
 
 namespace bingo {
 namespace {
@@ -15,122 +15,108 @@ namespace {
 using namespace uikit;
 
 constexpr rt::Vec2 kBarSize{1334, 96};
-constexpr rt::Vec2 kCounterSize{220, 60};
-constexpr rt::Vec2 kCounterWell{132, 36};
-constexpr float kCounterWellCentreX = 124 - kCounterSize.x / 2;
 
-// A child placed by its top-left corner in the bar's 1334 x 96 design, pinned to the bar's
-// left edge (0), centre (0.5) or right edge (1) so that the bar can stretch.
-rt::GameObject& Pinned(rt::GameObject& bar, const std::string& name, rt::Vec2 size,
-                       rt::Vec2 topLeft, float pin) {
-    rt::GameObject& object = bar.GetScene().CreateObject(name, &bar);
-    rt::RectTransform& t = object.Transform();
-    t.SetAnchors({pin, 1}, {pin, 1});
-    t.SetPivot({0.5f, 0.5f});
-    t.SetSizeDelta(size);
-    t.SetAnchoredPosition({topLeft.x + size.x / 2 - pin * kBarSize.x, -(topLeft.y + size.y / 2)});
-    return object;
-}
-
-// A see-through area that takes taps (the name).
-rt::Button& TapArea(rt::GameObject& object) {
-    rt::Image& area = Fill(object, rt::Color{1, 1, 1, 0});
-    rt::Button& button = object.AddComponent<rt::Button>();
-    button.SetTargetGraphic(&area);
-    button.SetTransition(rt::Selectable::Transition::None);
+// A picture button that sinks while pressed.
+rt::Button& PressablePicture(rt::GameObject& object, const std::string& sprite) {
+    rt::Button& button = PictureButton(object, sprite);
+    object.AddComponent<PressScale>();
     return button;
 }
 
+// Places in the bar's own pixels, as the art catalogue gives them.
+rt::GameObject& OnBar(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
+                      rt::Vec2 size) {
+    return AtTopLeft(parent, name, topLeft, size, kBarSize);
+}
+
+// One currency counter: its icon, its amount and its "add" button.
+rt::Text& Counter(rt::GameObject& content, const std::string& name, float x, const char* icon,
+                  TopBar& bar, void (TopBar::*onAdd)()) {
+    constexpr rt::Vec2 kCounterSize{220, 60};
+    rt::GameObject& counter = OnBar(content, name, {x, 16}, kCounterSize);
+    Picture(counter, "UI/TopBar/counter");
+    Picture(AtTopLeft(counter, "Icon", {4, 4}, {52, 52}, kCounterSize), icon)
+        .SetRaycastTarget(false);
+    rt::Text& amount =
+        Caption(AtTopLeft(counter, "Amount", {58, 12}, {132, 36}, kCounterSize), "0", 26);
+    // A wide amount is shortened to fit (TopBar), never shrunk.
+    amount.SetHorizontalOverflow(rt::HorizontalWrapMode::Overflow);
+    rt::GameObject& add = AtTopLeft(counter, "Add", {196, 6}, {48, 48}, kCounterSize);
+    PressablePicture(add, "UI/TopBar/add")
+        .onClick.AddListener([ref = rt::Ref<TopBar>(&bar), onAdd] {
+            if (TopBar* target = ref.Get()) (target->*onAdd)();
+        });
+    return amount;
+}
+
 void BuildTopBar(rt::GameObject& root) {
-    rt::RectTransform& t = root.Transform();
-    t.SetAnchors({0, 1}, {1, 1});
-    t.SetPivot({0.5f, 1});
-    t.SetSizeDelta({0, kBarSize.y});
+    root.Transform().SetCentered(kBarSize);
     rt::Image& strip = Picture(Stretched(root, "Bar"), "UI/TopBar/bar");
     strip.SetType(rt::Image::Type::Sliced);
     TopBar& bar = root.AddComponent<TopBar>();
+    const rt::Ref<TopBar> self(&bar);
+    auto call = [self](void (TopBar::*handler)()) {
+        return [self, handler] {
+            if (TopBar* target = self.Get()) (target->*handler)();
+        };
+    };
+    rt::GameObject& content = Centered(root, "Content", kBarSize);
 
-    // Head picture in its gold ring; a tap opens the head pictures.
-    rt::GameObject& frame = Pinned(root, "Head", {80, 80}, {8, 6}, 0);
-    rt::Button& head = GameButton(frame, "Frame", {80, 80}, {}, "UI/TopBar/head_frame");
-    rt::GameObject& picture = Centered(head.GetGameObject(), "Picture", {60, 60});
-    rt::Image& headImage = Picture(picture, "Dynamic/Head/tx_0");
+    rt::GameObject& head = OnBar(content, "Head", {8, 6}, {80, 80});
+    PressablePicture(head, "UI/TopBar/head_frame").onClick.AddListener(call(&TopBar::OnClickHead));
+    rt::GameObject& headPicture = Centered(head, "Picture", {60, 60});
+    rt::Image& headImage = Picture(headPicture, std::string(SysDefine::Res_SysHeadPrefix) + "0");
     headImage.SetRaycastTarget(false);
-    picture.SetSiblingIndex(0);
-    OnTap(head, bar, &TopBar::OnClickHead);
+    headImage.SetPreserveAspect(true);
+    bar.uiImageHead = rt::Ref<rt::Image>(&headImage);
 
-    // Name; a tap opens the name screen.
-    rt::GameObject& nameArea = Pinned(root, "Name", {230, 34}, {100, 10}, 0);
-    OnTap(TapArea(nameArea), bar, &TopBar::OnClickName);
-    rt::Text& name = Caption(Stretched(nameArea, "Text"), "", 22, rt::Color::White(),
-                             rt::TextAnchor::MiddleLeft, kBodyFont);
-    name.SetHorizontalOverflow(rt::HorizontalWrapMode::Overflow);
+    rt::GameObject& name = OnBar(content, "Name", {100, 12}, {230, 30});
+    bar.uiTextName = rt::Ref<rt::Text>(
+        &Caption(name, "", 22, rt::Color::White(), rt::TextAnchor::MiddleLeft, kBodyFont));
+    // The words take no taps; a clear face over the name does.
+    rt::Image& nameArea = Fill(Stretched(name, "TapArea"), rt::Color{1, 1, 1, 0});
+    rt::Button& nameButton = nameArea.GetGameObject().AddComponent<rt::Button>();
+    nameButton.SetTargetGraphic(&nameArea);
+    nameButton.onClick.AddListener(call(&TopBar::OnClickName));
 
-    // Level: the star with the level, and the progress bar beside it.
-    rt::GameObject& progress = Pinned(root, "LevelBar", {170, 22}, {150, 54}, 0);
-    Picture(progress, "UI/TopBar/level_bar_bg");
-    rt::Image& fill = Picture(Stretched(progress, "Fill"), "UI/TopBar/level_bar_fill");
+    rt::GameObject& level = OnBar(content, "Level", {150, 50}, {170, 30});
+    rt::GameObject& trough = Centered(level, "Trough", {170, 22}, {0, -4});
+    Picture(trough, "UI/TopBar/level_bar_bg");
+    rt::Image& fill = Picture(Stretched(trough, "Fill"), "UI/TopBar/level_bar_fill");
     fill.SetType(rt::Image::Type::Filled);
     fill.SetFillMethod(rt::Image::FillMethod::Horizontal);
-    fill.SetFillAmount(0);
-    rt::Slider& slider = progress.AddComponent<rt::Slider>();
+    fill.SetRaycastTarget(false);
+    rt::Slider& slider = trough.AddComponent<rt::Slider>();
     slider.SetInteractable(false);
-    slider.SetTransition(rt::Selectable::Transition::None);
     slider.onValueChanged.AddListener([ref = rt::Ref<rt::Image>(&fill)](float value) {
         if (rt::Image* image = ref.Get()) image->SetFillAmount(value);
     });
-    rt::GameObject& star = Pinned(root, "Level", {60, 60}, {92, 36}, 0);
-    Picture(star, "UI/TopBar/level_star");
-    rt::Text& level = Caption(Centered(star, "Text", {50, 26}, {0, -2}), "", 18);
-    level.SetResizeTextForBestFit(true);
-    level.SetResizeTextMinSize(11);
-    level.SetResizeTextMaxSize(18);
-
-    // The counters, each with its "add" button.
-    struct CounterArt {
-        const char* name;
-        const char* icon;
-        float left;
-        void (TopBar::*add)();
-    };
-    const std::array<CounterArt, 3> counters{{
-        {"Coin", "Dynamic/Icon/icon_coin", 360, &TopBar::OnClickAddCoin},
-        {"Chips", "Dynamic/Icon/icon_chips", 610, &TopBar::OnClickAddChips},
-        {"Keys", "Dynamic/Icon/icon_keys", 860, &TopBar::OnClickAddKeys},
-    }};
-    std::array<rt::Text*, 3> amounts{};
-    for (size_t i = 0; i < counters.size(); ++i) {
-        const CounterArt& art = counters[i];
-        rt::GameObject& counter = Pinned(root, art.name, kCounterSize, {art.left, 16}, 0.5f);
-        Picture(counter, "UI/TopBar/counter");
-        Picture(Centered(counter, "Icon", {51, 51}, {30 - kCounterSize.x / 2, 0}), art.icon)
-            .SetRaycastTarget(false);
-        rt::Text& amount =
-            Caption(Centered(counter, "Amount", kCounterWell, {kCounterWellCentreX, 0}), "0", 26);
-        amount.SetHorizontalOverflow(rt::HorizontalWrapMode::Overflow);
-        amounts[i] = &amount;
-        rt::Button& add =
-            GameButton(counter, "Add", {48, 48}, {220 - kCounterSize.x / 2, 0}, "UI/TopBar/add");
-        OnTap(add, bar, art.add);
-    }
-
-    // Settings or back, at the right edge.
-    rt::GameObject& right = Pinned(root, "Right", {72, 72}, {1252, 10}, 1);
-    rt::Button& setting = GameButton(right, "Setting", {72, 72}, {}, "UI/TopBar/settings");
-    OnTap(setting, bar, &TopBar::OnClickSetting);
-    rt::Button& back = GameButton(right, "Back", {72, 72}, {}, "UI/TopBar/back");
-    OnTap(back, bar, &TopBar::OnClickBack);
-
-    bar.uiImageHead = rt::Ref<rt::Image>(&headImage);
-    bar.uiTextName = rt::Ref<rt::Text>(&name);
+    slider.SetValue(0);
+    fill.SetFillAmount(0);
     bar.uiSliderExp = rt::Ref<rt::Slider>(&slider);
-    bar.uiTextLevel = rt::Ref<rt::Text>(&level);
-    bar.uiTextCoin = rt::Ref<rt::Text>(amounts[0]);
-    bar.uiTextChips = rt::Ref<rt::Text>(amounts[1]);
-    bar.uiTextKeys = rt::Ref<rt::Text>(amounts[2]);
-    bar.uiSettingBtn = setting.GetGameObject().Handle();
-    bar.uiBackBtn = back.GetGameObject().Handle();
-    bar.Init(TopBarType::None);
+    rt::GameObject& star = OnBar(content, "Star", {92, 36}, {60, 60});
+    Picture(star, "UI/TopBar/level_star").SetRaycastTarget(false);
+    bar.uiTextLevel =
+        rt::Ref<rt::Text>(&Caption(Centered(star, "Text", {56, 28}, {0, -2}), "", 18));
+    bar.uiTextLevel->SetResizeTextForBestFit(true);
+    bar.uiTextLevel->SetResizeTextMinSize(10);
+    bar.uiTextLevel->SetResizeTextMaxSize(18);
+
+    bar.uiTextCoin = rt::Ref<rt::Text>(
+        &Counter(content, "Coin", 380, "Dynamic/Icon/icon_coin", bar, &TopBar::OnClickAddCoin));
+    bar.uiTextChips = rt::Ref<rt::Text>(
+        &Counter(content, "Chips", 640, "Dynamic/Icon/icon_chips", bar, &TopBar::OnClickAddChips));
+    bar.uiTextKeys = rt::Ref<rt::Text>(
+        &Counter(content, "Keys", 900, "Dynamic/Icon/icon_keys", bar, &TopBar::OnClickAddKeys));
+
+    rt::GameObject& settings = OnBar(content, "Setting", {1252, 10}, {72, 72});
+    PressablePicture(settings, "UI/TopBar/settings")
+        .onClick.AddListener(call(&TopBar::OnClickSetting));
+    bar.uiSettingBtn = settings.Handle();
+    rt::GameObject& back = OnBar(content, "Back", {1252, 10}, {72, 72});
+    PressablePicture(back, "UI/TopBar/back").onClick.AddListener(call(&TopBar::OnClickBack));
+    bar.uiBackBtn = back.Handle();
+    back.SetActive(false);
 }
 
 }  // namespace

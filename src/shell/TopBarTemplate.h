@@ -1,4 +1,4 @@
-// The template of the top bar, "Prefabs/TopBar": a 96 px strip stretched along the top edge.
+// The template of the top bar, "Prefabs/TopBar".
 #pragma once
 
 namespace rt {

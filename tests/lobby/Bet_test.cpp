@@ -71,7 +71,7 @@ TEST_F(BetTest, OnlyChoicesChangedOnAVisitAreRememberedAndOnlyOffersOnesComeBack
     BetPanel& first = OpenBet(3, 1);
     EXPECT_EQ(first.BetNumSelect(), 2) << "stage 1 bets 1 to 5, 2 by default";
     TapPath("Panel/BetPlus");
-    TapPath("TopBarHolder/TopBar(Clone)/Right/Back");
+    TapPath("TopBarHolder/TopBar(Clone)/Content/Back");
     EXPECT_EQ(record.CustomaryBetNum(), 3);
     EXPECT_EQ(record.CustomaryCardNum(), 0) << "the card count was not touched";
 
@@ -87,7 +87,7 @@ TEST_F(BetTest, OnlyChoicesChangedOnAVisitAreRememberedAndOnlyOffersOnesComeBack
     BetPanel& third = OpenBet(2, 1);
     EXPECT_EQ(third.BetNumSelect(), 2);
     EXPECT_EQ(third.CardNumSelect(), 2);
-    TapPath("TopBarHolder/TopBar(Clone)/Right/Back");
+    TapPath("TopBarHolder/TopBar(Clone)/Content/Back");
     EXPECT_EQ(record.CustomaryBetNum(), 7) << "going back untouched stores nothing";
 }
 
@@ -147,7 +147,7 @@ TEST_F(BetTest, AJackpotStageShowsItsRunningJackpotAndOtherStagesDoNot) {
     EXPECT_TRUE(Active(jackpot.uiGmObj_Jackpot));
     EXPECT_EQ(Shown(jackpot.uiTextJackpot), "123,456");
     EXPECT_EQ(Shown(jackpot.uiTextTitle), "Stage 3");
-    TapPath("TopBarHolder/TopBar(Clone)/Right/Back");
+    TapPath("TopBarHolder/TopBar(Clone)/Content/Back");
     BetPanel& plain = OpenBet(6, 2);
     EXPECT_FALSE(Active(plain.uiGmObj_Jackpot));
 }

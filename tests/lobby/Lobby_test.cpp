@@ -166,12 +166,12 @@ TEST_F(LobbyTest, ButtonsOfScreensStillToComeSayThatTheyAreComing) {
         {"Buttons/Exchange", "The coin and chip exchange is coming soon!"},
         {"Buttons/Earn", "Free chips for videos are coming soon!"},
         {"LobbyPanel(Clone)/FreeBonus", "The free chip bonus is coming soon!"},
-        {"TopBar(Clone)/Head/Frame", "Choosing your picture is coming soon!"},
-        {"TopBar(Clone)/Name", "Changing your name is coming soon!"},
-        {"TopBar(Clone)/Coin/Add", "The coin shop is coming soon!"},
-        {"TopBar(Clone)/Chips/Add", "The chip shop is coming soon!"},
-        {"TopBar(Clone)/Keys/Add", "The key shop is coming soon!"},
-        {"TopBar(Clone)/Right/Setting", "Settings are coming soon!"},
+        {"TopBar(Clone)/Content/Head", "Choosing your picture is coming soon!"},
+        {"TopBar(Clone)/Content/Name/TapArea", "Changing your name is coming soon!"},
+        {"TopBar(Clone)/Content/Coin/Add", "The coin shop is coming soon!"},
+        {"TopBar(Clone)/Content/Chips/Add", "The chip shop is coming soon!"},
+        {"TopBar(Clone)/Content/Keys/Add", "The key shop is coming soon!"},
+        {"TopBar(Clone)/Content/Setting", "Settings are coming soon!"},
     };
     for (const ComingButton& button : buttons) {
         SCOPED_TRACE(button.path);

@@ -206,12 +206,12 @@ TEST_F(PowerupsTest, WithoutEnoughChipsTheRoundDoesNotStartAndNothingIsTaken) {
 TEST_F(PowerupsTest, GoingBackAfterBuyingAsksFirstAndCancellingKeepsTheBags) {
     LaunchToLobby();
     Open();
-    TapPath("PowerupsPanel(Clone)/TopBarHolder/TopBar(Clone)/Right/Back");
+    TapPath("PowerupsPanel(Clone)/TopBarHolder/TopBar(Clone)/Content/Back");
     EXPECT_EQ(Panels(), (Names{"Lobby", "Bet"})) << "nothing bought: straight back";
 
     PowerupsPanel& panel = Open();
     Buy("Normal");
-    TapPath("PowerupsPanel(Clone)/TopBarHolder/TopBar(Clone)/Right/Back");
+    TapPath("PowerupsPanel(Clone)/TopBarHolder/TopBar(Clone)/Content/Back");
     runner->Wait(0.55);
     EXPECT_TRUE(panel.uiTransWarning.Get()->ActiveSelf());
     TapPath("Warning/Content/Cancel");
@@ -220,7 +220,7 @@ TEST_F(PowerupsTest, GoingBackAfterBuyingAsksFirstAndCancellingKeepsTheBags) {
     EXPECT_EQ(panel.PaperBags().size(), 1u);
 
     const uint64_t coins = Wallet().Coin();
-    TapPath("PowerupsPanel(Clone)/TopBarHolder/TopBar(Clone)/Right/Back");
+    TapPath("PowerupsPanel(Clone)/TopBarHolder/TopBar(Clone)/Content/Back");
     runner->Wait(0.55);
     TapPath("Warning/Content/Continue");
     EXPECT_EQ(Panels(), (Names{"Lobby", "Bet"}));

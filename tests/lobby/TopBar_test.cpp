@@ -138,10 +138,10 @@ TEST_F(TopBarTest, TheLobbyShowsSettingsAndTheBetScreenABackButtonThatLeavesIt) 
     EXPECT_FALSE(bar->uiBackBtn.Get()->ActiveSelf());
     TapPath("Stage_1");
     runner->Step();
-    ASSERT_TRUE(CanTap("BetPanel(Clone)/TopBarHolder/TopBar(Clone)/Right/Back"));
-    EXPECT_FALSE(CanTap("BetPanel(Clone)/TopBarHolder/TopBar(Clone)/Right/Setting"));
+    ASSERT_TRUE(CanTap("BetPanel(Clone)/TopBarHolder/TopBar(Clone)/Content/Back"));
+    EXPECT_FALSE(CanTap("BetPanel(Clone)/TopBarHolder/TopBar(Clone)/Content/Setting"));
     TakeEffects();
-    TapPath("BetPanel(Clone)/TopBarHolder/TopBar(Clone)/Right/Back");
+    TapPath("BetPanel(Clone)/TopBarHolder/TopBar(Clone)/Content/Back");
     EXPECT_EQ(TakeEffects(), std::vector<std::string>{"click"});
     EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
 }

@@ -8,17 +8,6 @@
 
 namespace {
 
-TEST(NumberText, GroupedThousandsForBothSigns) {
-    EXPECT_EQ(bingo::GroupedNumber(uint64_t{0}), "0");
-    EXPECT_EQ(bingo::GroupedNumber(uint64_t{999}), "999");
-    EXPECT_EQ(bingo::GroupedNumber(uint64_t{125300}), "125,300");
-    EXPECT_EQ(bingo::GroupedNumber(std::numeric_limits<uint64_t>::max()),
-              "18,446,744,073,709,551,615");
-    EXPECT_EQ(bingo::GroupedNumber(int64_t{-1234567}), "-1,234,567");
-    EXPECT_EQ(bingo::GroupedNumber(std::numeric_limits<int64_t>::min()),
-              "-9,223,372,036,854,775,808");
-}
-
 TEST(NumberText, TheStageCardsShortFormHasAColouredLetterAboveOneHundredThousand) {
     struct Case {
         uint64_t value;

@@ -21,6 +21,13 @@ rt::GameObject& Centered(rt::GameObject& parent, const std::string& name, rt::Ve
                          rt::Vec2 position = {});
 // A child that covers its parent.
 rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name);
+// A child placed by its top-left corner and size in the pixels of a picture of parentSize
+// laid over the parent (as the art catalogue gives places), y downwards.
+rt::GameObject& AtTopLeft(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
+                          rt::Vec2 size, rt::Vec2 parentSize);
+// The same by the child's centre.
+rt::GameObject& AtCentre(rt::GameObject& parent, const std::string& name, rt::Vec2 centre,
+                         rt::Vec2 size, rt::Vec2 parentSize);
 
 // A picture on the object (its sprite rasterised at the object's size).
 rt::Image& Picture(rt::GameObject& object, const std::string& spritePath,
@@ -33,6 +40,14 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
                   rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
                   const char* font = kDisplayFont);
 
+// A caption ("Words") with a dark copy a little below it ("Shadow") that follows its words,
+// for words over bright art.
+rt::Text& ShadowedCaption(rt::GameObject& object, const std::string& text, int fontSize,
+                          rt::Color color = rt::Color::White());
+// A picture that is a button; with a label when one is given.
+rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
+                          const std::string& label = {}, int fontSize = 0,
+                          const char* font = kDisplayFont);
 // A pressable picture centred in its parent, with its label (if any) in the child "Label".
 rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
                    rt::Vec2 position, const std::string& sprite, const std::string& label,
@@ -41,12 +56,6 @@ rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 siz
 // A picture button that sinks while pressed (the buttons of the lobby and the round's dialogs).
 rt::Button& GameButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
                        rt::Vec2 position, const std::string& sprite);
-// A caption ("Face") with a dark copy of itself 2 px lower ("Shadow") that follows its words,
-// for words on busy pictures; returns the face.
-rt::Text& ShadowCaption(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                        rt::Vec2 position, const std::string& text, int fontSize,
-                        rt::Color color = rt::Color::White(), const char* font = kDisplayFont);
-
 // Calls owner's method on every click, while owner lives.
 template <class T>
 void OnTap(rt::Button& button, T& owner, void (T::*method)()) {
