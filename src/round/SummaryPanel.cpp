@@ -25,6 +25,7 @@
 #include "runtime/ui/UITweens.h"
 #include "shell/Interstitials.h"
 #include "shell/ResourcesManager.h"
+#include "shell/ComingScreens.h"
 #include "shell/SoundManager.h"
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
@@ -384,7 +385,7 @@ void SummaryPanel::OnClickOpen() {
     RecordManager& record = RecordManager::Instance();
     CashAsset& wallet = record.GetCashAsset();
     if (!wallet.TryUseKeys(static_cast<uint64_t>(_gotBox))) {
-        UIManager::Instance().PushPanel(UIPanelType::KeysShop);
+        PushPanelOrTellComing(UIPanelType::KeysShop);
         return;
     }
     // The prizes are drawn and paid with the keys, in one write; the boxes then only show them.
