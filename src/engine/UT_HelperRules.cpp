@@ -46,8 +46,11 @@ bool UT_HelperRules::IsValidSkinId(int32_t id) {
 
 int32_t UT_HelperRules::GetPuzzlesCompleteProcess(int32_t stage) {
     if (stage < 1) return 0;
-    const std::string pieces =
-        RecordManager::Instance().GetCashAsset().GetPuzzleCardData(static_cast<size_t>(stage - 1));
+    return CountPuzzlePieces(
+        RecordManager::Instance().GetCashAsset().GetPuzzleCardData(static_cast<size_t>(stage - 1)));
+}
+
+int32_t UT_HelperRules::CountPuzzlePieces(const std::string& pieces) {
     if (pieces.empty()) return 0;
     return static_cast<int32_t>(std::count(pieces.begin(), pieces.end(), ',')) + 1;
 }

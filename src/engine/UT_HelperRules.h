@@ -33,6 +33,8 @@ struct UT_HelperRules {
     static bool IsValidSkinId(int32_t id);
     // Puzzle pieces the player holds for the stage.
     static int32_t GetPuzzlesCompleteProcess(int32_t stage);
+    // The entries of a stored piece list (0 for an empty one).
+    static int32_t CountPuzzlePieces(const std::string& pieces);
 
     // Quotient truncated towards zero; 0 when b is 0.
     static int32_t SafeDivision(int32_t a, int32_t b);

@@ -9,6 +9,7 @@
 #include "engine/RoundRules.h"
 #include "engine/UT_HelperRules.h"
 #include "record/RecordManager.h"
+#include "record/RoundPayout.h"
 
 namespace bingo {
 namespace {
@@ -139,13 +140,16 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
             result.bingos.push_back(card.BingoRecord());
         }
     }
-    result.chipsPaid = round.GotChips();
-    result.coinsWon = round.GotCoin();
-    result.expWon = round.GotExp();
 
-    // The summary pays the round into the wallet.
-    wallet.AddCoin(static_cast<uint64_t>(round.GotCoin()));
-    wallet.AddChips(static_cast<uint64_t>(round.GotChips()));
+    // The summary pays the round, and its progress bar's end runs the level-up check; the
+    // award screens that queues are seen and closed at once.
+    const RoundPayout::Paid paid = RoundPayout::PayRound(round, record);
+    record.CheckUpgrageProcess();
+    record.AwardOperationQueue().DropItems();
+    result.chipsPaid = paid.amounts.chips;
+    result.coinsWon = paid.amounts.coin;
+    result.expWon = paid.amounts.exp;
+    result.puzzlePieces = static_cast<int32_t>(paid.newPieces.size());
     result.playCards = record.PlayCards();
     result.hitCards = record.HitCards();
 }

@@ -1,6 +1,8 @@
 #include "shell/startup/UiKit.h"
 
 #include "runtime/core/Scene.h"
+#include "shell/widgets/PressScale.h"
+#include "shell/widgets/TextShadow.h"
 
 namespace bingo::uikit {
 
@@ -15,6 +17,18 @@ rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name) {
     rt::GameObject& object = parent.GetScene().CreateObject(name, &parent);
     object.Transform().StretchToParent();
     return object;
+}
+
+rt::GameObject& AtTopLeft(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
+                          rt::Vec2 size, rt::Vec2 parentSize) {
+    return Centered(
+        parent, name, size,
+        {topLeft.x + size.x / 2 - parentSize.x / 2, parentSize.y / 2 - (topLeft.y + size.y / 2)});
+}
+
+rt::GameObject& AtCentre(rt::GameObject& parent, const std::string& name, rt::Vec2 centre,
+                         rt::Vec2 size, rt::Vec2 parentSize) {
+    return Centered(parent, name, size, {centre.x - parentSize.x / 2, parentSize.y / 2 - centre.y});
 }
 
 rt::Image& Picture(rt::GameObject& object, const std::string& spritePath, rt::Color tint) {
@@ -42,17 +56,39 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
     return caption;
 }
 
-rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                   rt::Vec2 position, const std::string& sprite, const std::string& label,
-                   int fontSize) {
-    rt::GameObject& object = Centered(parent, name, size, position);
-    rt::Image& image = Picture(object, sprite);
+rt::Text& ShadowedCaption(rt::GameObject& object, const std::string& text, int fontSize,
+                          rt::Color color) {
+    rt::GameObject& shadow = Stretched(object, "Shadow");
+    shadow.Transform().SetAnchoredPosition({0, -3});
+    rt::Text& copy = Caption(shadow, text, fontSize, Hex(0x2b1745, 0.85f));
+    rt::GameObject& words = Stretched(object, "Words");
+    words.AddComponent<TextShadow>().shadow = rt::Ref<rt::Text>(&copy);
+    return Caption(words, text, fontSize, color);
+}
+
+rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
+                          const std::string& label, int fontSize, const char* font) {
+    rt::Image& image = Picture(object, spritePath);
     rt::Button& button = object.AddComponent<rt::Button>();
     button.SetTargetGraphic(&image);
     if (!label.empty()) {
         Caption(Stretched(object, "Label"), label, fontSize, rt::Color::White(),
-                rt::TextAnchor::MiddleCenter, kBodyFont);
+                rt::TextAnchor::MiddleCenter, font);
     }
+    return button;
+}
+
+rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                   rt::Vec2 position, const std::string& sprite, const std::string& label,
+                   int fontSize) {
+    return PictureButton(Centered(parent, name, size, position), sprite, label, fontSize,
+                         kBodyFont);
+}
+
+rt::Button& GameButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                       rt::Vec2 position, const std::string& sprite) {
+    rt::Button& button = Button(parent, name, size, position, sprite, {}, 0);
+    button.GetGameObject().AddComponent<PressScale>();
     return button;
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "runtime/core/Behaviour.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Math.h"
 #include "runtime/ui/Button.h"
@@ -20,6 +21,13 @@ rt::GameObject& Centered(rt::GameObject& parent, const std::string& name, rt::Ve
                          rt::Vec2 position = {});
 // A child that covers its parent.
 rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name);
+// A child placed by its top-left corner and size in the pixels of a picture of parentSize
+// laid over the parent (as the art catalogue gives places), y downwards.
+rt::GameObject& AtTopLeft(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
+                          rt::Vec2 size, rt::Vec2 parentSize);
+// The same by the child's centre.
+rt::GameObject& AtCentre(rt::GameObject& parent, const std::string& name, rt::Vec2 centre,
+                         rt::Vec2 size, rt::Vec2 parentSize);
 
 // A picture on the object (its sprite rasterised at the object's size).
 rt::Image& Picture(rt::GameObject& object, const std::string& spritePath,
@@ -32,10 +40,29 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
                   rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
                   const char* font = kDisplayFont);
 
+// A caption ("Words") with a dark copy a little below it ("Shadow") that follows its words,
+// for words over bright art.
+rt::Text& ShadowedCaption(rt::GameObject& object, const std::string& text, int fontSize,
+                          rt::Color color = rt::Color::White());
+// A picture that is a button; with a label when one is given.
+rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
+                          const std::string& label = {}, int fontSize = 0,
+                          const char* font = kDisplayFont);
 // A pressable picture centred in its parent, with its label (if any) in the child "Label".
 rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
                    rt::Vec2 position, const std::string& sprite, const std::string& label,
                    int fontSize);
+
+// A picture button that sinks while pressed (the buttons of the lobby and the round's dialogs).
+rt::Button& GameButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                       rt::Vec2 position, const std::string& sprite);
+// Calls owner's method on every click, while owner lives.
+template <class T>
+void OnTap(rt::Button& button, T& owner, void (T::*method)()) {
+    button.onClick.AddListener([ref = rt::Ref<T>(&owner), method] {
+        if (T* live = ref.Get()) (live->*method)();
+    });
+}
 
 rt::Color Hex(unsigned rgb, float alpha = 1.0f);
 
