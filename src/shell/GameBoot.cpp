@@ -15,6 +15,7 @@
 #include "shell/CommonTemplates.h"
 #include "shell/DialogTemplates.h"
 #include "shell/LobbyTemplate.h"
+#include "shell/SettingTemplate.h"
 #include "shell/SpriteBorders.h"
 #include "shell/TopBarTemplate.h"
 #include "shell/UIManager.h"
@@ -77,6 +78,7 @@ void BootGame(rt::Engine& engine) {
     RegisterTopBarTemplate(engine.GetTemplates());
     RegisterDialogTemplates(engine.GetTemplates());
     RegisterLobbyTemplate(engine.GetTemplates());
+    RegisterSettingTemplate(engine.GetTemplates());
     RegisterBetTemplate(engine.GetTemplates());
     RegisterPowerupsTemplate(engine.GetTemplates());
     RegisterAwardTemplates(engine.GetTemplates());

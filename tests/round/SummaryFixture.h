@@ -36,8 +36,6 @@ class SummaryTest : public testsupport::StartupTest {
     void PlayShow(const FinishedRound& round);
     bingo::SummaryPanel* Summary() const;
     bool Tap(const std::string& path);
-    // Writes a screenshot under the build folder's "shots" and returns its path.
-    std::filesystem::path Shot(const std::string& name);
 };
 
 }  // namespace roundtest
