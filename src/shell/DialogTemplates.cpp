@@ -34,6 +34,7 @@ constexpr float kMsgTitleY = 133;
 constexpr rt::Vec2 kMsgTextSize{520, 134};
 constexpr float kMsgTextY = -5;
 constexpr float kMsgButtonY = -136;
+constexpr int kMsgFontSize = 26;
 
 // Words in the dialogs' light ink, wrapped to their box.
 rt::Text& Body(rt::GameObject& content, const std::string& text, rt::Vec2 size, float y,
@@ -55,7 +56,11 @@ rt::Button& DialogButton(rt::GameObject& content, const char* name, rt::Vec2 pos
 void BuildMsgBox(rt::GameObject& root) {
     rt::GameObject& content =
         BuildDialogCard(root, "Notice", "UI/Common/msg_box", kMsgSize, kMsgTitleY);
-    rt::Text& info = Body(content, "", kMsgTextSize, kMsgTextY, 26);
+    rt::Text& info = Body(content, "", kMsgTextSize, kMsgTextY, kMsgFontSize);
+    // A long notice gets smaller rather than cut off.
+    info.SetResizeTextForBestFit(true);
+    info.SetResizeTextMinSize(kMsgFontSize - 10);
+    info.SetResizeTextMaxSize(kMsgFontSize);
     rt::Button& ok =
         DialogButton(content, "Close", {0, kMsgButtonY}, "UI/Common/button_primary", "OK");
     MsgBoxPanel& panel = root.AddComponent<MsgBoxPanel>();
@@ -87,7 +92,7 @@ void BuildRate(rt::GameObject& root) {
     rt::GameObject& content =
         BuildDialogCard(root, title.c_str(), "UI/Welcome/panel", kWideCard, kWideTitleY);
     RatePanel& panel = root.AddComponent<RatePanel>();
-    rt::GameObject& stars = Centered(content, "Stars", {500, 90}, {0, 96});
+    rt::GameObject& stars = Centered(content, "Stars", {500, 90}, {0, 68});
     for (int i = 0; i < RatePanel::itemNum; ++i) {
         rt::GameObject& star = Centered(stars, "Star_" + std::to_string(i), {90, 90},
                                         {static_cast<float>(100 * (i - 2)), 0});
@@ -95,8 +100,8 @@ void BuildRate(rt::GameObject& root) {
         panel.uiStars[static_cast<size_t>(i)] = star.Handle();
     }
     Body(content, "If you like the game, please give it five stars in the store. Thank you!",
-         {600, 76}, 4, 26);
-    rt::Button& rate = DialogButton(content, "Rate", {0, -100}, "UI/Common/button_primary",
+         {600, 76}, -22, 26);
+    rt::Button& rate = DialogButton(content, "Rate", {0, -108}, "UI/Common/button_primary",
                                     "Rate 5 stars", {300, 84}, 36);
     rt::Button& later = DialogButton(content, "Later", {-130, -190}, "UI/Welcome/button_link",
                                      "Later", {200, 56}, 26);
