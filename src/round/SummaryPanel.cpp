@@ -12,6 +12,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Registry.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Sequence.h"
@@ -384,7 +385,12 @@ void SummaryPanel::OnClickOpen() {
     RecordManager& record = RecordManager::Instance();
     CashAsset& wallet = record.GetCashAsset();
     if (!wallet.TryUseKeys(static_cast<uint64_t>(_gotBox))) {
-        UIManager::Instance().PushPanel(UIPanelType::KeysShop);
+        // A keys shop that cannot be made would leave the summary paused beneath nothing.
+        if (UIManager::Instance().LoadPanel(UIPanelType::KeysShop)) {
+            UIManager::Instance().PushPanel(UIPanelType::KeysShop);
+        } else {
+            rt::Log::Warning("Not enough keys, and no keys shop (KeysShop) to open");
+        }
         return;
     }
     // The prizes are drawn and paid with the keys, in one write; the boxes then only show them.
