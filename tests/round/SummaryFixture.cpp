@@ -9,11 +9,9 @@ namespace roundtest {
 
 void SummaryTest::SetUp() {
     StartupTest::SetUp();
-    AcceptTermsBeforeLaunch();
-    Launch();
+    ASSERT_NO_FATAL_FAILURE(LaunchToLobby());
     rt::Log::AddObserver(
         [this](rt::LogLevel, std::string_view line) { logLines.emplace_back(line); });
-    ASSERT_TRUE(RunUntil([this] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
 }
 
 void SummaryTest::FinishRound(const FinishedRound& finished) {
