@@ -18,10 +18,7 @@ class AwardPanelsTest : public testsupport::StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
-        AcceptTermsBeforeLaunch();
-        Launch();
-        ASSERT_TRUE(
-            RunUntil([this] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
+        ASSERT_NO_FATAL_FAILURE(LaunchToLobby());
         finished_ = bingo::DelMessageDelivery(
             [this](const bingo::KeyValuesUpdate& kv) { finishes.push_back(kv.Key()); });
         bingo::MessageCenter::AddMsgListener(bingo::SysDefine::MsgType_AwardMsgOperation,

@@ -19,10 +19,7 @@ class TopBarTest : public testsupport::StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
-        AcceptTermsBeforeLaunch();
-        Launch();
-        ASSERT_TRUE(
-            RunUntil([this] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
+        ASSERT_NO_FATAL_FAILURE(LaunchToLobby());
         rt::GameObject& holder = rt::Engine::Current()->GetScene().CreateObject("Holder");
         bar = TopBar::Attach(holder, bingo::TopBarType::Back);
         ASSERT_NE(bar, nullptr);
