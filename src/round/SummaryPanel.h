@@ -120,7 +120,6 @@ class SummaryPanel : public BasePanel {
     void StartAwardShow();
     void SetUpPuzzle();
     void RefreshPuzzle(const std::string& dataStr);
-    void CountDown(rt::Ref<rt::Text> text, int32_t from, double at, double seconds);
     void FlyIcons(ObjectType kind, rt::GameObject* holder, int32_t count, double start,
                   double step);
     void Rise(rt::GameObject* holder, const char* words, double at);
