@@ -80,20 +80,6 @@ void BuildLoadingPanel(rt::GameObject& root) {
     panel.uiImgProcessBar = rt::Ref<rt::Image>(&fillImage);
 }
 
-rt::Button& MakeButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                       rt::Vec2 position, const std::string& sprite, const std::string& label,
-                       int fontSize) {
-    rt::GameObject& object = Centered(parent, name, size, position);
-    rt::Image& image = Picture(object, sprite);
-    rt::Button& button = object.AddComponent<rt::Button>();
-    button.SetTargetGraphic(&image);
-    if (!label.empty()) {
-        Caption(Stretched(object, "Label"), label, fontSize, rt::Color::White(),
-                rt::TextAnchor::MiddleCenter, kBodyFont);
-    }
-    return button;
-}
-
 void BuildWelcomeGate(rt::GameObject& root) {
     root.Transform().StretchToParent();
     // The dimmed backdrop takes every touch that misses the card.
@@ -108,12 +94,12 @@ void BuildWelcomeGate(rt::GameObject& root) {
                 "and Privacy Policy. By tapping Accept you agree to both.",
                 24, Hex(0xe9e0ff), rt::TextAnchor::MiddleCenter, kBodyFont);
     body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
-    MakeButton(content, "Terms", {220, 60}, {-130, -46}, "UI/Welcome/button_link",
+    PictureButton(content, "Terms", {220, 60}, {-130, -46}, "UI/Welcome/button_link",
                "Terms of Service", 20);
-    MakeButton(content, "privacy", {220, 60}, {130, -46}, "UI/Welcome/button_link",
+    PictureButton(content, "privacy", {220, 60}, {130, -46}, "UI/Welcome/button_link",
                "Privacy Policy", 20);
-    MakeButton(content, "Accept", {300, 90}, {0, -160}, "UI/Welcome/button_accept", "Accept", 34);
-    MakeButton(content, "Close", {70, 70}, {338, 218}, "UI/Welcome/button_close", "", 0);
+    PictureButton(content, "Accept", {300, 90}, {0, -160}, "UI/Welcome/button_accept", "Accept", 34);
+    PictureButton(content, "Close", {70, 70}, {338, 218}, "UI/Welcome/button_close", "", 0);
     AddWelcomeContentAnimation(content);
 
     root.AddComponent<WelcomeUICtrl>();

@@ -42,6 +42,20 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
     return caption;
 }
 
+rt::Button& PictureButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                          rt::Vec2 position, const std::string& sprite, const std::string& label,
+                          int fontSize) {
+    rt::GameObject& object = Centered(parent, name, size, position);
+    rt::Image& image = Picture(object, sprite);
+    rt::Button& button = object.AddComponent<rt::Button>();
+    button.SetTargetGraphic(&image);
+    if (!label.empty()) {
+        Caption(Stretched(object, "Label"), label, fontSize, rt::Color::White(),
+                rt::TextAnchor::MiddleCenter, kBodyFont);
+    }
+    return button;
+}
+
 rt::Color Hex(unsigned rgb, float alpha) {
     return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
             static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f,

@@ -5,6 +5,7 @@
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Math.h"
+#include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/TextAnchor.h"
@@ -30,6 +31,11 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
                   rt::Color color = rt::Color::White(),
                   rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
                   const char* font = kDisplayFont);
+
+// A button showing a picture, with an optional caption "Label" in the body font.
+rt::Button& PictureButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                          rt::Vec2 position, const std::string& sprite,
+                          const std::string& label = {}, int fontSize = 0);
 
 rt::Color Hex(unsigned rgb, float alpha = 1.0f);
 
