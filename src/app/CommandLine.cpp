@@ -47,7 +47,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
 std::string Usage() {
     return "Usage: bingo [--data-dir DIR]\n"
-           "       bingo --headless [--data-dir DIR] --script FILE\n"
+           "       bingo --headless [--data-dir DIR] --script FILE|-\n"
            "\n"
            "  --data-dir DIR  keep the player's files in DIR (default: BINGO_DATA_DIR, else\n"
            "                  the platform's per-user folder)\n"
@@ -55,6 +55,8 @@ std::string Usage() {
            "  --script FILE   the commands of a headless run, one a line:\n"
            "                    wait SECONDS, tap PATH, tap-at X Y, key back,\n"
            "                    screenshot FILE.png, dump, dump-prefs\n"
+           "  --script -      the same, read live from standard input: each line is carried\n"
+           "                  out, and its output flushed, before the next is read\n"
            "  --help          show this text\n"
            "\n"
            "BINGO_ASSET_DIR replaces the folder the game's pictures and sounds are read from.\n"

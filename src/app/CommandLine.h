@@ -11,8 +11,11 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     std::string dataDir;  // empty: BINGO_DATA_DIR, else the platform's per-user folder
-    std::string script;   // the script of a headless run
+    std::string script;   // the script of a headless run, or kLiveScript
 };
+
+// The script name that reads the commands live from standard input.
+inline constexpr const char* kLiveScript = "-";
 
 // The options, or nullopt with the reason when they are not understood.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,

@@ -30,10 +30,15 @@ bool OpenDataFolder(const std::filesystem::path& folder, std::string* whyNot) {
         *whyNot = "this platform has no folder for the player's files; give --data-dir DIR";
         return false;
     }
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder, ec)) {
-        *whyNot = "the data folder " + folder.string() + " cannot be made";
+        // The system's own words say what stands in the way (a file, a missing permission).
+        const std::error_code why = made ? made
+                                    : ec ? ec
+                                         : std::make_error_code(std::errc::not_a_directory);
+        *whyNot = "the data folder " + folder.string() + " cannot be made: " + why.message();
         return false;
     }
     rt::Data().path = std::filesystem::absolute(folder, ec);

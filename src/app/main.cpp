@@ -1,6 +1,7 @@
 // The `bingo` program: the game in a window, or a scripted headless run of it.
-#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderSetup.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/RegularFile.h"
 #include "runtime/headless/HeadlessRunner.h"
 #include "runtime/sdl/SdlWindowBackend.h"
 #include "shell/GameBoot.h"
@@ -16,13 +18,19 @@ namespace {
 
 constexpr int kExitCannotStart = 1;
 constexpr int kExitUsage = 2;
+// A script is a text of commands; anything near this size is a mistake.
+constexpr size_t kMaxScriptBytes = 64u << 20;
 
-int RunHeadless(const bingo::CommandLine& options) {
-    std::ifstream script(options.script);
-    if (!script) {
-        std::cerr << "bingo: the script " << options.script << " cannot be read\n";
-        return kExitUsage;
-    }
+// The script's commands, read before anything else happens: a script that cannot be read
+// leaves no trace. Nothing for a live script, which is read as it plays.
+std::optional<std::string> ReadScript(const bingo::CommandLine& options, std::string* whyNot) {
+    if (options.script == bingo::kLiveScript) return std::string();
+    auto text = rt::RegularFile::Read(options.script, kMaxScriptBytes, whyNot);
+    if (!text) *whyNot = "the script " + options.script + " " + *whyNot;
+    return text;
+}
+
+int RunHeadless(const bingo::CommandLine& options, const std::string& scriptText) {
     std::string whyNot;
     auto runner = rt::HeadlessRunner::Create(
         {bingo::ChooseAssetFolder(), &bingo::BootGame, &bingo::DumpState}, &whyNot);
@@ -30,6 +38,10 @@ int RunHeadless(const bingo::CommandLine& options) {
         std::cerr << "bingo: " << whyNot << '\n';
         return kExitCannotStart;
     }
+    if (options.script == bingo::kLiveScript) {
+        return runner->RunLiveScript(std::cin, "<stdin>", std::cout, std::cerr);
+    }
+    std::istringstream script(scriptText);
     return runner->RunScript(script, options.script, std::cout, std::cerr);
 }
 
@@ -60,9 +72,17 @@ int main(int argc, char** argv) {
         std::cout << bingo::Usage();
         return 0;
     }
+    std::optional<std::string> script;
+    if (options->headless) {
+        script = ReadScript(*options, &whyNot);
+        if (!script) {
+            std::cerr << "bingo: " << whyNot << '\n';
+            return kExitUsage;
+        }
+    }
     if (!bingo::OpenDataFolder(bingo::ChooseDataFolder(options->dataDir), &whyNot)) {
         std::cerr << "bingo: " << whyNot << '\n';
         return kExitCannotStart;
     }
-    return options->headless ? RunHeadless(*options) : RunWindow();
+    return options->headless ? RunHeadless(*options, *script) : RunWindow();
 }

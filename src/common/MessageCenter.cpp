@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/core/Log.h"
 #include "runtime/core/Registry.h"
 
 namespace bingo {
@@ -16,6 +17,11 @@ MessageCenter& MessageCenter::State() {
 
 void MessageCenter::AddMsgListener(const std::string& messageType,
                                    const DelMessageDelivery& handler) {
+    // Every later message of the type would call it, and calling nothing crashes.
+    if (!handler) {
+        rt::Log::Error("MessageCenter: an empty handler for \"" + messageType + "\" is refused");
+        return;
+    }
     auto& slot = State().dicMessages_[messageType];
     // Copy on write: a delivery in progress keeps the list it started with.
     auto list = slot ? std::make_shared<HandlerList>(*slot) : std::make_shared<HandlerList>();

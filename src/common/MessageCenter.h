@@ -25,7 +25,8 @@ class DelMessageDelivery {
 
     void operator()(const KeyValuesUpdate& kv) const { (*function_)(kv); }
     bool operator==(const DelMessageDelivery& other) const { return id_ == other.id_; }
-    explicit operator bool() const { return function_ != nullptr; }
+    // False for a handler made of nothing (default or from an empty function).
+    explicit operator bool() const { return function_ && *function_; }
 
   private:
     std::shared_ptr<const Function> function_;
@@ -34,6 +35,7 @@ class DelMessageDelivery {
 
 class MessageCenter {
   public:
+    // Appends the handler to the type's list; an empty handler is refused with a log line.
     static void AddMsgListener(const std::string& messageType, const DelMessageDelivery& handler);
     static void RemoveMsgListener(const std::string& messageType,
                                   const DelMessageDelivery& handler);

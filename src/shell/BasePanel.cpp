@@ -35,10 +35,9 @@ void BasePanel::OnExitAnimDidStart() {
 }
 
 void BasePanel::OnExitAnimDidFinish() {
-    // A late completion (the panel was already removed by a clean) must not pop whatever
-    // panel is in front now.
-    UIManager& manager = UIManager::Instance();
-    if (manager.TopPanel() == this) manager.DoPopPanel();
+    // Only this panel leaves: a late completion (after a clean removed it) pops nothing, and a
+    // panel pushed over it meanwhile stays.
+    UIManager::Instance().FinishExit(*this);
 }
 
 void BasePanel::SendMessage(const std::string& strMsgType, const std::string& strSmallClassType,

@@ -36,7 +36,7 @@ class BasePanel : public rt::Behaviour {
     virtual void OnExit();
     // A pop started; base finishes at once.
     virtual void OnExitAnimDidStart();
-    // The exit animation ended; base completes the pop while this panel is still the top.
+    // The exit animation ended; base completes the pop (UIManager::FinishExit).
     virtual void OnExitAnimDidFinish();
 
     // Sends a message through the message centre.

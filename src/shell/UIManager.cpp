@@ -197,27 +197,50 @@ void UIManager::PopPanel() {
     BasePanel* top = Live(panelStack.back().panel);
     if (!top) return;
     rt::Log::Info("@ PopPanel type:" + UIPanelTypeName(panelStack.back().type));
+    panelStack.back().leaving = true;
     top->OnExitAnimDidStart();
+}
+
+bool UIManager::ExitAndForget(const StackEntry& leaving) {
+    bool wasPopup = false;
+    if (BasePanel* panel = Live(leaving.panel)) {
+        wasPopup = panel->Parameter().IsNeedMask();
+        panel->OnExit();
+    }
+    if (auto it = panelDict.find(leaving.type);
+        it != panelDict.end() && it->second == leaving.panel) {
+        panelDict.erase(it);
+    }
+    return wasPopup;
 }
 
 void UIManager::DoPopPanel() {
     if (panelStack.empty()) return;
     const StackEntry leaving = panelStack.back();
     panelStack.pop_back();
-    if (BasePanel* panel = Live(leaving.panel)) {
-        const bool needMask = panel->Parameter().IsNeedMask();
-        panel->OnExit();
-        if (needMask) CancelPopupMask();
-    }
-    if (auto it = panelDict.find(leaving.type);
-        it != panelDict.end() && it->second == leaving.panel) {
-        panelDict.erase(it);
-    }
+    if (ExitAndForget(leaving)) CancelPopupMask();
     if (panelStack.empty()) return;
     if (BasePanel* top = Live(panelStack.back().panel)) {
         top->OnResume();
         if (top->Parameter().IsNeedMask()) SetPopupMask(&top->GetGameObject().Transform());
     }
+}
+
+void UIManager::FinishExit(const BasePanel& panel) {
+    if (TopPanel() == &panel) {
+        DoPopPanel();
+        return;
+    }
+    // A dialog pushed while this one slid out covers it; left on the stack, it would stay
+    // there for good, invisible, with the panels beneath it paused.
+    const auto covered = std::find_if(panelStack.begin(), panelStack.end(), [&](const auto& e) {
+        return e.leaving && e.panel.Get() == &panel;
+    });
+    if (covered == panelStack.end()) return;
+    const StackEntry leaving = *covered;
+    panelStack.erase(covered);
+    // The mask stays beneath the panel in front.
+    ExitAndForget(leaving);
 }
 
 void UIManager::CleanPanel() {

@@ -55,6 +55,10 @@ class UIManager {
     void PopPanel();
     // Removes the top panel (OnExit) and resumes the one below.
     void DoPopPanel();
+    // A panel's exit has ended: the pop completes when it is the top; a leaving panel that a
+    // later push covered is taken out from under the panels above it, which stay as they are.
+    // Anything else (a panel already removed by a clean) changes nothing.
+    void FinishExit(const BasePanel& panel);
     // Empties the stack (before switching between the lobby and a round).
     void CleanPanel();
 
@@ -78,10 +82,13 @@ class UIManager {
     struct StackEntry {
         UIPanelType type;
         rt::Ref<BasePanel> panel;
+        bool leaving = false;  // its exit has started
     };
 
     rt::GameObject* FindLayer(rt::ObjectHandle& held, const char* name);
     rt::GameObject* LayerOf(UIPanelStyle style);
+    // OnExit of a panel taken off the stack, and its kind out of panelDict; true for a popup.
+    bool ExitAndForget(const StackEntry& leaving);
 
     rt::ObjectHandle canvasNormal_;
     rt::ObjectHandle canvasPopup_;

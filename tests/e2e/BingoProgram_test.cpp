@@ -1,13 +1,19 @@
 // The real `bingo` program, run as a player or a script would run it: its options, the choice
 // of data folder, scripted headless runs, and a window on a virtual X display.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,7 +92,7 @@ TEST_F(BingoProgramTest, HelpAndOptionsThatAreNotUnderstood) {
         {"--script x.txt", "--script needs --headless"},
         {"--data-dir", "--data-dir needs a value"},
         {"--fullscreen", "unknown option \"--fullscreen\""},
-        {"--headless --script /nonexistent/script.txt", "cannot be read"},
+        {"--headless --script /nonexistent/script.txt", "cannot be opened: No such file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -164,6 +170,176 @@ TEST_F(BingoProgramTest, TheCommandLineDataFolderWinsOverTheEnvironment) {
               0);
     EXPECT_TRUE(fs::exists(fromCommandLine / "Preferences.json"));
     EXPECT_FALSE(fs::exists(fromEnvironment));
+}
+
+TEST_F(BingoProgramTest, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
+    const fs::path folder = dir_ / "folder", fifo = dir_ / "fifo";
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        fs::path script;
+        const char* reason;
+    } cases[] = {
+        {folder, "is a directory, not a regular file"},
+        {fifo, "is a FIFO, not a regular file"},
+        {"/dev/null", "is a device, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        // A FIFO nobody writes to once hung the start: the time limit turns that into a failure.
+        const Result result = Run("--headless --data-dir " + Quote((dir_ / "data").string()) +
+                                      " --script " + Quote(c.script.string()),
+                                  "", "timeout 20");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find("bingo: the script " + c.script.string() + " " + c.reason),
+                  std::string::npos)
+            << result.err;
+        EXPECT_FALSE(fs::exists(dir_ / "data")) << "a refused script leaves no trace";
+    }
+}
+
+TEST_F(BingoProgramTest, TheWelcomeGatesCloseEndsAHeadlessRunInOrder) {
+    const fs::path data = dir_ / "data";
+    const Result result = Run("--headless --data-dir " + Quote(data.string()) + " --script " +
+                              Quote(Script("wait 3\ntap Content/Close\nwait 5\ndump\n").string()));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out.empty()) << "nothing after the Close plays: " << result.out;
+    EXPECT_TRUE(fs::exists(data / "Preferences.json")) << "the quit saved the preferences";
+}
+
+// The program run with its standard input and output on pipes, as a program that drives the
+// game runs it; its errors go to a file.
+class LiveGame {
+  public:
+    LiveGame(const fs::path& program, const std::vector<std::string>& arguments,
+             const fs::path& errors) {
+        // A write to a game that has ended must fail, not end the test.
+        ::signal(SIGPIPE, SIG_IGN);
+        int toGame[2], fromGame[2];
+        if (::pipe2(toGame, O_CLOEXEC) != 0 || ::pipe2(fromGame, O_CLOEXEC) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(toGame[0], 0);
+            ::dup2(fromGame[1], 1);
+            const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(err, 2);
+            ::unsetenv("BINGO_DATA_DIR");
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const auto& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
+        ::close(toGame[0]);
+        ::close(fromGame[1]);
+        in_ = toGame[1];
+        out_ = fromGame[0];
+    }
+    LiveGame(const LiveGame&) = delete;
+    LiveGame& operator=(const LiveGame&) = delete;
+    ~LiveGame() {
+        if (pid_ > 0 && !exited_) {
+            ::kill(pid_, SIGKILL);
+            Finish();
+        }
+        if (out_ >= 0) ::close(out_);
+    }
+
+    bool Started() const { return pid_ > 0 && in_ >= 0; }
+    void Send(const std::string& line) {
+        const std::string text = line + "\n";
+        ASSERT_EQ(::write(in_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+    // The next line the game prints; nothing when it prints none within the time limit.
+    std::optional<std::string> ReadLine(std::chrono::seconds limit = std::chrono::seconds(60)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            if (const auto end = pending_.find('\n'); end != std::string::npos) {
+                std::string line = pending_.substr(0, end);
+                pending_.erase(0, end + 1);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready{out_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+                return std::nullopt;
+            }
+            char buffer[4096];
+            const ssize_t got = ::read(out_, buffer, sizeof buffer);
+            if (got <= 0) return std::nullopt;
+            pending_.append(buffer, static_cast<size_t>(got));
+        }
+    }
+    // Ends the input and waits for the game; its exit status (-1 when it did not exit).
+    int Finish() {
+        if (in_ >= 0) ::close(in_);
+        in_ = -1;
+        int raw = 0;
+        if (::waitpid(pid_, &raw, 0) != pid_) return -1;
+        exited_ = true;
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    bool exited_ = false;
+    std::string pending_;
+};
+
+TEST_F(BingoProgramTest, AProgramDrivesTheGameLiveThroughItsStandardInput) {
+    const fs::path data = dir_ / "data";
+    LiveGame game(kProgram, {"--headless", "--data-dir", data.string(), "--script", "-"},
+                  dir_ / "stderr.txt");
+    ASSERT_TRUE(game.Started());
+    // Each answer must arrive while the game waits for the next line: the input stays open.
+    game.Send("wait 3");
+    game.Send("dump");
+    const auto atGate = game.ReadLine();
+    ASSERT_TRUE(atGate) << ReadAll(dir_ / "stderr.txt");
+    const auto gate = nlohmann::json::parse(*atGate);
+    EXPECT_EQ(gate.at("panels"), (nlohmann::json{"Loading"}));
+    std::string accept;
+    for (const auto& path : gate.at("tappable")) {
+        if (path.get<std::string>().ends_with("/Accept")) accept = path;
+    }
+    ASSERT_FALSE(accept.empty()) << *atGate;
+
+    game.Send("tap " + accept);
+    game.Send("wait 20");
+    game.Send("dump");
+    const auto inLobby = game.ReadLine();
+    ASSERT_TRUE(inLobby) << ReadAll(dir_ / "stderr.txt");
+    EXPECT_EQ(PanelsOf(*inLobby), (std::vector<std::string>{"Lobby"}));
+
+    EXPECT_EQ(game.Finish(), 0) << "the end of the input is an orderly quit";
+    const auto prefs = nlohmann::json::parse(ReadAll(data / "Preferences.json"));
+    EXPECT_NE(prefs.dump().find("isAcceptPrivateKey"), std::string::npos) << prefs.dump();
+}
+
+TEST_F(BingoProgramTest, WhatKeepsTheGameFromStartingIsNamed) {
+    // No display: the window is refused (SDL would otherwise draw an invisible one for nobody).
+    // The time limit's TERM is an orderly quit, so a window that opened ends with status 0.
+    const Result window = Run("--data-dir " + Quote((dir_ / "data").string()),
+                              "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                              "timeout --preserve-status -s TERM 20");
+    EXPECT_EQ(window.status, 1);
+    EXPECT_NE(window.err.find("there is no display to open the window on"), std::string::npos)
+        << window.err;
+    EXPECT_NE(window.err.find("--headless"), std::string::npos) << window.err;
+
+    std::ofstream(dir_ / "file") << "a file where the data folder should go";
+    const fs::path data = dir_ / "file" / "data";
+    const Result folder = Run("--headless --data-dir " + Quote(data.string()) + " --script " +
+                              Quote(Script("wait 0.1\n").string()));
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(
+        folder.err.find("the data folder " + data.string() + " cannot be made: Not a directory"),
+        std::string::npos)
+        << folder.err;
 }
 
 TEST_F(BingoProgramTest, TheWindowOpensOnAVirtualDisplayAndQuitsInOrder) {

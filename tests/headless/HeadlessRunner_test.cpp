@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 
 #include "HeadlessFixture.h"
 #include "runtime/core/Engine.h"
@@ -231,8 +232,111 @@ TEST_F(RunnerTest, DumpPrintsTheGameStateAndThePreferencesAsJsonLines) {
     std::getline(lines, dump);
     std::getline(lines, prefs);
     EXPECT_FALSE(std::getline(lines, extra));
-    EXPECT_EQ(nlohmann::json::parse(dump), (nlohmann::json{{"panels", {"Lobby"}}}));
+    EXPECT_EQ(nlohmann::json::parse(dump),
+              (nlohmann::json{{"panels", {"Lobby"}}, {"tappable", nlohmann::json::array()}}));
     EXPECT_EQ(nlohmann::json::parse(prefs)["isAcceptPrivateKey"], 1);
+}
+
+TEST_F(RunnerTest, TheDumpNamesWhatATapWouldClickNow) {
+    StartWithScene([](rt::GameObject& canvas) {
+        auto button = [&canvas](const char* name, rt::Vec2 at) -> rt::Button& {
+            rt::GameObject& box = AddBox(canvas, name, at);
+            box.AddComponent<rt::Image>();
+            return box.AddComponent<rt::Button>();
+        };
+        button("Play", {-400, 0});
+        button("Locked", {-200, 0}).SetInteractable(false);
+        button("Hidden", {0, 0}).GetGameObject().SetActive(false);
+        AddBox(canvas, "Picture", {200, 0}).AddComponent<rt::Image>();
+        // A button inside a panel whose cover lies over it.
+        rt::GameObject& panel = AddBox(canvas, "Panel", {400, 0}, {300, 300});
+        rt::GameObject& covered = AddBox(panel, "Covered", {0, 0});
+        covered.AddComponent<rt::Image>();
+        covered.AddComponent<rt::Button>();
+        AddBox(panel, "Cover", {0, 0}, {300, 300}).AddComponent<rt::Image>();
+    });
+    runner_->Step();
+    EXPECT_EQ(runner_->Dump()["tappable"], (nlohmann::json{"Canvas/Play"}));
+}
+
+// Plays one line each time the reader asks for more, noting first what the run has printed
+// so far: a live script must carry out a line before it reads the next.
+class LineByLine : public std::streambuf {
+  public:
+    LineByLine(std::vector<std::string> lines, const std::ostringstream& out)
+        : lines_(std::move(lines)), out_(out) {}
+    std::vector<std::string> printedBeforeLine;  // what was printed when line i was asked for
+
+  protected:
+    int_type underflow() override {
+        if (next_ == lines_.size()) return traits_type::eof();
+        printedBeforeLine.push_back(out_.str());
+        current_ = lines_[next_++] + "\n";
+        setg(current_.data(), current_.data(), current_.data() + current_.size());
+        return traits_type::to_int_type(current_.front());
+    }
+
+  private:
+    std::vector<std::string> lines_;
+    const std::ostringstream& out_;
+    size_t next_ = 0;
+    std::string current_;
+};
+
+TEST_F(RunnerTest, ALiveScriptCarriesOutEachLineBeforeItReadsTheNext) {
+    int frames = 0;
+    Start([&frames](rt::Engine& engine) { engine.AddFrameHook([&frames] { ++frames; }); },
+          [&frames] {
+              return nlohmann::json{{"frames", frames}};
+          });
+    std::ostringstream out, err;
+    LineByLine feed({"dump", "wait 0.5", "# a note", "dump"}, out);
+    std::istream script(&feed);
+    EXPECT_EQ(runner_->RunLiveScript(script, "<stdin>", out, err), 0) << err.str();
+    ASSERT_EQ(feed.printedBeforeLine.size(), 4u);
+    EXPECT_EQ(feed.printedBeforeLine[0], "");
+    EXPECT_NE(feed.printedBeforeLine[1].find("\"frames\":0"), std::string::npos)
+        << feed.printedBeforeLine[1];
+    EXPECT_NE(out.str().find("\"frames\":30"), std::string::npos) << out.str();
+    EXPECT_TRUE(std::filesystem::exists(PrefsFile())) << "the end of the input is an orderly quit";
+}
+
+TEST_F(RunnerTest, ABadLineOfALiveScriptStopsTheRunAfterWhatWasPlayed) {
+    Start();
+    std::istringstream script("wait 0.5\nfly away\nwait 1\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(runner_->RunLiveScript(script, "<stdin>", out, err), 2);
+    EXPECT_EQ(err.str().rfind("<stdin>:2: unknown command \"fly\"", 0), 0u) << err.str();
+    EXPECT_EQ(runner_->GetEngine().GetClock().FrameCount(), 30u);
+    EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
+}
+
+TEST_F(RunnerTest, TheGamesOwnQuitEndsTheRunInOrder) {
+    // A close button that quits the game, as the welcome gate's does; it quits on the tap's
+    // release, and nothing of the script after it plays.
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live ? "live" : "from a file");
+        int quits = 0;
+        StartWithScene([&quits](rt::GameObject& canvas) {
+            rt::GameObject& close = AddBox(canvas, "Close", {0, 0});
+            close.AddComponent<rt::Image>();
+            close.AddComponent<QuitProbe>(quits);
+            rt::Button& button = close.AddComponent<rt::Button>();
+            button.onClick.AddListener([&button] { button.GetEngine().RequestQuit(); });
+        });
+        log_.clear();
+        const uint64_t framesBefore = runner_->GetEngine().GetClock().FrameCount();
+        std::istringstream script("wait 0.1\ntap Close\nwait 5\ndump\n");
+        std::ostringstream out, err;
+        const int status = live ? runner_->RunLiveScript(script, "<stdin>", out, err)
+                                : runner_->RunScript(script, "script.txt", out, err);
+        EXPECT_EQ(status, 0) << err.str();
+        EXPECT_EQ(runner_->GetEngine().GetClock().FrameCount() - framesBefore, 8u);
+        EXPECT_TRUE(out.str().empty()) << out.str();
+        EXPECT_EQ(quits, 1);
+        EXPECT_TRUE(Logged(":2: the game quit; the script ends here"));
+        runner_.reset();
+    }
 }
 
 TEST_F(RunnerTest, TheEndOfTheScriptIsAnOrderlyQuit) {

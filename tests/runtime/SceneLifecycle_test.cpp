@@ -149,6 +149,54 @@ TEST_F(RuntimeTest, RoutinesWaitFramesSecondsAndOtherRoutines) {
     EXPECT_EQ(scene().Routines().Count(), 0u);
 }
 
+// Starts, in its Update of the third frame, one routine per kind of wait that is already over
+// when it is asked for, and notes the frame of every step of them.
+class StartsInUpdate : public Behaviour {
+  public:
+    std::vector<std::string>* log = nullptr;
+
+  protected:
+    enum class Wait { NextFrame, NoSeconds, Holds };
+
+    void Update() override {
+        if (rt::GetClock().FrameCount() != 3) return;
+        StartRoutine(Steps("next-frame", Wait::NextFrame));
+        StartRoutine(Steps("no-seconds", Wait::NoSeconds));
+        StartRoutine(Steps("holds", Wait::Holds));
+    }
+
+  private:
+    rt::Routine Steps(std::string name, Wait wait) {
+        Note(name + " started");
+        for (const char* step : {" resumed", " resumed again"}) {
+            if (wait == Wait::NextFrame) {
+                co_await rt::NextFrame();
+            } else if (wait == Wait::NoSeconds) {
+                co_await rt::WaitSeconds(0);
+            } else {
+                co_await rt::WaitUntil([] { return true; });
+            }
+            Note(name + step);
+        }
+    }
+    void Note(const std::string& what) {
+        log->push_back(std::to_string(rt::GetClock().FrameCount()) + ": " + what);
+    }
+};
+
+TEST_F(RuntimeTest, ARoutineStartedInUpdateFirstResumesOnTheFollowingFrame) {
+    // The routine scheduler runs after Update in the same frame; a wait that is over at once
+    // must still not let the routine go on before the next frame.
+    GameObject& go = scene().CreateObject("A");
+    go.AddComponent<StartsInUpdate>().log = &log;
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "3: next-frame started", "3: no-seconds started", "3: holds started",
+                       "4: next-frame resumed", "4: no-seconds resumed", "4: holds resumed",
+                       "5: next-frame resumed again", "5: no-seconds resumed again",
+                       "5: holds resumed again"}));
+}
+
 TEST_F(RuntimeTest, RoutinesEndWithTheirObjectWithoutRunningOn) {
     GameObject& go = scene().CreateObject("A");
     Counter& c = go.AddComponent<Counter>();

@@ -25,7 +25,7 @@ class DialogPanelTest : public shelltest::ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         canvas->Transform().SetSizeDelta({1334, 750});
-        for (const char* path : {"Prefabs/QuitPanel", "Prefabs/BetPanel"}) {
+        for (const char* path : {"Prefabs/QuitPanel", "Prefabs/BetPanel", "Prefabs/MsgBoxPanel"}) {
             templates().Register(path, "Dialog", [this](rt::GameObject& root) {
                 root.AddComponent<CountingDialog>();
                 scene().CreateObject("Content", &root).Transform().SetLocalPosition({0, 40, 0});
@@ -38,6 +38,13 @@ class DialogPanelTest : public shelltest::ShellFixture {
     CountingDialog* Open(UIPanelType type) {
         UIManager::Instance().PushPanel(type);
         return dynamic_cast<CountingDialog*>(UIManager::Instance().TopPanel());
+    }
+    static bool MaskDirectlyBeneath(const bingo::BasePanel& panel, const rt::GameObject& mask) {
+        const rt::GameObject* layer = mask.Parent();
+        const size_t count = layer->ChildCount();
+        return mask.ActiveSelf() && count >= 2 &&
+               &layer->Child(count - 1) == &panel.GetGameObject() &&
+               &layer->Child(count - 2) == &mask;
     }
     static float ContentX(CountingDialog& dialog) { return dialog.Content()->LocalPosition().x; }
     static bool Interactable(CountingDialog& dialog) { return dialog.InputGroup()->Interactable(); }
@@ -97,6 +104,42 @@ TEST_F(DialogPanelTest, ACleanDuringTheSlideOutPopsNothingLater) {
     Open(UIPanelType::Bet);
     RunSeconds(1);
     EXPECT_EQ(UIManager::Instance().PanelStackNames(), (Names{"Lobby", "Bet"}));
+}
+
+TEST_F(DialogPanelTest, ADialogPushedWhileAnotherSlidesOutLeavesNothingBehind) {
+    // The notice is closed after its entry, or while it still slides in (and so ends its exit
+    // after the quit dialog's exit has ended behind it).
+    for (const double boxOpenSeconds : {0.6, 0.05}) {
+        SCOPED_TRACE(boxOpenSeconds);
+        UIManager& ui = UIManager::Instance();
+        ui.PushPanel(UIPanelType::Lobby);
+        bingo::BasePanel* lobby = ui.TopPanel();
+        CountingDialog* quit = Open(UIPanelType::Quit);
+        RunSeconds(0.6);
+        const rt::ObjectHandle quitObject = quit->GetGameObject().Handle();
+        ui.PopPanel();
+        RunSeconds(0.2);
+        CountingDialog* box = Open(UIPanelType::MsgBox);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(MaskDirectlyBeneath(*box, *mask));
+        RunSeconds(boxOpenSeconds);
+        if (boxOpenSeconds > 0.5) {
+            EXPECT_EQ(ui.PanelStackNames(), (Names{"Lobby", "MsgBox"}))
+                << "the quit dialog's exit ended behind the notice";
+            EXPECT_TRUE(Interactable(*box));
+            EXPECT_TRUE(MaskDirectlyBeneath(*box, *mask));
+        }
+        ui.PopPanel();
+        RunSeconds(0.6);
+        EXPECT_EQ(ui.PanelStackNames(), Names{"Lobby"});
+        EXPECT_FALSE(quitObject.IsAlive());
+        EXPECT_FALSE(lobby->BeenPause());
+        EXPECT_FALSE(mask->ActiveSelf());
+        ui.PopPanel();
+        ui.PopPanel();
+        EXPECT_TRUE(ui.PanelStackNames().empty());
+        Frame();
+    }
 }
 
 }  // namespace

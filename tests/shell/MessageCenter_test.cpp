@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/Log.h"
 #include "support/ResetTest.h"
 
 namespace {
@@ -79,6 +80,20 @@ TEST_F(MessageCenterTest, AFailingHandlerStopsTheDeliveryAndReachesTheSender) {
     EXPECT_THROW(MessageCenter::SendMessage("T", Kv()), std::runtime_error);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(MessageCenter::ListenerCount("T"), 2u);
+}
+
+TEST_F(MessageCenterTest, AnEmptyHandlerIsRefusedWithALogLine) {
+    std::vector<std::string> logged;
+    rt::Log::SetSink([&](rt::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    MessageCenter::AddMsgListener("T", Recorder("a"));
+    MessageCenter::AddMsgListener("T", DelMessageDelivery());
+    MessageCenter::AddMsgListener("T", DelMessageDelivery(DelMessageDelivery::Function()));
+    MessageCenter::SendMessage("T", Kv());
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(MessageCenter::ListenerCount("T"), 1u);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("empty handler"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("\"T\""), std::string::npos) << logged[0];
 }
 
 }  // namespace

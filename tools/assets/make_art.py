@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes every SVG picture of the game under assets/ (standard library only).
 
-Usage: tools/assets/make_art.py [--out DIR]   (DIR defaults to the repository's assets/)
+Usage: tools/assets/make_art.py [--out DIR] [--only MODULE ...]
+(DIR defaults to the repository's assets/; --only writes just those modules' pictures, to try them)
 Each picture is named by its resource path: "Dynamic/Ball/ball_b" -> assets/Dynamic/Ball/ball_b.svg.
 """
 import argparse
@@ -12,21 +13,32 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
 
+import awards  # noqa: E402
 import backgrounds  # noqa: E402
 import balls  # noqa: E402
 import heads  # noqa: E402
+import lobby  # noqa: E402
 import objects  # noqa: E402
+import puzzle  # noqa: E402
+import round_boards  # noqa: E402
+import round_card  # noqa: E402
+import round_events  # noqa: E402
+import skins  # noqa: E402
+import summary  # noqa: E402
+import topbar  # noqa: E402
 import ui_common  # noqa: E402
 import ui_loading  # noqa: E402
 import ui_welcome  # noqa: E402
+import ui_widgets  # noqa: E402
 
-GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads]
+GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, ui_widgets, summary, puzzle, awards, topbar, lobby]
 
 
 def main():
     repo_root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", default=os.path.join(repo_root, "assets"))
+    parser.add_argument("--only", nargs="+", metavar="MODULE", choices=[g.__name__ for g in GROUPS])
     args = parser.parse_args()
 
     written = []
@@ -39,7 +51,8 @@ def main():
         written.append(target)
 
     for group in GROUPS:
-        group.build(write)
+        if not args.only or group.__name__ in args.only:
+            group.build(write)
     print(f"wrote {len(written)} pictures under {args.out}")
 
 

@@ -9,7 +9,10 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
+#include "runtime/ui/EventHandlers.h"
 #include "runtime/ui/EventSystem.h"
+#include "runtime/ui/ExecuteEvents.h"
+#include "runtime/ui/Selectable.h"
 
 namespace rt {
 namespace {
@@ -41,12 +44,14 @@ void HeadlessRunner::Step() {
 
 void HeadlessRunner::Wait(double seconds) {
     const auto frames = std::llround(std::max(0.0, seconds) / kFrameSeconds);
-    for (long long i = 0; i < frames; ++i) Step();
+    // Once the game has quit no frame follows, as in the window.
+    for (long long i = 0; i < frames && !engine_->QuitRequested(); ++i) Step();
 }
 
 void HeadlessRunner::TapCanvas(Vec2 canvas) {
     engine_->Input().pointer.push_back({PointerEvent::Type::Down, canvas, 0});
     Step();
+    if (engine_->QuitRequested()) return;
     engine_->Input().pointer.push_back({PointerEvent::Type::Up, canvas, 0});
     Step();
 }
@@ -115,8 +120,32 @@ Picture HeadlessRunner::DrawAndCapture() {
     return backend_->Capture();
 }
 
-nlohmann::json HeadlessRunner::Dump() const {
-    return options_.dump ? options_.dump() : nlohmann::json::object();
+nlohmann::json HeadlessRunner::Dump() {
+    nlohmann::json state = options_.dump ? options_.dump() : nlohmann::json::object();
+    state["tappable"] = TappablePaths();
+    return state;
+}
+
+std::vector<std::string> HeadlessRunner::TappablePaths() {
+    std::vector<Behaviour*> active;
+    engine_->GetScene().CollectActiveBehaviours(active);
+    std::vector<std::string> paths;
+    const GameObject* last = nullptr;
+    for (Behaviour* behaviour : active) {
+        GameObject& object = behaviour->GetGameObject();
+        // An object's components come one after another; each object counts once.
+        if (&object == last || !dynamic_cast<IPointerClickHandler*>(behaviour)) continue;
+        if (const auto* selectable = object.GetComponent<Selectable>();
+            selectable && !selectable->IsInteractable()) {
+            continue;
+        }
+        // The click of a tap goes to the nearest click handler above what the pointer hits.
+        GameObject* hit = engine_->Events().RaycastTop(engine_->Events().CanvasCenterOf(object));
+        if (GetEventHandler<IPointerClickHandler>(hit) != &object) continue;
+        last = &object;
+        paths.push_back(object.Path());
+    }
+    return paths;
 }
 
 nlohmann::json HeadlessRunner::DumpPrefs() const {
@@ -151,6 +180,25 @@ bool HeadlessRunner::Run(const ScriptCommand& command, std::ostream& out, std::s
     return true;
 }
 
+bool HeadlessRunner::Play(const ScriptCommand& command, std::string_view scriptName,
+                          std::ostream& out, std::ostream& err, int* status) {
+    std::string whyNot;
+    const bool done = Run(command, out, &whyNot);
+    out.flush();
+    if (!done) {
+        err << scriptName << ":" << command.line << ": " << whyNot << '\n';
+        *status = kExitScriptError;
+        return false;
+    }
+    if (engine_->QuitRequested()) {
+        // The game's own quit (the welcome gate's Close) ends the run as the window's would.
+        Log::Info(std::string(scriptName) + ":" + std::to_string(command.line) +
+                  ": the game quit; the script ends here");
+        return false;
+    }
+    return true;
+}
+
 int HeadlessRunner::RunScript(std::istream& script, std::string_view scriptName, std::ostream& out,
                               std::ostream& err) {
     ScriptError error;
@@ -162,12 +210,25 @@ int HeadlessRunner::RunScript(std::istream& script, std::string_view scriptName,
     }
     int status = 0;
     for (const ScriptCommand& command : *commands) {
+        if (!Play(command, scriptName, out, err, &status)) break;
+    }
+    Shutdown();
+    return status;
+}
+
+int HeadlessRunner::RunLiveScript(std::istream& script, std::string_view scriptName,
+                                  std::ostream& out, std::ostream& err) {
+    int status = 0;
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
         std::string whyNot;
-        if (!Run(command, out, &whyNot)) {
-            err << scriptName << ":" << command.line << ": " << whyNot << '\n';
+        const auto command = ParseScriptLine(line, number, &whyNot);
+        if (!whyNot.empty()) {
+            err << scriptName << ":" << number << ": " << whyNot << '\n';
             status = kExitScriptError;
             break;
         }
+        if (command && !Play(*command, scriptName, out, err, &status)) break;
     }
     Shutdown();
     return status;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -63,17 +64,27 @@ class HeadlessRunner {
     bool Screenshot(const std::filesystem::path& file, std::string* whyNot);
     // Draws the scene now and returns the picture.
     Picture DrawAndCapture();
-    nlohmann::json Dump() const;
+    // The game's state (the dump function's object) and "tappable": the paths of the objects a
+    // tap would click now (active, interactable and not covered at their centre), in scene
+    // order, for a program that drives the game.
+    nlohmann::json Dump();
+    std::vector<std::string> TappablePaths();
     nlohmann::json DumpPrefs() const;
     // The orderly quit: quit handlers run and the preference store is saved (once).
     void Shutdown();
 
     // Plays a script; the JSON of dump commands goes to `out`, errors to `err` as
     // "NAME:LINE: reason". Returns the exit status: 0, or 2 for a bad script line or a command
-    // that could not be carried out. The run ends with the orderly quit either way, once the
-    // script has been read.
+    // that could not be carried out. A bad line refuses the whole script before anything plays;
+    // otherwise the run ends with the orderly quit, at the end of the script, at a failing
+    // command, or as soon as the game quits itself (status 0).
     int RunScript(std::istream& script, std::string_view scriptName, std::ostream& out,
                   std::ostream& err);
+    // The same, fed live: each line is read, checked and carried out before the next is read,
+    // and what it printed is flushed first, so another program can answer it. A bad line stops
+    // the run there. The end of the input is the end of the script.
+    int RunLiveScript(std::istream& script, std::string_view scriptName, std::ostream& out,
+                      std::ostream& err);
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     static constexpr int kExitScriptError = 2;
@@ -81,6 +92,10 @@ class HeadlessRunner {
   private:
     HeadlessRunner(std::unique_ptr<HeadlessBackend> backend, Options options);
     bool Run(const ScriptCommand& command, std::ostream& out, std::string* whyNot);
+    // Carries out one command of a script; false when the run ends here (the command failed,
+    // with status 2, or the game has quit).
+    bool Play(const ScriptCommand& command, std::string_view scriptName, std::ostream& out,
+              std::ostream& err, int* status);
 
     std::unique_ptr<HeadlessBackend> backend_;
     Options options_;

@@ -41,80 +41,141 @@ bool EndsWithPng(const std::string& file) {
     return ending == ".png";
 }
 
-// One line's command; the reason when it is not one.
-std::optional<ScriptCommand> ParseLine(const std::string& line, std::string* whyNot) {
-    const auto words = Words(line);
-    const std::string& name = words.front();
-    // Paths and file names are the rest of the line, so they may hold spaces.
-    const std::string rest = Trim(line.substr(name.size()));
-    ScriptCommand command;
-    if (name == "wait") {
-        const auto seconds = words.size() == 2 ? Number(words[1]) : std::nullopt;
-        if (!seconds || *seconds < 0 || *seconds > kMaxScriptWaitSeconds) {
-            *whyNot = "wait needs one number of seconds from 0 to 86400";
-            return std::nullopt;
-        }
-        command.kind = ScriptCommand::Kind::Wait;
-        command.seconds = *seconds;
-    } else if (name == "tap") {
-        if (rest.empty()) {
-            *whyNot = "tap needs an object path";
-            return std::nullopt;
-        }
-        command.kind = ScriptCommand::Kind::Tap;
-        command.text = rest;
-    } else if (name == "tap-at") {
-        const auto x = words.size() == 3 ? Number(words[1]) : std::nullopt;
-        const auto y = words.size() == 3 ? Number(words[2]) : std::nullopt;
-        if (!x || !y || *x < 0 || *y < 0) {
-            *whyNot = "tap-at needs two screen coordinates X Y (pixels, y from the top)";
-            return std::nullopt;
-        }
-        command.kind = ScriptCommand::Kind::TapAt;
-        command.point = {static_cast<float>(*x), static_cast<float>(*y)};
-    } else if (name == "key") {
-        if (words.size() != 2 || words[1] != "back") {
-            *whyNot = "the only key is: key back";
-            return std::nullopt;
-        }
-        command.kind = ScriptCommand::Kind::KeyBack;
-    } else if (name == "screenshot") {
-        if (!EndsWithPng(rest)) {
-            *whyNot = "screenshot needs a file name ending in .png";
-            return std::nullopt;
-        }
-        command.kind = ScriptCommand::Kind::Screenshot;
-        command.text = rest;
-    } else if (name == "dump" || name == "dump-prefs") {
-        if (words.size() != 1) {
-            *whyNot = name + " takes no arguments";
-            return std::nullopt;
-        }
-        command.kind = name == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::DumpPrefs;
-    } else {
-        *whyNot = "unknown command \"" + name +
-                  "\" (known: wait, tap, tap-at, key, screenshot, dump, dump-prefs)";
-        return std::nullopt;
+// The words of a command line: its name first. Paths and file names are the rest of the line
+// after the name, so they may hold spaces.
+struct LineWords {
+    std::vector<std::string> words;
+    std::string rest;
+};
+
+// Fills in a command of the line's name from its arguments; false, with the reason, when they
+// do not fit.
+using CommandParser = bool (*)(const LineWords& line, ScriptCommand& command, std::string* whyNot);
+
+bool ParseWait(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    const auto seconds = line.words.size() == 2 ? Number(line.words[1]) : std::nullopt;
+    if (!seconds || *seconds < 0 || *seconds > kMaxScriptWaitSeconds) {
+        *whyNot = "wait needs one number of seconds from 0 to 86400";
+        return false;
     }
-    return command;
+    command.kind = ScriptCommand::Kind::Wait;
+    command.seconds = *seconds;
+    return true;
+}
+
+bool ParseTap(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    if (line.rest.empty()) {
+        *whyNot = "tap needs an object path";
+        return false;
+    }
+    command.kind = ScriptCommand::Kind::Tap;
+    command.text = line.rest;
+    return true;
+}
+
+bool ParseTapAt(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    const auto x = line.words.size() == 3 ? Number(line.words[1]) : std::nullopt;
+    const auto y = line.words.size() == 3 ? Number(line.words[2]) : std::nullopt;
+    if (!x || !y || *x < 0 || *y < 0) {
+        *whyNot = "tap-at needs two screen coordinates X Y (pixels, y from the top)";
+        return false;
+    }
+    command.kind = ScriptCommand::Kind::TapAt;
+    command.point = {static_cast<float>(*x), static_cast<float>(*y)};
+    return true;
+}
+
+bool ParseKey(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    if (line.words.size() != 2 || line.words[1] != "back") {
+        *whyNot = "the only key is: key back";
+        return false;
+    }
+    command.kind = ScriptCommand::Kind::KeyBack;
+    return true;
+}
+
+bool ParseScreenshot(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    if (!EndsWithPng(line.rest)) {
+        *whyNot = "screenshot needs a file name ending in .png";
+        return false;
+    }
+    command.kind = ScriptCommand::Kind::Screenshot;
+    command.text = line.rest;
+    return true;
+}
+
+bool NoArguments(const LineWords& line, std::string* whyNot) {
+    if (line.words.size() == 1) return true;
+    *whyNot = line.words.front() + " takes no arguments";
+    return false;
+}
+
+bool ParseDump(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    command.kind = ScriptCommand::Kind::Dump;
+    return NoArguments(line, whyNot);
+}
+
+bool ParseDumpPrefs(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    command.kind = ScriptCommand::Kind::DumpPrefs;
+    return NoArguments(line, whyNot);
+}
+
+// The script language. A new command is one more row here, its kind in ScriptCommand and its
+// case in HeadlessRunner::Run.
+struct CommandSpec {
+    const char* name;
+    CommandParser parse;
+};
+constexpr CommandSpec kCommands[] = {
+    {"wait", ParseWait},
+    {"tap", ParseTap},
+    {"tap-at", ParseTapAt},
+    {"key", ParseKey},
+    {"screenshot", ParseScreenshot},
+    {"dump", ParseDump},
+    {"dump-prefs", ParseDumpPrefs},
+};
+
+std::string KnownCommands() {
+    std::string names;
+    for (const CommandSpec& spec : kCommands) {
+        if (!names.empty()) names += ", ";
+        names += spec.name;
+    }
+    return names;
 }
 
 }  // namespace
+
+std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int number,
+                                             std::string* whyNot) {
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == '#') return std::nullopt;
+    LineWords words{Words(trimmed), {}};
+    const std::string& name = words.words.front();
+    words.rest = Trim(trimmed.substr(name.size()));
+    for (const CommandSpec& spec : kCommands) {
+        if (name != spec.name) continue;
+        ScriptCommand command;
+        command.line = number;
+        if (!spec.parse(words, command, whyNot)) return std::nullopt;
+        return command;
+    }
+    *whyNot = "unknown command \"" + name + "\" (known: " + KnownCommands() + ")";
+    return std::nullopt;
+}
 
 std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& script, ScriptError* error) {
     std::vector<ScriptCommand> commands;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed.front() == '#') continue;
         std::string whyNot;
-        auto command = ParseLine(trimmed, &whyNot);
-        if (!command) {
+        auto command = ParseScriptLine(line, number, &whyNot);
+        if (!whyNot.empty()) {
             *error = {number, whyNot};
             return std::nullopt;
         }
-        command->line = number;
-        commands.push_back(std::move(*command));
+        if (command) commands.push_back(std::move(*command));
     }
     return commands;
 }

@@ -32,6 +32,11 @@ struct ScriptError {
     std::string message;
 };
 
+// The command of one line (numbered from 1); nullopt for a blank or comment line, and for a
+// line that is not a command, which then sets the reason.
+std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int number,
+                                             std::string* whyNot);
+
 // The commands of a script; nullopt, with the first bad line, when a line is not a command.
 std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& script, ScriptError* error);
 

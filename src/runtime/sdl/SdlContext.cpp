@@ -39,6 +39,14 @@ std::shared_ptr<SdlContext> SdlContext::OpenWindow(const std::string& title, int
                                                    std::string* whyNot) {
     std::shared_ptr<SdlContext> context(new SdlContext(SDL_INIT_VIDEO | SDL_INIT_EVENTS));
     if (!context->InitLibraries(whyNot)) return nullptr;
+    // Without a display SDL falls back to drivers that show nothing; a window there would be
+    // invisible and draw at full speed for nobody.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        *whyNot = "there is no display to open the window on (SDL's video driver \"" + driver +
+                  "\" shows nothing); without one, play with --headless --script FILE";
+        return nullptr;
+    }
     context->window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -3,6 +3,7 @@
 Only emits what SDL_image's built-in nanosvg draws: basic shapes, paths, linear and radial
 gradients, fill/stroke/opacity attributes and transforms. No text, filters, masks or CSS.
 """
+import re
 
 
 def num(value):
@@ -39,6 +40,7 @@ class Svg:
         self._defs = []
         self._body = []
         self._next_id = 0
+        self._embedded = 0
 
     def _new_id(self):
         self._next_id += 1
@@ -100,6 +102,19 @@ class Svg:
 
     def line(self, x1, y1, x2, y2, **kw):
         self.add(f'<line x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}" {attrs(kw)}/>')
+
+    def embed(self, other, x=0, y=0, scale=1.0):
+        """Draws another picture into this one, its top left corner at (x, y), scaled."""
+        self._embedded += 1
+        prefix = f"e{self._embedded}_"
+
+        def rename(text):
+            return re.sub(r'(id="|url\(#)([\w-]+)', lambda m: m.group(1) + prefix + m.group(2), text)
+
+        self._defs.extend(rename(d) for d in other._defs)
+        self.group(f"translate({num(x)} {num(y)}) scale({f'{scale:.4f}'.rstrip('0').rstrip('.')})")
+        self._body.extend(rename(b) for b in other._body)
+        self.end_group()
 
     def group(self, transform):
         """Opens a transformed group; close it with end_group()."""

@@ -1,6 +1,6 @@
 """Pieces shared by every dialog: mask, tint square, buttons, 9-slice frame and title ribbon."""
-from palette import GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, PURPLE, darker
-from shapes import glossy_pill
+from palette import GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, PURPLE
+from shapes import glossy_pill, ribbon
 from svg import Svg
 
 BUTTON_SIZE = (260, 86)
@@ -38,20 +38,7 @@ def panel_frame():
 def title_ribbon():
     w, h = RIBBON_SIZE
     svg = Svg(w, h)
-    tail = svg.linear([(0, "#b0178a"), (1, "#5c0a4a")])
-    svg.polygon([(4, 44), (86, 44), (86, 108), (4, 108), (32, 76)], fill=tail)
-    svg.polygon([(w - 4, 44), (w - 86, 44), (w - 86, 108), (w - 4, 108), (w - 32, 76)], fill=tail)
-    svg.polygon([(60, 96), (86, 108), (86, 96)], fill="#3a0630")
-    svg.polygon([(w - 60, 96), (w - 86, 108), (w - 86, 96)], fill="#3a0630")
-    for drop, opacity in ((10, 0.12), (6, 0.18)):
-        svg.path(f"M56 {18 + drop}Q{w / 2} {2 + drop} {w - 56} {18 + drop}L{w - 56} {96 + drop}"
-                 f"Q{w / 2} {80 + drop} 56 {96 + drop}Z", fill="#000000", fill_opacity=opacity)
-    rim = svg.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)])
-    svg.path(f"M56 18Q{w / 2} 2 {w - 56} 18L{w - 56} 96Q{w / 2} 80 56 96Z", fill=rim)
-    band = svg.linear([(0, "#ff6fd0"), (0.55, "#d62fae"), (1, "#8e1f9e")])
-    svg.path(f"M62 24Q{w / 2} 8 {w - 62} 24L{w - 62} 90Q{w / 2} 74 62 90Z", fill=band)
-    svg.path(f"M70 28Q{w / 2} 12 {w - 70} 28L{w - 70} 46Q{w / 2} 30 70 46Z", fill="#ffffff",
-             fill_opacity=0.3)
+    ribbon(svg, 56, w - 56, 18, 78, 16)
     return svg
 
 
