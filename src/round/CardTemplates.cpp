@@ -10,6 +10,7 @@
 #include "round/RoundAnimations.h"
 #include "round/RoundArt.h"
 #include "round/RoundTemplates.h"
+#include "runtime/core/Animator.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Templates.h"
 #include "runtime/ui/Button.h"
@@ -20,56 +21,52 @@ namespace bingo {
 namespace {
 
 using namespace uikit;
+namespace cl = card_layout;
 
-constexpr rt::Color kNumberInk{0.23f, 0.12f, 0.36f, 1};
-constexpr rt::Color kBallInk{0.16f, 0.09f, 0.27f, 1};
-constexpr rt::Color kBannerGold{1.0f, 0.9f, 0.35f, 1};
+const rt::Color kInk = Hex(0x2b1745);
+const rt::Color kOutline = Hex(0x2b1745, 0.85f);
 
-void NoTap(rt::Graphic& graphic) {
-    graphic.SetRaycastTarget(false);
+rt::Image& NoTap(rt::Image& image) {
+    image.SetRaycastTarget(false);
+    return image;
 }
 
 // An image whose picture is set later, when there is something to show; never tapped.
 rt::Image& LaterPicture(rt::GameObject& object) {
-    rt::Image& image = object.AddComponent<rt::Image>();
-    NoTap(image);
-    return image;
+    return NoTap(object.AddComponent<rt::Image>());
 }
 
 void BuildCell(rt::GameObject& board, int col, int row) {
-    const rt::Vec2 at{card_layout::CellOffset(col), -card_layout::CellOffset(row)};
+    const rt::Vec2 at{cl::CellOffset(col), -cl::CellOffset(row)};
     rt::GameObject& object = Centered(board, "Cell_" + std::to_string(col) + "_" + std::to_string(row),
-                                      {card_layout::kCell, card_layout::kCell}, at);
+                                      {cl::kCell, cl::kCell}, at);
     const bool centre = col == 2 && row == 2;
-    Picture(object, centre ? round_art::kCellFree : round_art::kCell);
+    PictureAtSize(object, centre ? round_art::kCellFree : round_art::kCell);
     LC_Cell& cell = object.AddComponent<LC_Cell>();
     cell.m_col = col;
     cell.m_row = row;
     rt::Button& button = object.AddComponent<rt::Button>();
-    // Cells are tapped all round long; they give their feedback themselves.
+    // Cells are tapped all round long; the cell gives its own feedback.
     button.SetTransition(rt::Selectable::Transition::None);
     button.onClick.AddListener([ref = rt::Ref<LC_Cell>(&cell)] {
         if (LC_Cell* tapped = ref.Get()) tapped->OnClick();
     });
 
-    rt::Image& icon =
-        LaterPicture(Centered(object, "Object", {card_layout::kIcon, card_layout::kIcon}));
-    cell.m_object = rt::Ref<rt::Image>(&icon);
-    rt::Text& number = Caption(Stretched(object, "Number"), "", card_layout::kNumberFont, kNumberInk);
+    cell.m_object = rt::Ref<rt::Image>(&LaterPicture(Centered(object, "Object", {cl::kIcon, cl::kIcon})));
+    rt::Text& number =
+        Caption(Centered(object, "Number", {cl::kCell, 60}, {0, cl::kNumberY}), "", cl::kNumberFont, kInk);
     cell.m_numberText = rt::Ref<rt::Text>(&number);
-    rt::Image& skin =
-        LaterPicture(Centered(object, "Skin", {card_layout::kMark, card_layout::kMark}));
-    cell.m_skin = rt::Ref<rt::Image>(&skin);
+    rt::Image& skin = LaterPicture(Centered(object, "Skin", {cl::kMark, cl::kMark}));
     skin.GetGameObject().SetActive(false);
-    rt::Image& bingo = Picture(Centered(object, "Bingo", {card_layout::kCell, card_layout::kCell}),
-                               round_art::kBingoMark);
-    NoTap(bingo);
-    cell.m_bingo = rt::Ref<rt::Image>(&bingo);
+    cell.m_skin = rt::Ref<rt::Image>(&skin);
+    rt::Image& bingo =
+        NoTap(PictureAtSize(Centered(object, "Bingo", {cl::kCell, cl::kCell}), round_art::kCellBingo));
     bingo.GetGameObject().SetActive(false);
+    cell.m_bingo = rt::Ref<rt::Image>(&bingo);
 }
 
 void BuildCellBoard(rt::GameObject& root) {
-    root.Transform().SetSizeDelta({card_layout::kGrid, card_layout::kGrid});
+    root.Transform().SetSizeDelta({5 * cl::kCell, 5 * cl::kCell});
     // Column by column: the cell view at list index q is column q div 5, row q mod 5.
     for (int col = 0; col < 5; ++col) {
         for (int row = 0; row < 5; ++row) BuildCell(root, col, row);
@@ -78,6 +75,8 @@ void BuildCellBoard(rt::GameObject& root) {
 
 void BuildBall(rt::GameObject& root) {
     root.Transform().SetSizeDelta({120, 120});
+    // The ball turns about its number disc, whose centre is 3 units above the picture's.
+    root.Transform().SetPivot({0.5f, 63.0f / 120});
     rt::Image& picture = Picture(root, SysDefine::Res_BallIcon_b);
     LC_Ball& ball = root.AddComponent<LC_Ball>();
     ball.m_uiImage = rt::Ref<rt::Image>(&picture);
@@ -86,30 +85,29 @@ void BuildBall(rt::GameObject& root) {
     button.onClick.AddListener([ref = rt::Ref<LC_Ball>(&ball)] {
         if (LC_Ball* tapped = ref.Get()) tapped->OnClick();
     });
-    // The number sits on the ball's white disc (centre 3 units above the picture's), the
-    // column letter above it.
-    rt::Text& letter = Caption(Centered(root, "Letter", {60, 20}, {0, 19}), "B", 17, kBallInk);
+    rt::Text& letter = Caption(Centered(root, "Letter", {60, 22}, {0, 17}), "", 20, kInk);
     ball.m_uiLetter = rt::Ref<rt::Text>(&letter);
-    rt::Text& number = Caption(Centered(root, "Number", {64, 34}, {0, -5}), "", 30, kBallInk);
+    rt::Text& number = Caption(Centered(root, "Number", {64, 32}, {0, -5}), "", 29, kInk);
     ball.m_uiText = rt::Ref<rt::Text>(&number);
+    rt::Text& extra = Caption(Centered(root, "Extra", {64, 44}, {0, 3}), "+3", 34, kInk);
+    extra.GetGameObject().SetActive(false);
+    ball.m_uiExtraLabel = rt::Ref<rt::Text>(&extra);
 }
 
 void BuildBingoAnim(rt::GameObject& root) {
-    root.Transform().SetSizeDelta({420, 180});
+    root.Transform().SetSizeDelta({560 * cl::kScale, 300 * cl::kScale});
     // The banner never takes a tap meant for the card beneath it.
     rt::CanvasGroup& group = root.AddComponent<rt::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     group.SetInteractable(false);
-    NoTap(Picture(Centered(root, "Rays", {360, 360}), round_art::kBannerRays));
-    NoTap(Picture(Centered(root, "Ribbon", {420, 150}), round_art::kBanner));
-    constexpr std::array<const char*, 4> kLabels = {"BINGO!", "DOUBLE BINGO!", "TRIPLE BINGO!",
-                                                    "SUPER BINGO!"};
-    for (size_t i = 0; i < kLabels.size(); ++i) {
-        rt::GameObject& label = Centered(root, "Label" + std::to_string(i + 1), {340, 70}, {0, 6});
-        rt::Text& text = Caption(label, kLabels[i], i == 0 ? 54 : 40, kBannerGold);
-        text.SetResizeTextForBestFit(true);
-        text.SetResizeTextMinSize(24);
-        text.SetResizeTextMaxSize(i == 0 ? 54 : 40);
+    constexpr std::array<const char*, 4> kWords = {"BINGO!", "DOUBLE BINGO!", "TRIPLE BINGO!",
+                                                   "SUPER BINGO!"};
+    for (size_t i = 0; i < kWords.size(); ++i) {
+        const std::string count = std::to_string(i + 1);
+        rt::GameObject& banner = Stretched(root, "Banner" + count);
+        NoTap(PictureAtSize(banner, round_art::kBingoBannerPrefix + count));
+        OutlinedCaption(banner, kWords[i], {360 * cl::kScale, 74 * cl::kScale},
+                        {0, -25 * cl::kScale}, i == 0 ? 40 : 32, kOutline);
     }
     BingoAnim& view = root.AddComponent<BingoAnim>();
     view.m_animator = rt::Ref<rt::Animator>(&AddBingoBannerAnimator(root, view));
@@ -120,7 +118,8 @@ void BuildBingoAnim(rt::GameObject& root) {
 void RegisterCardTemplates(rt::Templates& templates) {
     templates.Register(SysDefine::PrefabPath_CellBoard, "CellBoard", BuildCellBoard);
     templates.Register(SysDefine::PrefabPath_Ball, SysDefine::PrefabName_Ball, BuildBall);
-    templates.Register(std::string("Prefabs/") + SysDefine::PrefabName_BingoAnim,
+    templates.Register(std::string(SysDefine::PrefabResourceDirPrefix) + "/" +
+                           SysDefine::PrefabName_BingoAnim,
                        SysDefine::PrefabName_BingoAnim, BuildBingoAnim);
 }
 

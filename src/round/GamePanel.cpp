@@ -122,7 +122,9 @@ void GamePanel::Start() {
     _currentState = State::CS_STATE_PREPARE;
     StartPrepare();
     _lastHatchTime = Now();
-    if (rt::GameObject* egg = uiTransEgg.Get()) statics.m_eggPos = egg->Transform().Position();
+    if (rt::GameObject* aim = uiTransEggAim.Get() ? uiTransEggAim.Get() : uiTransEgg.Get()) {
+        statics.m_eggPos = aim->Transform().Position();
+    }
     _powerupsBoardStep = 0;
     SetActive(uiTransHatchLighting, false);
     UT_Helper::ChangeSpriteOfImage(uiImgBackground.Get(),

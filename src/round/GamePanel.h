@@ -107,6 +107,8 @@ class GamePanel : public BasePanel {
     rt::ObjectHandle uiTransCountDown;
     std::array<rt::ObjectHandle, CountDownStepMax> uiTransCountDownStep;
     rt::ObjectHandle uiTransEgg;
+    // The point of the egg that flying coins aim at.
+    rt::ObjectHandle uiTransEggAim;
     rt::Ref<rt::Text> uiTextBallLeft;
     rt::ObjectHandle uiTransRemedy;
     rt::Ref<rt::Text> uiTextRemedyTime;
@@ -129,6 +131,8 @@ class GamePanel : public BasePanel {
     rt::Ref<rt::Animator> uiPowerupsParticle;
     rt::ObjectHandle uiTransStatus;
     rt::ObjectHandle uiTransStatusHidePos;
+    // The side button; its arrow turns round while the panel is out of view.
+    rt::ObjectHandle uiTransStatusTab;
     std::array<rt::ObjectHandle, subStatusNum> m_uiTransStatusSubBoard;
     rt::Ref<rt::Toggle> uiDot1;
     rt::Ref<rt::Toggle> uiDot2;

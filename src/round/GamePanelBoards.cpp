@@ -19,6 +19,7 @@
 #include "runtime/ui/Slider.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/Toggle.h"
+#include "runtime/ui/ToggleGroup.h"
 #include "shell/ObjectPool.h"
 #include "shell/SoundManager.h"
 #include "shell/UT_Helper.h"
@@ -356,9 +357,12 @@ void GamePanel::StatusMove(bool show) {
     rt::KillTweensOf(*status);
     rt::DOLocalMove(status->Transform(), target, kStatusMoveSeconds)
         .OnComplete([self = rt::Ref<GamePanel>(this), show] {
-            if (GamePanel* panel = self.Get()) {
-                panel->m_subStatusFrozen = false;
-                panel->m_statusOnShow = show;
+            GamePanel* panel = self.Get();
+            if (!panel) return;
+            panel->m_subStatusFrozen = false;
+            panel->m_statusOnShow = show;
+            if (rt::GameObject* tab = panel->uiTransStatusTab.Get()) {
+                tab->Transform().SetLocalScale({show ? 1.0f : -1.0f, 1, 1});
             }
         });
 }

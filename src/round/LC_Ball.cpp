@@ -10,9 +10,6 @@
 namespace bingo {
 namespace {
 
-// What the remedy's extra ball promises, in place of a letter.
-constexpr const char* kExtraBallLabel = "+3";
-
 char ColumnLetter(int32_t number) {
     if (number < 16) return 'B';
     if (number < 31) return 'I';
@@ -40,18 +37,24 @@ void LC_Ball::PlaceAtHatch() {
     transform.SetLocalScale({kHatchScale, kHatchScale, 1});
 }
 
+void LC_Ball::ShowExtraLabel(bool show) {
+    if (rt::Text* label = m_uiExtraLabel.Get()) label->GetGameObject().SetActive(show);
+}
+
 void LC_Ball::FillWithData(int32_t number) {
     PlaceAtHatch();
     DelegateOnClick = nullptr;
     if (rt::Text* text = m_uiText.Get()) text->SetText(std::to_string(number));
     if (rt::Text* letter = m_uiLetter.Get()) letter->SetText(std::string(1, ColumnLetter(number)));
+    ShowExtraLabel(false);
     UT_Helper::ChangeSpriteOfImage(m_uiImage.Get(), GetBallIcon(number), true);
 }
 
 void LC_Ball::FillWithExtraData(std::function<void()> onClick) {
     PlaceAtHatch();
     if (rt::Text* text = m_uiText.Get()) text->SetText("");
-    if (rt::Text* letter = m_uiLetter.Get()) letter->SetText(kExtraBallLabel);
+    if (rt::Text* letter = m_uiLetter.Get()) letter->SetText("");
+    ShowExtraLabel(true);
     UT_Helper::ChangeSpriteOfImage(m_uiImage.Get(), SysDefine::Res_BallIcon_extra, true);
     DelegateOnClick = std::move(onClick);
 }

@@ -42,11 +42,13 @@ class LC_Ball : public ReusbleObject {
 
     rt::Ref<rt::Text> m_uiText;
     rt::Ref<rt::Image> m_uiImage;
-    // The column letter above the number (optional).
+    // The column letter above the number, and what the extra ball promises (both optional).
     rt::Ref<rt::Text> m_uiLetter;
+    rt::Ref<rt::Text> m_uiExtraLabel;
 
   private:
     void PlaceAtHatch();
+    void ShowExtraLabel(bool show);
 };
 
 }  // namespace bingo

@@ -23,7 +23,7 @@ void SetGroupAlpha(rt::GameObject& object, float alpha) {
 std::shared_ptr<const rt::AnimationClip> BannerClip(int count) {
     rt::ClipBuilder builder("BingoAnim" + std::to_string(count));
     for (int label = 1; label <= kBannerCounts; ++label) {
-        builder.Active("Label" + std::to_string(label), {{0, label == count}});
+        builder.Active("Banner" + std::to_string(label), {{0, label == count}});
     }
     // The bigger the count, the bigger the bounce.
     const float overshoot = 1.1f + 0.05f * static_cast<float>(count);
@@ -34,10 +34,6 @@ std::shared_ptr<const rt::AnimationClip> BannerClip(int count) {
                     {0.46f, {1, 1, 1}, rt::Ease::InOutQuad}})
         .Rotation("", {{0, -8}, {0.22f, 3, rt::Ease::OutQuad}, {0.46f, 0, rt::Ease::InOutQuad}})
         .Float("", SetGroupAlpha, {{0, 0}, {0.12f, 1, rt::Ease::OutQuad}})
-        .Scale("Rays", {{0, {0.6f, 0.6f, 1}},
-                        {0.5f, {1.1f, 1.1f, 1}, rt::Ease::OutQuad},
-                        {kBannerSeconds, {1, 1, 1}, rt::Ease::InOutQuad}})
-        .Rotation("Rays", {{0, 0}, {kBannerSeconds, -40}})
         .Event(kBannerSeconds, BingoAnim::kEndEvent)
         .Build();
 }

@@ -12,8 +12,8 @@ namespace bingo {
 class BingoAnim;
 class HatchBallLighting;
 
-// "BingoAnim1" .. "BingoAnim4": the banner pops in with the label of its count ("Label1" ..
-// "Label4") and holds; each ends with "PlayEnd".
+// "BingoAnim1" .. "BingoAnim4": the banner of the count ("Banner1" .. "Banner4") pops in and
+// holds; each ends with "PlayEnd".
 rt::Animator& AddBingoBannerAnimator(rt::GameObject& banner, BingoAnim& view);
 // "Hatch_Lighting": a flash that swells and fades behind a new ball, then hides itself.
 rt::Animator& AddHatchLightingAnimator(rt::GameObject& lighting, HatchBallLighting& relay);

@@ -2,6 +2,9 @@
 
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Scene.h"
+#include "round/GamePanel.h"
+#include "round/RoundTemplates.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
 #include "shell/UIManager.h"
@@ -13,6 +16,7 @@ namespace bingo {
 void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterRoundTemplates(engine.GetTemplates());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
@@ -25,6 +29,12 @@ nlohmann::json DumpState() {
     const CashAsset& wallet = record.GetCashAsset();
     state["wallet"] = {{"Coin", wallet.Coin()}, {"Chips", wallet.Chips()}, {"Keys", wallet.Keys()}};
     state["level"] = record.Level();
+    // A round screen is active exactly while it is on the stack.
+    if (rt::Engine* engine = rt::Engine::Current()) {
+        if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {
+            state["round"] = round->DumpRound();
+        }
+    }
     return state;
 }
 

@@ -1,0 +1,110 @@
+#include "round/RoundFixture.h"
+
+#include "engine/Cell.h"
+#include "engine/CSVManager.h"
+#include "engine/GameManager.h"
+#include "record/RecordManager.h"
+#include "round/GamePanel.h"
+#include "round/LC_Card.h"
+#include "round/LC_Cell.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "shell/UIManager.h"
+
+namespace roundtest {
+
+using bingo::GameManager;
+
+void RoundTest::LaunchToLobby() {
+    AcceptTermsBeforeLaunch();
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
+    bingo::RecordManager::Instance().SetHatchIntervalTime(1);
+}
+
+void RoundTest::StartRound(const Choice& choice) {
+    GameManager& round = GameManager::Instance();
+    // The lobby: a fresh round on the stage.
+    round.Reset();
+    round.PushData_SelectStage(choice.stage);
+    // The bet screen.
+    const auto* stage = bingo::CSVManager::StageEntry(choice.stage);
+    ASSERT_NE(stage, nullptr);
+    round.BetNeedChips = choice.bet * choice.cards;
+    round.BetPerCard = choice.bet;
+    round.PlayCardNum = choice.cards;
+    round.UnlockMega = choice.bet >= stage->iUnlockMega();
+    round.JigsawNum = 0;
+    // The powerups screen.
+    bingo::CashAsset& wallet = bingo::RecordManager::Instance().GetCashAsset();
+    ASSERT_TRUE(wallet.TryUseChips(static_cast<uint64_t>(round.BetNeedChips)));
+    for (bingo::ObjectType type : choice.powerups) round.AddPowerups(type);
+    bingo::UIManager& panels = bingo::UIManager::Instance();
+    panels.CleanPanel();
+    panels.PushPanel(bingo::UIPanelType::Game);
+    ASSERT_NE(Panel(), nullptr);
+}
+
+bingo::GamePanel* RoundTest::Panel() const {
+    rt::Engine* engine = rt::Engine::Current();
+    return engine ? engine->GetScene().FindObjectOfType<bingo::GamePanel>() : nullptr;
+}
+
+bingo::FSM_State RoundTest::State() const {
+    const bingo::GamePanel* panel = Panel();
+    return panel ? panel->CurrentState() : bingo::FSM_State::CS_STATE_NONE;
+}
+
+bool RoundTest::RunUntilState(bingo::FSM_State state, double maxSeconds) {
+    return RunUntil([&] { return State() == state; }, maxSeconds);
+}
+
+void RoundTest::TapPath(const std::string& path) {
+    std::string whyNot;
+    ASSERT_TRUE(runner->Tap(path, &whyNot)) << whyNot;
+}
+
+bingo::LC_Cell* RoundTest::CellView(int card, int col, int row) const {
+    bingo::LC_Card* view = Panel() ? Panel()->CardView(card) : nullptr;
+    return view ? view->CellAt(col * 5 + row) : nullptr;
+}
+
+int RoundTest::TapCalledNumbersOnPage() {
+    GameManager& round = GameManager::Instance();
+    const int page = Panel()->CardPageIndex();
+    int taps = 0;
+    for (int card = 2 * page; card < 2 * page + 2 && card < round.PlayCardNum; ++card) {
+        if (round.IsLockBingoLimit(card)) continue;
+        for (int q = 0; q < 25; ++q) {
+            bingo::LC_Cell* cell = CellView(card, q / 5, q % 5);
+            const bingo::Cell* record = cell ? cell->Record() : nullptr;
+            if (!record || record->Lighten || !round.IsExistBall(record->CellId)) continue;
+            TapPath(cell->GetGameObject().Path());
+            // The tap is a press and, a frame later, a release.
+            runner->Step();
+            ++taps;
+        }
+    }
+    return taps;
+}
+
+void RoundTest::ShowPage(int page) {
+    for (int tries = 0; tries < 3 && Panel()->CardPageIndex() != page; ++tries) {
+        TapPath("PageSwitch/Switch");
+        runner->Wait(0.4);
+    }
+    ASSERT_EQ(Panel()->CardPageIndex(), page);
+}
+
+std::vector<std::string> RoundTest::TakeEffects() {
+    std::vector<std::string> effects;
+    const auto& played = runner->Backend().RecordedAudio().Played();
+    for (size_t i = effectsSeen_; i < played.size(); ++i) {
+        if (played[i].kind == rt::PlayedSound::Kind::Effect) effects.push_back(played[i].clip);
+    }
+    effectsSeen_ = played.size();
+    return effects;
+}
+
+}  // namespace roundtest

@@ -1,0 +1,55 @@
+// The real game headless, in the lobby, with a round started as the powerups screen starts one:
+// the round's choices set in the engine, the bet paid, the powerups handed over, the panel
+// stack emptied and the round screen pushed. Helpers play the round as a player would, by
+// tapping the called numbers through the event system.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ObjectType.h"
+#include "round/FSM_State.h"
+#include "support/StartupFixture.h"
+
+namespace bingo {
+class GamePanel;
+class LC_Card;
+class LC_Cell;
+}  // namespace bingo
+
+namespace roundtest {
+
+struct Choice {
+    int stage = 1;
+    int bet = 1;
+    int cards = 1;
+    std::vector<bingo::ObjectType> powerups;
+};
+
+class RoundTest : public testsupport::StartupTest {
+  protected:
+    // A player who accepted the terms earlier, in the lobby, calling a ball every second.
+    void LaunchToLobby();
+    // Starts a round the way the powerups screen does.
+    void StartRound(const Choice& choice);
+    // The round screen on the stack, or nullptr.
+    bingo::GamePanel* Panel() const;
+    bingo::FSM_State State() const;
+    // Steps until the round is in the state (false when maxSeconds pass first).
+    bool RunUntilState(bingo::FSM_State state, double maxSeconds);
+    // Taps the object at the path, as a finger would; the test fails when nothing matches.
+    void TapPath(const std::string& path);
+    // Taps, on the shown page, every undaubed cell whose number has been called; returns the
+    // number of taps.
+    int TapCalledNumbersOnPage();
+    // Shows the card page (through the page switcher, as the player taps it).
+    void ShowPage(int page);
+    // The cell view of a card at (col, row).
+    bingo::LC_Cell* CellView(int card, int col, int row) const;
+    // The names of the effects played since the last call, oldest first.
+    std::vector<std::string> TakeEffects();
+
+    size_t effectsSeen_ = 0;
+};
+
+}  // namespace roundtest
