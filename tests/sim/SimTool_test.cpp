@@ -44,6 +44,10 @@ TEST_F(SimToolTest, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--stage", "13"}, "unknown stage 13"},
         {{"--stage", "3", "--bet", "15"}, "stage 3 does not offer the bet 15"},
         {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--players", "0"}, "--players needs a player count from 1 to 1000000"},
+        {{"--jobs", "0"}, "--jobs needs a thread count from 1 to 1024"},
+        {{"--jobs", "1025"}, "--jobs needs a thread count from 1 to 1024"},
+        {{"--players", "2", "--trace", "t.jsonl"}, "--trace follows one player"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.args), SimTool::kBadArguments) << c.reason;

@@ -1,7 +1,5 @@
 #include "bingo-sim/PlayerFolder.h"
 
-#include <cstdlib>
-
 #include "record/RecordManager.h"
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/PrefStore.h"
@@ -9,45 +7,34 @@
 namespace bingo::sim {
 
 bool PlayerFolder::Open(const std::filesystem::path& dir, std::string* whyNot) {
-    std::filesystem::path folder = dir;
-    if (folder.empty()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "bingo-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            *whyNot = "cannot make a temporary data folder";
+    inMemory_ = dir.empty();
+    if (!inMemory_) {
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        if (error || !std::filesystem::is_directory(dir)) {
+            *whyNot = "cannot use the data folder " + dir.string() + ": " +
+                      (error ? error.message() : "it is not a folder");
             return false;
         }
-        temporary_ = folder = pattern;
+        rt::Data().path = dir;
+        rt::Prefs().Open(dir / "prefs.json");
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error || !std::filesystem::is_directory(folder)) {
-        *whyNot = "cannot use the data folder " + folder.string();
-        return false;
-    }
-    rt::Data().path = folder;
-    prefsFile_ = folder / "prefs.json";
-    rt::Prefs().Open(prefsFile_);
+    rt::Prefs().HoldSaves(true);
 
     bingo::RecordManager& record = bingo::RecordManager::Instance();
     record.Init();
     record.ReadConfig();
-    record.ReadRecord();
-    rt::Prefs().HoldSaves(true);
+    // A new player in memory keeps the wallet Init gave it: there is no save file to read.
+    if (!inMemory_) record.ReadRecord();
     return true;
 }
 
 bool PlayerFolder::Close() {
+    if (inMemory_) return true;
     rt::Prefs().HoldSaves(false);
     const bool prefsSaved = rt::Prefs().Save();
     const bool recordSaved = bingo::RecordManager::Instance().WriteRecord();
     return prefsSaved && recordSaved;
-}
-
-PlayerFolder::~PlayerFolder() {
-    if (temporary_.empty()) return;
-    std::error_code error;
-    std::filesystem::remove_all(temporary_, error);
 }
 
 }  // namespace bingo::sim

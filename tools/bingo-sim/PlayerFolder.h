@@ -1,6 +1,7 @@
-// The simulated player's data folder: the record and the preferences are read from it when the
-// run starts and written back once when it ends. In between the preference store holds its
-// saves, because the planner's counters would otherwise save it several times a round.
+// The simulated player's data: kept in memory only, or in a data folder whose record and
+// preferences are read when the run starts and written back once when it ends. Either way the
+// preference store holds its saves meanwhile, because the planner's counters would otherwise
+// save it several times a round.
 #pragma once
 
 #include <filesystem>
@@ -10,16 +11,14 @@ namespace bingo::sim {
 
 class PlayerFolder {
   public:
-    // Uses dir, or a new temporary folder when dir is empty; loads the record.
+    // Loads the record from dir, or starts a new player in memory when dir is empty.
     bool Open(const std::filesystem::path& dir, std::string* whyNot);
-    // Writes the preferences and the save file back; false, logged, when a write failed.
+    // Writes the preferences and the save file back to the folder; false, logged, when a write
+    // failed. A player in memory writes nothing.
     bool Close();
-    // Removes a temporary folder.
-    ~PlayerFolder();
 
   private:
-    std::filesystem::path prefsFile_;
-    std::filesystem::path temporary_;
+    bool inMemory_ = true;
 };
 
 }  // namespace bingo::sim

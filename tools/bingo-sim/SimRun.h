@@ -1,8 +1,8 @@
-// One run of the simulator: plays the rounds, writes the trace lines, adds up the summary.
+// One player's run in the simulator: plays its rounds, writes the trace lines and adds up its
+// tally.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bingo-sim/SimOptions.h"
+#include "bingo-sim/SimTally.h"
 #include "sim/RoundSimulator.h"
 
 namespace bingo::sim {
@@ -25,10 +26,7 @@ class SimRun {
     // A planner warning of the round being played.
     void NoteWarning(std::string line);
 
-    // The summary members.
-    nlohmann::ordered_json Summary() const;
-    // The summary as plain text.
-    std::string Text() const;
+    const SimTally& Tally() const { return tally_; }
 
   private:
     nlohmann::ordered_json TraceLine(int64_t roundNumber,
@@ -37,17 +35,7 @@ class SimRun {
     const SimOptions& options_;
     bingo::RoundSimulator simulator_;
     std::vector<std::string> roundWarnings_;
-    std::map<std::string, int64_t> warningCounts_;
-    std::map<int32_t, int64_t> bingoCountDistribution_;
-    int64_t rounds_ = 0;
-    int64_t cards_ = 0;
-    int64_t cardsWithBingo_ = 0;
-    int64_t chipsStaked_ = 0;
-    int64_t chipsPaid_ = 0;
-    int64_t chipsBought_ = 0;
-    int64_t coinsWon_ = 0;
-    int64_t expWon_ = 0;
-    double seconds_ = 0;
+    SimTally tally_;
 };
 
 }  // namespace bingo::sim

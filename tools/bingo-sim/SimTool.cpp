@@ -2,16 +2,26 @@
 
 #include <fstream>
 
-#include "bingo-sim/PlayerFolder.h"
+#include "bingo-sim/PlayerPool.h"
 #include "bingo-sim/SimOptions.h"
-#include "bingo-sim/SimRun.h"
+#include "bingo-sim/SimSummary.h"
 #include "engine/CSVManager.h"
-#include "engine/EngineLog.h"
-#include "engine/RandTools.h"
-#include "runtime/core/Log.h"
+#include "runtime/core/Registry.h"
 #include "sim/RoundSimulator.h"
 
 namespace bingo::sim {
+namespace {
+
+// Why the choice cannot be played, or "" (RoundSimulator::Validate on tables of its own, so
+// the caller's instances stay as they are).
+std::string ValidateChoice(RoundSimulator::Choice& choice) {
+    rt::Registry tables;
+    const rt::Registry::Scope scope(tables);
+    CSVManager::Instance().Init();
+    return RoundSimulator::Validate(choice);
+}
+
+}  // namespace
 
 int SimTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string whyNot;
@@ -25,35 +35,11 @@ int SimTool::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         return kOk;
     }
 
-    // The engine's step lines are not even made; warnings go to the run, errors to err.
-    EngineLog::SetStepLinesEnabled(false);
-    SimRun* run = nullptr;
-    rt::Log::SetSink([&run, &err](rt::LogLevel level, std::string_view line) {
-        if (level == rt::LogLevel::Info) return;
-        if (level == rt::LogLevel::Warning && run) {
-            run->NoteWarning(std::string(line));
-            return;
-        }
-        err << (level == rt::LogLevel::Error ? "error: " : "warning: ") << line << "\n";
-    });
-
-    if (options->seed) {
-        RandTools::UseSeed(*options->seed);
-    } else {
-        RandTools::UseRealSources();
-    }
-
-    CSVManager::Instance().Init();
     RoundSimulator::Choice choice{options->stage, options->bet, options->cards};
-    whyNot = RoundSimulator::Validate(choice);
+    whyNot = ValidateChoice(choice);
     if (!whyNot.empty()) {
         err << "bingo-sim: " << whyNot << "\n";
         return kBadArguments;
-    }
-    PlayerFolder folder;
-    if (!folder.Open(options->dataDir, &whyNot)) {
-        err << "bingo-sim: " << whyNot << "\n";
-        return kCannotWrite;
     }
 
     std::ofstream traceFile;
@@ -65,10 +51,11 @@ int SimTool::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         }
     }
 
-    SimRun simulation(*options, choice);
-    run = &simulation;
-    simulation.Play(traceFile.is_open() ? &traceFile : nullptr);
-    run = nullptr;
+    PlayerPool players(*options, choice, err);
+    if (!players.Play(traceFile.is_open() ? &traceFile : nullptr)) {
+        err << "bingo-sim: " << players.FolderError() << "\n";
+        return kCannotWrite;
+    }
     int status = kOk;
     if (traceFile.is_open()) {
         traceFile.close();
@@ -78,13 +65,15 @@ int SimTool::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         }
     }
 
+    const SimSummary summary(players.Tallies(), players.Seconds());
     if (options->json) {
-        out << simulation.Summary().dump() << "\n";
+        out << summary.Json().dump() << "\n";
     } else {
-        out << simulation.Text();
+        out << summary.Text();
     }
-    if (!folder.Close()) {
-        err << "bingo-sim: the player's record could not be written back\n";
+    if (players.WriteBackFailed()) {
+        err << "bingo-sim: " << (options->players > 1 ? "a" : "the")
+            << " player's record could not be written back\n";
         status = kCannotWrite;
     }
     return status;

@@ -5,6 +5,7 @@
 namespace rt {
 
 void Registry::Reset() {
+    const Scope self(*this);
     // Destroy one at a time, newest first: a destructor may still look up an older instance.
     while (!owned_.empty()) {
         auto last = std::move(owned_.back());

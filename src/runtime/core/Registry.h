@@ -1,5 +1,10 @@
 // The one home of every single instance of the game. Managers reach their instance through
 // Registry::Global(); a test fixture calls Reset() and the next access creates a fresh one.
+//
+// Global() is the registry current on the calling thread: the process's own unless a Scope
+// has made another one current there. The game runs on one thread against the process's
+// registry; the simulator plays each of its players on a worker thread against a registry of
+// that player's own, so no instance is ever shared between threads.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +15,12 @@ namespace rt {
 
 class Registry {
   public:
+    class Scope;
+
+    // The registry current on this thread.
     static Registry& Global() {
-        static Registry registry;
-        return registry;
+        if (Registry* current = current_) return *current;
+        return Process();
     }
 
     // The instance of T, created with its default constructor on first access.
@@ -31,9 +39,13 @@ class Registry {
         return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
     }
 
-    // Destroys every instance, newest first.
+    // Destroys every instance, newest first, with this registry current meanwhile: a
+    // destructor that looks an instance up finds its own registry's.
     void Reset();
 
+    Registry() = default;
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
     ~Registry();
 
   private:
@@ -46,8 +58,13 @@ class Registry {
         T value{};
     };
 
+    static Registry& Process() {
+        static Registry registry;
+        return registry;
+    }
+
     // Each type gets a fixed slot number the first time it is named; the numbering is
-    // immutable bookkeeping, not game state, so it survives Reset().
+    // immutable bookkeeping, shared by every registry, not game state, so it survives Reset().
     static size_t NextSlot();
     template <class T>
     T& Create() {
@@ -65,8 +82,24 @@ class Registry {
         return slot;
     }
 
+    // The registry a Scope made current on this thread; nullptr stands for the process's.
+    static inline constinit thread_local Registry* current_ = nullptr;
+
     std::vector<void*> slots_;
     std::vector<std::unique_ptr<HolderBase>> owned_;
+};
+
+// Makes a registry the current one of this thread for the scope's life, and the previous one
+// current again at its end. Scopes nest; the registry must outlive its scope.
+class Registry::Scope {
+  public:
+    explicit Scope(Registry& registry) : previous_(current_) { current_ = &registry; }
+    ~Scope() { current_ = previous_; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+  private:
+    Registry* previous_;
 };
 
 }  // namespace rt
