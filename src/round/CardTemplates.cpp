@@ -38,8 +38,9 @@ rt::Image& LaterPicture(rt::GameObject& object) {
 
 void BuildCell(rt::GameObject& board, int col, int row) {
     const rt::Vec2 at{cl::CellOffset(col), -cl::CellOffset(row)};
-    rt::GameObject& object = Centered(board, "Cell_" + std::to_string(col) + "_" + std::to_string(row),
-                                      {cl::kCell, cl::kCell}, at);
+    rt::GameObject& object =
+        Centered(board, "Cell_" + std::to_string(col) + "_" + std::to_string(row),
+                 {cl::kCell, cl::kCell}, at);
     const bool centre = col == 2 && row == 2;
     PictureAtSize(object, centre ? round_art::kCellFree : round_art::kCell);
     LC_Cell& cell = object.AddComponent<LC_Cell>();
@@ -52,15 +53,16 @@ void BuildCell(rt::GameObject& board, int col, int row) {
         if (LC_Cell* tapped = ref.Get()) tapped->OnClick();
     });
 
-    cell.m_object = rt::Ref<rt::Image>(&LaterPicture(Centered(object, "Object", {cl::kIcon, cl::kIcon})));
-    rt::Text& number =
-        Caption(Centered(object, "Number", {cl::kCell, 60}, {0, cl::kNumberY}), "", cl::kNumberFont, kInk);
+    cell.m_object =
+        rt::Ref<rt::Image>(&LaterPicture(Centered(object, "Object", {cl::kIcon, cl::kIcon})));
+    rt::Text& number = Caption(Centered(object, "Number", {cl::kCell, 60}, {0, cl::kNumberY}), "",
+                               cl::kNumberFont, kInk);
     cell.m_numberText = rt::Ref<rt::Text>(&number);
     rt::Image& skin = LaterPicture(Centered(object, "Skin", {cl::kMark, cl::kMark}));
     skin.GetGameObject().SetActive(false);
     cell.m_skin = rt::Ref<rt::Image>(&skin);
-    rt::Image& bingo =
-        NoTap(PictureAtSize(Centered(object, "Bingo", {cl::kCell, cl::kCell}), round_art::kCellBingo));
+    rt::Image& bingo = NoTap(
+        PictureAtSize(Centered(object, "Bingo", {cl::kCell, cl::kCell}), round_art::kCellBingo));
     bingo.GetGameObject().SetActive(false);
     cell.m_bingo = rt::Ref<rt::Image>(&bingo);
 }
@@ -118,9 +120,9 @@ void BuildBingoAnim(rt::GameObject& root) {
 void RegisterCardTemplates(rt::Templates& templates) {
     templates.Register(SysDefine::PrefabPath_CellBoard, "CellBoard", BuildCellBoard);
     templates.Register(SysDefine::PrefabPath_Ball, SysDefine::PrefabName_Ball, BuildBall);
-    templates.Register(std::string(SysDefine::PrefabResourceDirPrefix) + "/" +
-                           SysDefine::PrefabName_BingoAnim,
-                       SysDefine::PrefabName_BingoAnim, BuildBingoAnim);
+    templates.Register(
+        std::string(SysDefine::PrefabResourceDirPrefix) + "/" + SysDefine::PrefabName_BingoAnim,
+        SysDefine::PrefabName_BingoAnim, BuildBingoAnim);
 }
 
 }  // namespace bingo

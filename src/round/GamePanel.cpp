@@ -11,11 +11,11 @@
 #include "round/GamePanelStatics.h"
 #include "round/LC_Card.h"
 #include "round/LC_Cell.h"
+#include "runtime/core/Animator.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Tween.h"
-#include "runtime/core/Animator.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
@@ -116,7 +116,8 @@ void GamePanel::Start() {
     if (rt::GameObject* board = m_uiTransStatusSubBoard[1].Get()) {
         subBoardHideX_ = board->Transform().LocalPosition().x;
     }
-    if (rt::GameObject* rocket = uiTransRocket.Get()) rocketStart_ = rocket->Transform().LocalPosition();
+    if (rt::GameObject* rocket = uiTransRocket.Get())
+        rocketStart_ = rocket->Transform().LocalPosition();
     GamePanelStatics& statics = GamePanelStatics::Get();
     statics.flyLayer = uiTransFlyLayer;
     _currentState = State::CS_STATE_PREPARE;
@@ -242,10 +243,9 @@ void GamePanel::FSM_Update() {
             result = UpdateRemedy();
             break;
     }
-    const bool leave =
-        result == Process::PROCESS_FINISH ||
-        (result == Process::PROCESS_CANFINISH && _nextState != State::CS_STATE_NONE &&
-         _nextState != _currentState);
+    const bool leave = result == Process::PROCESS_FINISH ||
+                       (result == Process::PROCESS_CANFINISH &&
+                        _nextState != State::CS_STATE_NONE && _nextState != _currentState);
     if (leave) {
         FSM_End(_currentState);
         FSM_Start(_nextState);
@@ -315,7 +315,8 @@ void GamePanel::StartPrepare() {
     SetActive(uiTransNoPowerupsNote, round.GetWaitingPowerups() == ObjectType::None);
     ShowPowerupsBoard(true);
     SetActive(uiTransRemedy, false);
-    if (rt::Text* text = uiTextBallLeft.Get()) text->SetText(std::to_string(round.HatchBallLeftNum));
+    if (rt::Text* text = uiTextBallLeft.Get())
+        text->SetText(std::to_string(round.HatchBallLeftNum));
 
     m_bFlyingComplete = false;
     m_flyObjCounter = 0;
@@ -332,7 +333,8 @@ void GamePanel::StartPrepare() {
     };
     for (int32_t i = 0; i < round.PlayCardNum && i < static_cast<int32_t>(uiCardArray.size());
          ++i) {
-        if (LC_Card* card = uiCardArray[static_cast<size_t>(i)].Get()) card->StartFly(start, onFlown);
+        if (LC_Card* card = uiCardArray[static_cast<size_t>(i)].Get())
+            card->StartFly(start, onFlown);
     }
 
     _leftTimeCounter = GameManager::RemedyTime;
@@ -418,7 +420,8 @@ void GamePanel::Ball_HatchUpdate() {
     const int32_t number = round.HatchBallData();
     if (number <= 0) return;
     Ball_Hatch(number);
-    if (rt::Text* text = uiTextBallLeft.Get()) text->SetText(std::to_string(round.HatchBallLeftNum));
+    if (rt::Text* text = uiTextBallLeft.Get())
+        text->SetText(std::to_string(round.HatchBallLeftNum));
     AutoClickExtraCard();
     PowerupsBoard_Update();
 }

@@ -199,7 +199,8 @@ void GamePanel::PowerupsBoard_Update() {
                 SetActive(uiTransNoPowerupsNote, true);
                 SetPowerupsTimeProcess(0);
                 SetActive(uiTransPowerupsEmptyIcon, true);
-                if (rt::Image* icon = uiImgPowerupsIcon.Get()) icon->GetGameObject().SetActive(false);
+                if (rt::Image* icon = uiImgPowerupsIcon.Get())
+                    icon->GetGameObject().SetActive(false);
                 PlayParticle(false);
                 return;
             }
@@ -324,9 +325,9 @@ void GamePanel::SubStatusBord_FreshScore(const std::string& key) {
         return;
     }
     constexpr const char* kKeys[subStatusOfScoreItemNum] = {
-        SysDefine::MsgInfo_GotAward_Coin,    SysDefine::MsgInfo_GotAward_Chips,
-        SysDefine::MsgInfo_GotAward_Exp,     SysDefine::MsgInfo_GotAward_Puzzles,
-        SysDefine::MsgInfo_GotAward_Box,     SysDefine::MsgInfo_GotAward_Gift};
+        SysDefine::MsgInfo_GotAward_Coin, SysDefine::MsgInfo_GotAward_Chips,
+        SysDefine::MsgInfo_GotAward_Exp,  SysDefine::MsgInfo_GotAward_Puzzles,
+        SysDefine::MsgInfo_GotAward_Box,  SysDefine::MsgInfo_GotAward_Gift};
     for (int32_t i = 0; i < subStatusOfScoreItemNum; ++i) {
         if (key == kKeys[i]) FreshScoreText(i);
     }
@@ -352,7 +353,8 @@ void GamePanel::StatusMove(bool show) {
     if (!status) return;
     const rt::GameObject* hidden = uiTransStatusHidePos.Get();
     const rt::Vec3 target =
-        show ? statusShowPosition_ : (hidden ? hidden->Transform().LocalPosition() : statusShowPosition_);
+        show ? statusShowPosition_
+             : (hidden ? hidden->Transform().LocalPosition() : statusShowPosition_);
     m_subStatusFrozen = true;
     rt::KillTweensOf(*status);
     rt::DOLocalMove(status->Transform(), target, kStatusMoveSeconds)

@@ -50,7 +50,8 @@ void GamePanel::DoBuyExtraBall() {
     OnClickCloseExtraBall();
     GameManager& round = GameManager::Instance();
     round.HatchBallLeftNum += GameManager::HatchExtraBallNum;
-    if (rt::Text* text = uiTextBallLeft.Get()) text->SetText(std::to_string(round.HatchBallLeftNum));
+    if (rt::Text* text = uiTextBallLeft.Get())
+        text->SetText(std::to_string(round.HatchBallLeftNum));
 }
 
 // ---- the rocket ---------------------------------------------------------------------------------

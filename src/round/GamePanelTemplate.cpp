@@ -80,8 +80,8 @@ rt::Image& NoTap(rt::Image& image) {
 
 void BuildCard(rt::GameObject& page, GamePanel& panel, int index) {
     const float x = index % 2 == 0 ? -kCardX : kCardX;
-    rt::GameObject& object =
-        Centered(page, "Card" + std::to_string(index), {cl::kCardWidth, cl::kCardHeight}, {x, kCardY});
+    rt::GameObject& object = Centered(page, "Card" + std::to_string(index),
+                                      {cl::kCardWidth, cl::kCardHeight}, {x, kCardY});
     LC_Card& card = object.AddComponent<LC_Card>();
     card.Index = index;
 
@@ -90,7 +90,8 @@ void BuildCard(rt::GameObject& page, GamePanel& panel, int index) {
     for (int c = 0; c < 5; ++c) {
         Caption(Centered(frame, std::string("Letter_") + kLetters[static_cast<size_t>(c)],
                          {cl::kLetterDisc, cl::kLetterDisc}, {cl::CellOffset(c), cl::kLetterY}),
-                kLetters[static_cast<size_t>(c)], cl::kLetterFont, Hex(kLetterInk[static_cast<size_t>(c)]));
+                kLetters[static_cast<size_t>(c)], cl::kLetterFont,
+                Hex(kLetterInk[static_cast<size_t>(c)]));
     }
     card.uiBg = frame.Handle();
     card.uiAddCellBoardTo =
@@ -98,7 +99,8 @@ void BuildCard(rt::GameObject& page, GamePanel& panel, int index) {
 
     rt::GameObject& lock = Stretched(object, "Lock");
     NoTap(PictureAtSize(lock, round_art::kCardLock));
-    Caption(Centered(lock, "Caption", {320 * cl::kScale, 60 * cl::kScale}, {0, (320 - 487) * cl::kScale}),
+    Caption(Centered(lock, "Caption", {320 * cl::kScale, 60 * cl::kScale},
+                     {0, (320 - 487) * cl::kScale}),
             "MAX BINGOS", 29);
     lock.SetActive(false);
     card.uiGmObjLock = lock.Handle();
@@ -132,9 +134,9 @@ void BuildCalledNumbers(rt::GameObject& boards, GamePanel& panel) {
     for (int k = 0; k < GamePanel::kCalledNumbers; ++k) {
         const int c = k / 15;
         const int r = k % 15;
-        rt::GameObject& entry =
-            Centered(board, "N" + std::to_string(k + 1), {48, 26},
-                     {-100.0f + 50.0f * static_cast<float>(c), 162.0f - 26.0f * static_cast<float>(r)});
+        rt::GameObject& entry = Centered(
+            board, "N" + std::to_string(k + 1), {48, 26},
+            {-100.0f + 50.0f * static_cast<float>(c), 162.0f - 26.0f * static_cast<float>(r)});
         rt::GameObject& lit = Stretched(entry, "Lit");
         NoTap(PictureAtSize(lit, round_art::kNumberLit));
         lit.SetActive(false);
@@ -154,10 +156,9 @@ void BuildScore(rt::GameObject& boards, GamePanel& panel) {
     rt::GameObject& board = Centered(boards, "Score", {250, 430}, {kSubBoardHideX, 0});
     NoTap(PictureAtSize(board, round_art::kScoreBoard));
     for (int i = 0; i < GamePanel::subStatusOfScoreItemNum; ++i) {
-        rt::Text& text =
-            Caption(Centered(board, "Score" + std::to_string(i), {160, 42},
-                             {29, 170.0f - 70.0f * static_cast<float>(i)}),
-                    "0", 26);
+        rt::Text& text = Caption(Centered(board, "Score" + std::to_string(i), {160, 42},
+                                          {29, 170.0f - 70.0f * static_cast<float>(i)}),
+                                 "0", 26);
         panel.uiTextSubStatusScoreNum[static_cast<size_t>(i)] = rt::Ref<rt::Text>(&text);
     }
     panel.m_uiTransStatusSubBoard[1] = board.Handle();
@@ -266,7 +267,8 @@ void BuildRemedy(rt::GameObject& root, GamePanel& panel) {
     panel.uiBtnBuyRocket = rocket.GetGameObject().Handle();
 }
 
-// ---- along the top --------------------------------------------------------------------------------
+// ---- along the top
+// --------------------------------------------------------------------------------
 
 void BuildTopRow(rt::GameObject& root, GamePanel& panel) {
     Bind(PictureButton(root, "Options", {84, 84}, kOptions, round_art::kButtonOptions), panel,
@@ -296,7 +298,8 @@ void BuildTopRow(rt::GameObject& root, GamePanel& panel) {
 
     rt::GameObject& left = Centered(root, "BallsLeft", {170, 70}, kBallsLeft);
     NoTap(PictureAtSize(left, round_art::kBallsLeft));
-    panel.uiTextBallLeft = rt::Ref<rt::Text>(&Caption(Centered(left, "Count", {86, 38}, {26, -1}), "29", 30));
+    panel.uiTextBallLeft =
+        rt::Ref<rt::Text>(&Caption(Centered(left, "Count", {86, 38}, {26, -1}), "29", 30));
 }
 
 void BuildPageSwitch(rt::GameObject& root, GamePanel& panel) {
@@ -310,12 +313,14 @@ void BuildPageSwitch(rt::GameObject& root, GamePanel& panel) {
         if (SwitchPage* target = ref.Get()) target->OnClickSwitch();
     });
     switcher.uiSwitchButton = buttonObject.Handle();
-    switcher.uiTextPage = rt::Ref<rt::Text>(&Caption(Centered(buttonObject, "Page", {64, 36}), "1/1", 22));
+    switcher.uiTextPage =
+        rt::Ref<rt::Text>(&Caption(Centered(buttonObject, "Page", {64, 36}), "1/1", 22));
     switcher.uiSwipe = rt::Ref<SwinpCard>(&swipe);
     panel.uiSwitchPage = rt::Ref<SwitchPage>(&switcher);
 }
 
-// ---- what comes over the screen -------------------------------------------------------------------
+// ---- what comes over the screen
+// -------------------------------------------------------------------
 
 void BuildCountdown(rt::GameObject& root, GamePanel& panel) {
     rt::GameObject& group = Stretched(root, "Countdown");
@@ -325,7 +330,8 @@ void BuildCountdown(rt::GameObject& root, GamePanel& panel) {
         std::pair{round_art::kCountdown1, "1"}, std::pair{round_art::kCountdown2, "2"},
         std::pair{round_art::kCountdown3, "3"}, std::pair{round_art::kCountdownGo, "GO!"}};
     for (size_t m = 0; m < marks.size(); ++m) {
-        rt::GameObject& mark = Centered(group, "Mark" + std::to_string(m), {240, 240}, kCountdownAt);
+        rt::GameObject& mark =
+            Centered(group, "Mark" + std::to_string(m), {240, 240}, kCountdownAt);
         NoTap(PictureAtSize(mark, marks[m].first));
         OutlinedCaption(mark, marks[m].second, {220, 140}, {0, 2}, m == 3 ? 80 : 110, kOutline);
         mark.SetActive(false);
@@ -343,8 +349,8 @@ rt::GameObject& BuildOffer(rt::GameObject& root, const std::string& name, const 
     rt::GameObject& content = Centered(dialog, "Content", {640, 440});
     PictureAtSize(content, picture);
     OutlinedCaption(content, title, {460, 60}, {0, 166}, 40, kOutline);
-    rt::Text& body = Caption(Centered(content, "Words", {520, 70}, {0, -65}), words, 26, kWordsOnDark,
-                             rt::TextAnchor::MiddleCenter, kBodyFont);
+    rt::Text& body = Caption(Centered(content, "Words", {520, 70}, {0, -65}), words, 26,
+                             kWordsOnDark, rt::TextAnchor::MiddleCenter, kBodyFont);
     body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
     PictureButton(content, "Buy", {260, 86}, {0, -150}, round_art::kButtonBuy, buy, 32);
     dialog.SetActive(false);
@@ -352,15 +358,17 @@ rt::GameObject& BuildOffer(rt::GameObject& root, const std::string& name, const 
 }
 
 void BuildOffers(rt::GameObject& root, GamePanel& panel) {
-    rt::GameObject& extra = BuildOffer(root, "ExtraBallOffer", round_art::kOfferExtraBall,
-                                       "3 Extra Balls", "Three more balls for this round!",
-                                       "Get 3 balls");
-    Bind(PictureButton(*extra.Find("Content"), "Close", {70, 70}, {278, 180}, round_art::kButtonClose),
+    rt::GameObject& extra =
+        BuildOffer(root, "ExtraBallOffer", round_art::kOfferExtraBall, "3 Extra Balls",
+                   "Three more balls for this round!", "Get 3 balls");
+    Bind(PictureButton(*extra.Find("Content"), "Close", {70, 70}, {278, 180},
+                       round_art::kButtonClose),
          panel, &GamePanel::OnClickCloseExtraBall);
     panel.uiTransExtraBallDialog = extra.Handle();
     rt::GameObject& rocket = BuildOffer(root, "RocketOffer", round_art::kOfferRocket, "Rocket",
                                         "A bingo on each card of this page!", "Launch!");
-    Bind(PictureButton(*rocket.Find("Content"), "Close", {70, 70}, {278, 180}, round_art::kButtonClose),
+    Bind(PictureButton(*rocket.Find("Content"), "Close", {70, 70}, {278, 180},
+                       round_art::kButtonClose),
          panel, &GamePanel::OnClickCloseRocketIntroduce);
     panel.uiTransRocketDialog = rocket.Handle();
 }

@@ -103,7 +103,8 @@ void LC_Card::ForceClickCell(int32_t num) {
         if (record && !record->Lighten) undaubed.push_back(cell);
     }
     for (int32_t i = 0; i < num && !undaubed.empty(); ++i) {
-        const auto pick = static_cast<size_t>(RandTools::Range(0, static_cast<int32_t>(undaubed.size())));
+        const auto pick =
+            static_cast<size_t>(RandTools::Range(0, static_cast<int32_t>(undaubed.size())));
         LC_Cell* cell = undaubed[pick];
         undaubed.erase(undaubed.begin() + static_cast<std::ptrdiff_t>(pick));
         cell->OnForceClick();
@@ -130,7 +131,8 @@ rt::Routine LC_Card::DaubLineCell(int32_t position, double delay) {
 void LC_Card::PlayBingoAnim(int32_t bingoType, BingoAnimPlayMode playMode) {
     ObjectPool* pool = ObjectPool::Instance();
     rt::GameObject* parent = uiAddBingoAnimTo.Get();
-    rt::GameObject* banner = pool && parent ? pool->Spawn(SysDefine::PrefabName_BingoAnim) : nullptr;
+    rt::GameObject* banner =
+        pool && parent ? pool->Spawn(SysDefine::PrefabName_BingoAnim) : nullptr;
     if (!banner) return;
     banner->SetParent(parent);
     banner->Transform().SetLocalPosition({0, 0, 0});

@@ -250,7 +250,8 @@ void LC_Cell::FlyIconToEgg(rt::Image& icon) {
     const rt::ObjectHandle homeHandle = home ? home->Handle() : rt::ObjectHandle{};
     rt::Ref<rt::Image> iconRef(&icon);
     rt::CreateSequence(object)
-        .Append(rt::DOMove(transform, GamePanelStatics::Get().m_eggPos, 1).SetEase(rt::Ease::OutCirc))
+        .Append(
+            rt::DOMove(transform, GamePanelStatics::Get().m_eggPos, 1).SetEase(rt::Ease::OutCirc))
         .Append(rt::DOFade(icon, 0, 0.3f).SetEase(rt::Ease::Linear))
         .OnComplete([iconRef, homeHandle] {
             rt::Image* landed = iconRef.Get();

@@ -1,10 +1,10 @@
 #include "shell/GameBoot.h"
 
 #include "record/RecordManager.h"
-#include "runtime/core/Engine.h"
-#include "runtime/core/Scene.h"
 #include "round/GamePanel.h"
 #include "round/RoundTemplates.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
 #include "shell/UIManager.h"

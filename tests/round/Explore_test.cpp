@@ -1,6 +1,6 @@
-#include "round/RoundFixture.h"
-#include "round/GamePanel.h"
 #include "engine/GameManager.h"
+#include "round/GamePanel.h"
+#include "round/RoundFixture.h"
 
 namespace roundtest {
 

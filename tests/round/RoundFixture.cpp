@@ -1,7 +1,10 @@
 #include "round/RoundFixture.h"
 
-#include "engine/Cell.h"
+#include <algorithm>
+#include <cmath>
+
 #include "engine/CSVManager.h"
+#include "engine/Cell.h"
 #include "engine/GameManager.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
@@ -46,6 +49,32 @@ void RoundTest::StartRound(const Choice& choice) {
     ASSERT_NE(Panel(), nullptr);
 }
 
+void RoundTest::StartAndReachDraw(const Choice& choice) {
+    LaunchToLobby();
+    StartRound(choice);
+    ASSERT_TRUE(RunUntilState(bingo::FSM_State::CS_STATE_OPERATION, 10));
+    // The first ball comes on the draw's first frame.
+    runner->Step();
+    ASSERT_EQ(GameManager::Instance().m_outBall.size(), 1u);
+}
+
+bool RoundTest::WaitForBalls(int n) {
+    const size_t target = GameManager::Instance().m_outBall.size() + static_cast<size_t>(n);
+    return RunUntil([&] { return GameManager::Instance().m_outBall.size() >= target; },
+                    5.0 * n + 1);
+}
+
+rt::Rect RoundTest::ScreenRect(const rt::GameObject& object) {
+    const rt::RectTransform& transform = object.Transform();
+    const rt::Rect local = transform.LocalRect();
+    const rt::Affine world = transform.WorldMatrix();
+    const rt::Vec2 a = world.Apply({local.x, local.y});
+    const rt::Vec2 b = world.Apply({local.x + local.width, local.y + local.height});
+    constexpr float kScreenHeight = 750;
+    return {std::min(a.x, b.x), kScreenHeight - std::max(a.y, b.y), std::abs(b.x - a.x),
+            std::abs(b.y - a.y)};
+}
+
 bingo::GamePanel* RoundTest::Panel() const {
     rt::Engine* engine = rt::Engine::Current();
     return engine ? engine->GetScene().FindObjectOfType<bingo::GamePanel>() : nullptr;
@@ -81,8 +110,6 @@ int RoundTest::TapCalledNumbersOnPage() {
             const bingo::Cell* record = cell ? cell->Record() : nullptr;
             if (!record || record->Lighten || !round.IsExistBall(record->CellId)) continue;
             TapPath(cell->GetGameObject().Path());
-            // The tap is a press and, a frame later, a release.
-            runner->Step();
             ++taps;
         }
     }

@@ -9,7 +9,12 @@
 
 #include "engine/ObjectType.h"
 #include "round/FSM_State.h"
+#include "runtime/core/Math.h"
 #include "support/StartupFixture.h"
+
+namespace rt {
+class GameObject;
+}
 
 namespace bingo {
 class GamePanel;
@@ -37,6 +42,10 @@ class RoundTest : public testsupport::StartupTest {
     bingo::FSM_State State() const;
     // Steps until the round is in the state (false when maxSeconds pass first).
     bool RunUntilState(bingo::FSM_State state, double maxSeconds);
+    // Starts the round and steps to the first frame of the draw, which brings the first ball.
+    void StartAndReachDraw(const Choice& choice);
+    // Steps until n more balls have been drawn (false when the draw stops first).
+    bool WaitForBalls(int n);
     // Taps the object at the path, as a finger would; the test fails when nothing matches.
     void TapPath(const std::string& path);
     // Taps, on the shown page, every undaubed cell whose number has been called; returns the
@@ -46,6 +55,8 @@ class RoundTest : public testsupport::StartupTest {
     void ShowPage(int page);
     // The cell view of a card at (col, row).
     bingo::LC_Cell* CellView(int card, int col, int row) const;
+    // The object's rectangle on the screen, in pixels with y down from the top edge.
+    static rt::Rect ScreenRect(const rt::GameObject& object);
     // The names of the effects played since the last call, oldest first.
     std::vector<std::string> TakeEffects();
 

@@ -95,10 +95,11 @@ void BuildWelcomeGate(rt::GameObject& root) {
                 24, Hex(0xe9e0ff), rt::TextAnchor::MiddleCenter, kBodyFont);
     body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
     PictureButton(content, "Terms", {220, 60}, {-130, -46}, "UI/Welcome/button_link",
-               "Terms of Service", 20);
+                  "Terms of Service", 20);
     PictureButton(content, "privacy", {220, 60}, {130, -46}, "UI/Welcome/button_link",
-               "Privacy Policy", 20);
-    PictureButton(content, "Accept", {300, 90}, {0, -160}, "UI/Welcome/button_accept", "Accept", 34);
+                  "Privacy Policy", 20);
+    PictureButton(content, "Accept", {300, 90}, {0, -160}, "UI/Welcome/button_accept", "Accept",
+                  34);
     PictureButton(content, "Close", {70, 70}, {338, 218}, "UI/Welcome/button_close", "", 0);
     AddWelcomeContentAnimation(content);
 

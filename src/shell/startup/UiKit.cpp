@@ -57,8 +57,8 @@ void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 s
     constexpr float kEdge = 3;
     for (const rt::Vec2 offset : {rt::Vec2{kEdge, -kEdge}, rt::Vec2{-kEdge, -kEdge},
                                   rt::Vec2{kEdge, kEdge}, rt::Vec2{-kEdge, kEdge}}) {
-        Caption(Centered(parent, "Edge", size, {position.x + offset.x, position.y + offset.y}), text,
-                fontSize, edge);
+        Caption(Centered(parent, "Edge", size, {position.x + offset.x, position.y + offset.y}),
+                text, fontSize, edge);
     }
     Caption(Centered(parent, "Words", size, position), text, fontSize);
 }
