@@ -74,6 +74,8 @@ void GamePanel::Ball_Hatch(int32_t number) {
     LC_Ball* ball = TakeBallToHatch();
     if (!ball) return;
     ball->FillWithData(number);
+    // Named by its number, so that a script can tell the tray's balls apart.
+    ball->GetGameObject().SetName("Ball_" + std::to_string(number));
     ball->PlayDropAnim();
     PlaySound(UT_Helper::GetAudioNameOfHatchBall(number));
     RollTray();
@@ -92,6 +94,7 @@ void GamePanel::Ball_HatchExtra() {
     ball->FillWithExtraData([self = rt::Ref<GamePanel>(this)] {
         if (GamePanel* panel = self.Get()) panel->OnClickOpenExtraBall();
     });
+    ball->GetGameObject().SetName("ExtraBall");
     ball->PlayDropAnim();
     RollTray();
     _onShowBallList.emplace_back(ball);
