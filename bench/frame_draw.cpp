@@ -1,7 +1,7 @@
 // Drawing one frame of a busy screen of 2,000 UI objects at 1334 x 750 (see BuildBusyScreen).
-// Measured twice: with a renderer that only counts, for the UI's own share (tree walk, layouts,
-// meshes), and with SDL's software renderer, as the headless screenshots and the slowest phones
-// draw.
+// Measured with a renderer that only counts, for the UI's own share (tree walk, layouts,
+// meshes); through the window's unchanged-frame check, for what a still screen costs; and with
+// SDL's software renderer, as the headless screenshots and the slowest phones draw.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "runtime/core/Resources.h"
 #include "runtime/core/Scene.h"
 #include "runtime/headless/HeadlessBackend.h"
+#include "runtime/sdl/UnchangedFrameSkipper.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/CanvasScaler.h"
@@ -240,6 +241,26 @@ void BM_DrawUiShare(benchmark::State& state) {
     rt::Registry::Global().Reset();
 }
 BENCHMARK(BM_DrawUiShare)->Unit(benchmark::kMillisecond);
+
+// The window's cost of a frame that shows what is already on screen: the UI's share, plus
+// keeping the frame and comparing it with the one before; nothing reaches the renderer.
+void BM_DrawUnchangedFrame(benchmark::State& state) {
+    struct SkippingBackend : CountingBackend {
+        rt::IRenderer* Renderer() override { return &frames; }
+        rt::UnchangedFrameSkipper frames{renderer};
+    };
+    rt::Registry::Global().Reset();
+    QuietLog();
+    SkippingBackend backend;
+    rt::Engine engine(backend, kAssets);
+    BuildBusyScreen(engine);
+    engine.Draw();
+    const size_t drawnVertices = backend.renderer.vertices;
+    for (auto _ : state) engine.Draw();
+    if (backend.renderer.vertices != drawnVertices) state.SkipWithError("a still frame was drawn");
+    rt::Registry::Global().Reset();
+}
+BENCHMARK(BM_DrawUnchangedFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DrawSoftwareRenderer(benchmark::State& state) {
     rt::Registry::Global().Reset();

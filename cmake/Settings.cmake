@@ -1,7 +1,8 @@
 # Deployment settings: addresses, store and ad identifiers, keys. They are build settings with
 # neutral development defaults, turned into one generated header; the code holds none of them.
 set(BINGO_PRODUCT_NAME "Bingo Stars" CACHE STRING "Product name shown by the platform")
-set(BINGO_APP_ID "com.example.bingo" CACHE STRING "Store application identifier")
+set(BINGO_APP_ID "com.example.bingo" CACHE STRING
+    "Store application (package) identifier; every store product id begins with it")
 set(BINGO_TERMS_URL "https://example.com/terms" CACHE STRING "Terms-of-service page")
 set(BINGO_PRIVACY_URL "https://example.com/privacy" CACHE STRING "Privacy-policy page")
 set(BINGO_SERVER_TIME_URL "https://example.com/time" CACHE STRING "Network time service")
@@ -13,6 +14,16 @@ set(BINGO_AD_UNIT_INTERSTITIAL "test-interstitial" CACHE STRING "Interstitial ad
 set(BINGO_AD_UNIT_REWARDED "test-rewarded" CACHE STRING "Rewarded ad unit")
 set(BINGO_DEBUG_CONSOLE_CODE "000000" CACHE STRING "Code that opens the debug console")
 set(BINGO_FEEDBACK_MAIL "support@example.com" CACHE STRING "Feedback mail address")
+# The Android host: its bridge class (simple name SDKManager), its billing plug-in class, the
+# static native method of the bridge class through which host messages reach the game, and the
+# plug-in's own configuration text (handed over at start).
+set(BINGO_ANDROID_HOST_CLASS "com.example.bingo.SDKManager" CACHE STRING
+    "Fully qualified name of the Android host's bridge class")
+set(BINGO_ANDROID_BILLING_CLASS "com.example.bingo.GoogleIAP" CACHE STRING
+    "Fully qualified name of the Android billing plug-in class")
+set(BINGO_ANDROID_HOST_MESSAGE_METHOD "OnHostMessage" CACHE STRING
+    "Static native method of the bridge class that hands a host message to the game")
+set(BINGO_BILLING_CONFIG "" CACHE STRING "Configuration text of the billing plug-in")
 set(BINGO_SAVE_KEY "devkey0123456789abcdefghijklmnop" CACHE STRING
     "Save-file key: 32 lowercase letters and digits")
 

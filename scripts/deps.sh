@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, only those that are missing. (openssl, the
-# command line, lets a test check the save file against a second implementation.)
+# command line, lets a test check the save file against a second implementation; the JDK lets
+# a test run the Android host's JNI code against a real JVM.)
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth openssl
+  xvfb xauth openssl openjdk-17-jdk-headless
 )
 missing=()
 for p in "${packages[@]}"; do

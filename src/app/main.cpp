@@ -38,6 +38,7 @@ int RunHeadless(const bingo::CommandLine& options, const std::string& scriptText
         std::cerr << "bingo: " << whyNot << '\n';
         return kExitCannotStart;
     }
+    bingo::AddGameScriptCommands(*runner);
     if (options.script == bingo::kLiveScript) {
         return runner->RunLiveScript(std::cin, "<stdin>", std::cout, std::cerr);
     }

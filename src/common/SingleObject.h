@@ -21,6 +21,12 @@ inline constexpr const char* kGameManagerObjectName = "[GameManager]";
 template <class T>
 class SingleObject : public rt::Behaviour {
   public:
+    // The manager when one is held, without making one (for work that must not create it).
+    static T* Find() {
+        const Slot* slot = rt::Registry::Global().Find<Slot>();
+        return slot ? slot->instance.Get() : nullptr;
+    }
+
     // The manager, found or made on first access; nullptr only without a running engine.
     static T* Instance() {
         Slot& slot = rt::Registry::Global().Get<Slot>();

@@ -89,6 +89,7 @@ void CashAsset::Reset() {
     jackpotCountDownCounter.assign(stages, 0);
     ResetDailyTask();
     ResetWeeklyTask();
+    OwedPurchases.clear();
 }
 
 }  // namespace bingo

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +93,9 @@ class CashAsset {
     std::vector<uint64_t> jackpotCurrentAward;
     // Per stage: whole seconds left before the jackpot falls back to its base.
     std::vector<uint64_t> jackpotCountDownCounter;
+    // Paid one-off store items not yet applied by their screen, by product id (kept with the
+    // wallet so that crediting and applying each land in one save).
+    std::map<std::string, int32_t> OwedPurchases;
 
     bool operator==(const CashAsset&) const = default;
 

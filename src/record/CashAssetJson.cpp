@@ -99,6 +99,7 @@ std::string CashAssetJson::Serialize(const CashAsset& wallet) {
     document["Week_GetSingleBingos"] = wallet.Week_GetSingleBingos();
     document["Week_GetDoubleBingos"] = wallet.Week_GetDoubleBingos();
     document["Week_GetTripleBingos"] = wallet.Week_GetTripleBingos();
+    if (!wallet.OwedPurchases.empty()) document["OwedPurchases"] = wallet.OwedPurchases;
     // Text that is not UTF-8 cannot come from the game; replacing it keeps the save going.
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -197,6 +198,19 @@ std::optional<CashAssetJson::Parsed> CashAssetJson::Parse(std::string_view text,
          int32Member([](C& w) -> int32_t& { return w.week_.getDoubleBingos; })},
         {"Week_GetTripleBingos",
          int32Member([](C& w) -> int32_t& { return w.week_.getTripleBingos; })},
+        {"OwedPurchases",
+         [](const Json& value, C& wallet, std::string* why) {
+             *why = "is not an object of counts from 0 to 2147483647";
+             if (!value.is_object()) return false;
+             std::map<std::string, int32_t> owed;
+             for (const auto& [product, count] : value.items()) {
+                 int32_t number = 0;
+                 if (!ReadInt32(count, number) || number < 0) return false;
+                 owed[product] = number;
+             }
+             wallet.OwedPurchases = std::move(owed);
+             return true;
+         }},
     };
 
     CashAsset wallet;

@@ -1,9 +1,8 @@
 #include "record/FuzzTargets.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "common/FuzzInvariant.h"
 #include "record/DateTimeText.h"
 #include "record/IOHelper.h"
 #include "runtime/core/PrefStore.h"
@@ -11,15 +10,8 @@
 namespace bingo {
 namespace {
 
-void Require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "fuzz invariant broken: %s\n", what);
-    std::abort();
-}
-
-std::string Text(const uint8_t* data, size_t size) {
-    return std::string(reinterpret_cast<const char*>(data), size);
-}
+using fuzz::Require;
+using fuzz::Text;
 
 // A wallet read from JSON serialises to a text that reads back to the same wallet.
 void CheckWalletJson(const std::string& json) {

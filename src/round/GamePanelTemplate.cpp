@@ -196,11 +196,11 @@ void BuildStatus(rt::GameObject& root, GamePanel& panel) {
             if (GamePanel* target = ref.Get()) target->OnToggleValueChange();
         });
     }
-    Bind(PictureButton(status, "Prev", {51, 51}, {-101, -221}, round_art::kArrowLeft), panel,
+    Bind(Button(status, "Prev", {51, 51}, {-101, -221}, round_art::kArrowLeft, "", 0), panel,
          &GamePanel::OnClickPrevStatusBtn);
-    Bind(PictureButton(status, "Next", {51, 51}, {101, -221}, round_art::kArrowRight), panel,
+    Bind(Button(status, "Next", {51, 51}, {101, -221}, round_art::kArrowRight, "", 0), panel,
          &GamePanel::OnClickNextStatusBtn);
-    rt::Button& side = PictureButton(status, "Side", {56, 120}, {161, -1}, round_art::kStatusTab);
+    rt::Button& side = Button(status, "Side", {56, 120}, {161, -1}, round_art::kStatusTab, "", 0);
     Bind(side, panel, &GamePanel::OnClickSideBtn);
     panel.uiTransStatusTab = side.GetGameObject().Handle();
     panel.uiTransStatusHidePos = Centered(root, "StatusHidden", {10, 10}, kStatusHidden).Handle();
@@ -249,7 +249,7 @@ void BuildPowerups(rt::GameObject& root, GamePanel& panel) {
 }
 
 void BuildRemedy(rt::GameObject& root, GamePanel& panel) {
-    rt::Button& clock = PictureButton(root, "Remedy", {300, 120}, kRemedy, round_art::kRemedyPanel);
+    rt::Button& clock = Button(root, "Remedy", {300, 120}, kRemedy, round_art::kRemedyPanel, "", 0);
     Bind(clock, panel, &GamePanel::OnclickRemedyTimeLeft);
     rt::GameObject& remedy = clock.GetGameObject();
     rt::Text& time = Caption(Centered(remedy, "Time", {176, 72}, {44, 0}), "00:45", 44);
@@ -260,7 +260,7 @@ void BuildRemedy(rt::GameObject& root, GamePanel& panel) {
     panel.uiTransRemedy = remedy.Handle();
 
     rt::Button& rocket =
-        PictureButton(root, "BuyRocket", {230, 110}, kRocketButton, round_art::kRocketButton);
+        Button(root, "BuyRocket", {230, 110}, kRocketButton, round_art::kRocketButton, "", 0);
     Caption(Centered(rocket.GetGameObject(), "Words", {112, 58}, {45, 4}), "Rocket", 28);
     Bind(rocket, panel, &GamePanel::OnClickOpenRocketIntroduce);
     rocket.GetGameObject().SetActive(false);
@@ -271,11 +271,11 @@ void BuildRemedy(rt::GameObject& root, GamePanel& panel) {
 // --------------------------------------------------------------------------------
 
 void BuildTopRow(rt::GameObject& root, GamePanel& panel) {
-    Bind(PictureButton(root, "Options", {84, 84}, kOptions, round_art::kButtonOptions), panel,
+    Bind(Button(root, "Options", {84, 84}, kOptions, round_art::kButtonOptions, "", 0), panel,
          &GamePanel::OnClickOption);
-    Bind(PictureButton(root, "End", {84, 84}, kEnd, round_art::kButtonEnd), panel,
+    Bind(Button(root, "End", {84, 84}, kEnd, round_art::kButtonEnd, "", 0), panel,
          &GamePanel::OnClickEndGame);
-    rt::Button& egg = PictureButton(root, "Egg", {100, 110}, kEgg, round_art::kEggIcon);
+    rt::Button& egg = Button(root, "Egg", {100, 110}, kEgg, round_art::kEggIcon, "", 0);
     Bind(egg, panel, &GamePanel::OnClickEgg);
     panel.uiTransEgg = egg.GetGameObject().Handle();
     // Coins land on the egg's middle, a little above the picture's centre.
@@ -352,7 +352,7 @@ rt::GameObject& BuildOffer(rt::GameObject& root, const std::string& name, const 
     rt::Text& body = Caption(Centered(content, "Words", {520, 70}, {0, -65}), words, 26,
                              kWordsOnDark, rt::TextAnchor::MiddleCenter, kBodyFont);
     body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
-    PictureButton(content, "Buy", {260, 86}, {0, -150}, round_art::kButtonBuy, buy, 32);
+    Button(content, "Buy", {260, 86}, {0, -150}, round_art::kButtonBuy, buy, 32);
     dialog.SetActive(false);
     return dialog;
 }
@@ -361,14 +361,14 @@ void BuildOffers(rt::GameObject& root, GamePanel& panel) {
     rt::GameObject& extra =
         BuildOffer(root, "ExtraBallOffer", round_art::kOfferExtraBall, "3 Extra Balls",
                    "Three more balls for this round!", "Get 3 balls");
-    Bind(PictureButton(*extra.Find("Content"), "Close", {70, 70}, {278, 180},
-                       round_art::kButtonClose),
+    Bind(Button(*extra.Find("Content"), "Close", {70, 70}, {278, 180},
+                       round_art::kButtonClose, "", 0),
          panel, &GamePanel::OnClickCloseExtraBall);
     panel.uiTransExtraBallDialog = extra.Handle();
     rt::GameObject& rocket = BuildOffer(root, "RocketOffer", round_art::kOfferRocket, "Rocket",
                                         "A bingo on each card of this page!", "Launch!");
-    Bind(PictureButton(*rocket.Find("Content"), "Close", {70, 70}, {278, 180},
-                       round_art::kButtonClose),
+    Bind(Button(*rocket.Find("Content"), "Close", {70, 70}, {278, 180},
+                       round_art::kButtonClose, "", 0),
          panel, &GamePanel::OnClickCloseRocketIntroduce);
     panel.uiTransRocketDialog = rocket.Handle();
 }

@@ -1,5 +1,6 @@
 #include "shell/GameBoot.h"
 
+#include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
 #include "round/RoundTemplates.h"
@@ -10,6 +11,8 @@
 #include "shell/UIManager.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
+#include "shop/IAP.h"
+#include "shop/ShopScriptCommands.h"
 
 namespace bingo {
 
@@ -22,6 +25,11 @@ void BootGame(rt::Engine& engine) {
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
 }
 
+void AddGameScriptCommands(rt::HeadlessRunner& runner) {
+    AddSandboxScriptCommands(runner);
+    AddShopScriptCommands(runner);
+}
+
 nlohmann::json DumpState() {
     nlohmann::json state;
     state["panels"] = UIManager::Instance().PanelStackNames();
@@ -29,6 +37,11 @@ nlohmann::json DumpState() {
     const CashAsset& wallet = record.GetCashAsset();
     state["wallet"] = {{"Coin", wallet.Coin()}, {"Chips", wallet.Chips()}, {"Keys", wallet.Keys()}};
     state["level"] = record.Level();
+    const IAP* iap = IAP::Find();
+    state["purchases"] = {
+        {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
+        {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
+        {"owed", wallet.OwedPurchases}};
     // A round screen is active exactly while it is on the stack.
     if (rt::Engine* engine = rt::Engine::Current()) {
         if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {

@@ -6,13 +6,17 @@
 
 namespace rt {
 class Engine;
-}
+class HeadlessRunner;
+}  // namespace rt
 
 namespace bingo {
 
 // Registers the game's templates and builds the start scene (the application root starts the
 // loading screen on its first frame).
 void BootGame(rt::Engine& engine);
+
+// Adds the game's own script commands (the sandbox store and photos, buying) to a runner.
+void AddGameScriptCommands(rt::HeadlessRunner& runner);
 
 // The state that the scripted `dump` command prints: at least the panel stack, bottom to top.
 nlohmann::json DumpState();

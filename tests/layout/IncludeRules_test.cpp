@@ -19,8 +19,8 @@ struct Rule {
     const char* reason;
 };
 
-// `<SDL`, `<openssl/` and `<curl/` are allowed only in their own folder: the rules for those are
-// written as "everywhere except".
+// `<SDL`, `<openssl/`, `<curl/` and `<jni.h>` are allowed only in their own folder: the rules for
+// those are written as "everywhere except".
 const std::vector<Rule> kRules = {
     {"runtime", R"(#include\s+"(common|engine|record|sim|round|shell|shop|platform|app)/)",
      "the runtime includes nothing of the game"},
@@ -46,6 +46,7 @@ const std::vector<Library> kLibraries = {
     {R"(#include\s+<SDL)", "runtime/sdl"},
     {R"(#include\s+<openssl/)", "runtime/crypto"},
     {R"(#include\s+<curl/)", "runtime/net"},
+    {R"(#include\s+<jni\.h>)", "platform/android"},
 };
 
 std::vector<fs::path> SourcesUnder(const fs::path& folder) {

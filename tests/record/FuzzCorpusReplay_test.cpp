@@ -2,12 +2,11 @@
 // the normal build re-checks each of them on every run.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "RecordFixture.h"
 #include "record/FuzzTargets.h"
+#include "support/FuzzCorpus.h"
 #include "support/ResetTest.h"
 
 namespace recordtest {
@@ -24,18 +23,7 @@ class FuzzCorpusReplay : public testsupport::ResetTest,
                          public ::testing::WithParamInterface<Corpus> {};
 
 TEST_P(FuzzCorpusReplay, EveryKeptInputRunsCleanly) {
-    const std::filesystem::path folder =
-        std::filesystem::path(BINGO_SOURCE_DIR) / "fuzz" / "corpus" / GetParam().name;
-    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-    size_t replayed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string input = ReadText(entry.path());
-        SCOPED_TRACE(entry.path().filename().string());
-        GetParam().target(reinterpret_cast<const uint8_t*>(input.data()), input.size());
-        ++replayed;
-    }
-    EXPECT_GT(replayed, 0u);
+    EXPECT_GT(testsupport::ReplayCorpus(GetParam().name, GetParam().target), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Record, FuzzCorpusReplay,

@@ -16,23 +16,30 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art
 import awards  # noqa: E402
 import backgrounds  # noqa: E402
 import balls  # noqa: E402
+import bet  # noqa: E402
+import dialogs  # noqa: E402
+import egg  # noqa: E402
+import goals  # noqa: E402
 import heads  # noqa: E402
 import lobby  # noqa: E402
 import objects  # noqa: E402
+import powerups  # noqa: E402
 import puzzle  # noqa: E402
 import round_boards  # noqa: E402
 import round_card  # noqa: E402
 import round_events  # noqa: E402
 import round_extra  # noqa: E402
+import shops  # noqa: E402
 import skins  # noqa: E402
 import summary  # noqa: E402
 import topbar  # noqa: E402
+import tutorial_ads  # noqa: E402
 import ui_common  # noqa: E402
 import ui_loading  # noqa: E402
 import ui_welcome  # noqa: E402
 import ui_widgets  # noqa: E402
 
-GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, round_extra, ui_widgets, summary, puzzle, awards, topbar, lobby]
+GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, round_extra, ui_widgets, summary, puzzle, awards, topbar, lobby, bet, powerups, goals, egg, shops, dialogs, tutorial_ads]
 
 
 def main():

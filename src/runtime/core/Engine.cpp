@@ -64,6 +64,7 @@ void Engine::RunFrame(double realSeconds, bool draw) {
     InputQueue input;
     std::swap(input, input_);
     backThisFrame_ = input.backPressed;
+    droppedThisFrame_ = std::move(input.droppedFiles);
 
     // 2. pointer dispatch
     events_->Process(input);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/core/Backend.h"
@@ -54,6 +55,8 @@ class Engine {
     // Input of the coming frame: backends and scripts add to it before RunFrame.
     InputQueue& Input() { return input_; }
     bool BackPressedThisFrame() const { return backThisFrame_; }
+    // Files dropped on the window this frame (their paths).
+    const std::vector<std::string>& DroppedFilesThisFrame() const { return droppedThisFrame_; }
 
     // Runs one frame after `realSeconds` of real time; draws when asked and a renderer exists.
     void RunFrame(double realSeconds, bool draw);
@@ -91,6 +94,7 @@ class Engine {
     std::unique_ptr<UIRenderer> uiRenderer_;
     InputQueue input_;
     bool backThisFrame_ = false;
+    std::vector<std::string> droppedThisFrame_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
     std::vector<std::pair<uint64_t, Hook>> frameHooks_;

@@ -1,5 +1,5 @@
 // Raw input of one frame, as the backend (or a script) delivers it: pointer events in canvas
-// space and the back key.
+// space, the back key and files dropped on the window.
 #pragma once
 
 #include <string>
@@ -24,12 +24,14 @@ struct InputQueue {
     std::string typedText;  // UTF-8 text entered this frame
     std::vector<EditKey> editKeys;
     bool backPressed = false;
+    std::vector<std::string> droppedFiles;  // paths of files dropped on the window this frame
 
     void Clear() {
         pointer.clear();
         typedText.clear();
         editKeys.clear();
         backPressed = false;
+        droppedFiles.clear();
     }
 };
 

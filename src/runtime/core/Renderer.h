@@ -12,8 +12,10 @@
 
 namespace rt {
 
-// A picture held by the backend.
-class Texture {
+// A picture held by the backend; always owned by shared pointers, so that whoever keeps a frame
+// for later (the window's unchanged-frame check) can keep its pictures alive too. Its pixels
+// never change once made.
+class Texture : public std::enable_shared_from_this<Texture> {
   public:
     virtual ~Texture() = default;
     virtual int Width() const = 0;

@@ -156,6 +156,12 @@ void HeadlessRunner::Shutdown() {
     engine_->Shutdown();
 }
 
+void HeadlessRunner::AddCommand(ScriptExtension command) {
+    std::erase_if(extensions_,
+                  [&command](const ScriptExtension& e) { return e.name == command.name; });
+    extensions_.push_back(std::move(command));
+}
+
 bool HeadlessRunner::Run(const ScriptCommand& command, std::ostream& out, std::string* whyNot) {
     switch (command.kind) {
         case ScriptCommand::Kind::Wait:
@@ -176,6 +182,12 @@ bool HeadlessRunner::Run(const ScriptCommand& command, std::ostream& out, std::s
         case ScriptCommand::Kind::DumpPrefs:
             out << DumpPrefs().dump() << '\n' << std::flush;
             return true;
+        case ScriptCommand::Kind::Extension:
+            for (const ScriptExtension& extension : extensions_) {
+                if (extension.name == command.name) return extension.run(command.text, out, whyNot);
+            }
+            *whyNot = "the command " + command.name + " is not known to this runner";
+            return false;
     }
     return true;
 }
@@ -202,7 +214,7 @@ bool HeadlessRunner::Play(const ScriptCommand& command, std::string_view scriptN
 int HeadlessRunner::RunScript(std::istream& script, std::string_view scriptName, std::ostream& out,
                               std::ostream& err) {
     ScriptError error;
-    const auto commands = ParseScript(script, &error);
+    const auto commands = ParseScript(script, &error, extensions_);
     if (!commands) {
         // A bad line stops the run before anything of it is played.
         err << scriptName << ":" << error.line << ": " << error.message << '\n';
@@ -222,7 +234,7 @@ int HeadlessRunner::RunLiveScript(std::istream& script, std::string_view scriptN
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         std::string whyNot;
-        const auto command = ParseScriptLine(line, number, &whyNot);
+        const auto command = ParseScriptLine(line, number, &whyNot, extensions_);
         if (!whyNot.empty()) {
             err << scriptName << ":" << number << ": " << whyNot << '\n';
             status = kExitScriptError;

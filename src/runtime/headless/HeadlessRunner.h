@@ -73,6 +73,10 @@ class HeadlessRunner {
     // The orderly quit: quit handlers run and the preference store is saved (once).
     void Shutdown();
 
+    // Adds a command of the game's to the scripts this runner plays (a later one of the same
+    // name replaces it).
+    void AddCommand(ScriptExtension command);
+
     // Plays a script; the JSON of dump commands goes to `out`, errors to `err` as
     // "NAME:LINE: reason". Returns the exit status: 0, or 2 for a bad script line or a command
     // that could not be carried out. A bad line refuses the whole script before anything plays;
@@ -100,6 +104,7 @@ class HeadlessRunner {
     std::unique_ptr<HeadlessBackend> backend_;
     Options options_;
     std::unique_ptr<Engine> engine_;
+    std::vector<ScriptExtension> extensions_;
 };
 
 }  // namespace rt

@@ -121,7 +121,7 @@ bool ParseDumpPrefs(const LineWords& line, ScriptCommand& command, std::string* 
 }
 
 // The script language. A new command is one more row here, its kind in ScriptCommand and its
-// case in HeadlessRunner::Run.
+// case in HeadlessRunner::Run. (A game's own commands come as extensions instead.)
 struct CommandSpec {
     const char* name;
     CommandParser parse;
@@ -148,7 +148,8 @@ std::string KnownCommands() {
 }  // namespace
 
 std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int number,
-                                             std::string* whyNot) {
+                                             std::string* whyNot,
+                                             const std::vector<ScriptExtension>& extensions) {
     const std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed.front() == '#') return std::nullopt;
     LineWords words{Words(trimmed), {}};
@@ -161,16 +162,29 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int number
         if (!spec.parse(words, command, whyNot)) return std::nullopt;
         return command;
     }
-    *whyNot = "unknown command \"" + name + "\" (known: " + KnownCommands() + ")";
+    for (const ScriptExtension& extension : extensions) {
+        if (name != extension.name) continue;
+        if (extension.check && !extension.check(words.rest, whyNot)) return std::nullopt;
+        ScriptCommand command;
+        command.line = number;
+        command.kind = ScriptCommand::Kind::Extension;
+        command.name = name;
+        command.text = words.rest;
+        return command;
+    }
+    std::string known = KnownCommands();
+    for (const ScriptExtension& extension : extensions) known += ", " + extension.name;
+    *whyNot = "unknown command \"" + name + "\" (known: " + known + ")";
     return std::nullopt;
 }
 
-std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& script, ScriptError* error) {
+std::optional<std::vector<ScriptCommand>> ParseScript(
+    std::istream& script, ScriptError* error, const std::vector<ScriptExtension>& extensions) {
     std::vector<ScriptCommand> commands;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         std::string whyNot;
-        auto command = ParseScriptLine(line, number, &whyNot);
+        auto command = ParseScriptLine(line, number, &whyNot, extensions);
         if (!whyNot.empty()) {
             *error = {number, whyNot};
             return std::nullopt;

@@ -7,10 +7,13 @@
 //   screenshot FILE.png  draw the screen now and write it as a PNG
 //   dump                 print the game's state as one JSON line
 //   dump-prefs           print the preference store as one JSON object
+// A game adds commands of its own (ScriptExtension) to the runner that plays its scripts.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,11 +22,12 @@
 namespace rt {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapAt, KeyBack, Screenshot, Dump, DumpPrefs };
+    enum class Kind { Wait, Tap, TapAt, KeyBack, Screenshot, Dump, DumpPrefs, Extension };
     int line = 0;  // 1-based line of the script
     Kind kind = Kind::Wait;
     double seconds = 0;  // Wait
-    std::string text;    // Tap: the path; Screenshot: the file
+    std::string text;    // Tap: the path; Screenshot: the file; Extension: the arguments
+    std::string name;    // Extension: the command's name
     Vec2 point;          // TapAt: screen pixels, y down from the top edge
 };
 
@@ -32,13 +36,24 @@ struct ScriptError {
     std::string message;
 };
 
+// A command added by the game: its name, the check of its arguments (the rest of the line) when
+// the line is read, and what it does when it runs. Both return false with the reason.
+struct ScriptExtension {
+    std::string name;
+    std::function<bool(const std::string& arguments, std::string* whyNot)> check;
+    std::function<bool(const std::string& arguments, std::ostream& out, std::string* whyNot)> run;
+};
+
 // The command of one line (numbered from 1); nullopt for a blank or comment line, and for a
-// line that is not a command, which then sets the reason.
+// line that is not a command (neither the runtime's nor one of the extensions), which then
+// sets the reason.
 std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int number,
-                                             std::string* whyNot);
+                                             std::string* whyNot,
+                                             const std::vector<ScriptExtension>& extensions = {});
 
 // The commands of a script; nullopt, with the first bad line, when a line is not a command.
-std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& script, ScriptError* error);
+std::optional<std::vector<ScriptCommand>> ParseScript(
+    std::istream& script, ScriptError* error, const std::vector<ScriptExtension>& extensions = {});
 
 // The longest single wait a script may ask for (a day of game time).
 inline constexpr double kMaxScriptWaitSeconds = 86400;

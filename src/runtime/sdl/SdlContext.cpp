@@ -4,7 +4,46 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "runtime/core/Log.h"
+#include "runtime/sdl/AcceleratedRendererProbe.h"
+
 namespace rt {
+namespace {
+
+// Whether the window is better drawn by SDL's software renderer than by the accelerated one:
+// so when the only accelerated renderer draws in software too. A render driver the player named
+// (SDL_RENDER_DRIVER) is theirs to choose.
+bool PreferSoftwareRenderer() {
+    if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER); named && *named) {
+        return SDL_strcasecmp(named, "software") == 0;
+    }
+    // Only a desktop display (X11 or Wayland) is worth asking about: elsewhere there is no
+    // software OpenGL to avoid, or no display at all, which opening the window then reports.
+    const char* display = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (display && *display && !std::strstr(display, "x11") && !std::strstr(display, "wayland")) {
+        return false;
+    }
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+    const std::optional<std::string> accelerated = AcceleratedRendererProbe::Ask();
+    if (!accelerated || !AcceleratedRendererProbe::IsSoftware(*accelerated)) return false;
+    Log::Info("the accelerated renderer draws in software (" + *accelerated +
+              "): the window uses SDL's software renderer");
+    return true;
+}
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    // SDL would otherwise try an OpenGL context to show the window's pixels, loading the very
+    // library the software renderer is there to avoid.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
 
 SdlContext::SdlContext(unsigned subsystems) : subsystems_(subsystems) {}
 
@@ -37,12 +76,17 @@ bool SdlContext::InitLibraries(std::string* whyNot) {
 
 std::shared_ptr<SdlContext> SdlContext::OpenWindow(const std::string& title, int width, int height,
                                                    std::string* whyNot) {
+    // Asked before this process opens its own display connection, which a child must not share.
+    const bool software = PreferSoftwareRenderer();
     std::shared_ptr<SdlContext> context(new SdlContext(SDL_INIT_VIDEO | SDL_INIT_EVENTS));
     if (!context->InitLibraries(whyNot)) return nullptr;
     // Without a display SDL falls back to drivers that show nothing; a window there would be
-    // invisible and draw at full speed for nobody.
+    // invisible and draw for nobody. One named on purpose (SDL_VIDEODRIVER=dummy, as the tests
+    // name it to watch the window's frames) is meant.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy") {
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") &&
+        !(named && SDL_strcasecmp(named, driver.c_str()) == 0)) {
         *whyNot = "there is no display to open the window on (SDL's video driver \"" + driver +
                   "\" shows nothing); without one, play with --headless --script FILE";
         return nullptr;
@@ -54,11 +98,11 @@ std::shared_ptr<SdlContext> SdlContext::OpenWindow(const std::string& title, int
         *whyNot = std::string("the window could not be opened: ") + SDL_GetError();
         return nullptr;
     }
-    context->renderer_ = SDL_CreateRenderer(context->window_, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!context->renderer_) {
-        context->renderer_ = SDL_CreateRenderer(context->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!software) {
+        context->renderer_ = SDL_CreateRenderer(
+            context->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
+    if (!context->renderer_) context->renderer_ = CreateSoftwareRenderer(context->window_);
     if (!context->renderer_) {
         *whyNot = std::string("no renderer for the window: ") + SDL_GetError();
         return nullptr;

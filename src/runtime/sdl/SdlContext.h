@@ -14,8 +14,9 @@ namespace rt {
 
 class SdlContext {
   public:
-    // A resizable, high-DPI aware window of the given size with a vsynced renderer (falling
-    // back to software drawing); nullptr, with the reason, when no window can be made.
+    // A resizable, high-DPI aware window of the given size with a vsynced accelerated renderer,
+    // or SDL's software renderer when there is none or it draws in software itself; nullptr,
+    // with the reason, when no window can be made.
     static std::shared_ptr<SdlContext> OpenWindow(const std::string& title, int width, int height,
                                                   std::string* whyNot);
     // An off-screen RGBA picture drawn by SDL's software renderer; needs no display.

@@ -10,17 +10,22 @@
 namespace rt {
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const std::string& title,
-                                                         std::string* whyNot) {
-    auto context = SdlContext::OpenWindow(title, kWidth, kHeight, whyNot);
+                                                         std::string* whyNot, int width,
+                                                         int height) {
+    auto context = SdlContext::OpenWindow(title, width, height, whyNot);
     if (!context) return nullptr;
     return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(std::move(context)));
 }
 
 SdlWindowBackend::SdlWindowBackend(std::shared_ptr<SdlContext> context)
-    : context_(std::move(context)), renderer_(context_), loader_(renderer_) {}
+    : context_(std::move(context)), renderer_(context_), loader_(renderer_) {
+    SDL_RendererInfo info{};
+    vsync_ = SDL_GetRendererInfo(context_->Renderer(), &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
 
 void SdlWindowBackend::Present() {
-    SDL_RenderPresent(context_->Renderer());
+    if (frames_.LastFrameDrawn()) SDL_RenderPresent(context_->Renderer());
 }
 
 void SdlWindowBackend::Run(Engine& engine) {
@@ -30,12 +35,12 @@ void SdlWindowBackend::Run(Engine& engine) {
         const Uint64 now = SDL_GetPerformanceCounter();
         engine.RunFrame(static_cast<double>(now - last) / ticksPerSecond, true);
         last = now;
-        // Without vsync (a software renderer, a minimised window) frames are paced by hand.
+        // Frames that vsync did not pace (not presented, a software renderer) are paced by
+        // hand; input that arrives meanwhile is taken by the next frame.
+        const double frame = vsync_ && frames_.LastFrameDrawn() ? kMinFrameSeconds : kFrameSeconds;
         const double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-        if (spent < kMinFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
-        }
+        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
     engine.Shutdown();
 }
@@ -80,6 +85,12 @@ void SdlWindowBackend::PollEvents(Engine& engine) {
                 break;
             case SDL_TEXTINPUT:
                 input.typedText += event.text.text;
+                break;
+            case SDL_DROPFILE:
+                if (event.drop.file) {
+                    input.droppedFiles.emplace_back(event.drop.file);
+                    SDL_free(event.drop.file);
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -133,11 +144,19 @@ void SdlWindowBackend::HandleWindowEvent(Engine& engine, const SDL_Event& event)
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!minimised_) engine.NotifyPause(true);
             minimised_ = true;
+            frames_.SetHeld(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             if (minimised_) engine.NotifyPause(false);
             minimised_ = false;
+            frames_.SetHeld(false);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // What the window showed may be gone: the next frame is drawn whatever it holds.
+            frames_.RedrawNextFrame();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             engine.RequestQuit();

@@ -5,6 +5,8 @@
 
 #include "engine/CSVManager.h"
 #include "engine/GameManager.h"
+#include "platform/CallAndroid.h"
+#include "platform/SDKManager.h"
 #include "record/RecordManager.h"
 #include "record/TimeManager.h"
 #include "runtime/core/Engine.h"
@@ -76,8 +78,8 @@ rt::Routine ClientAPP::AsyncInitLogicObjects() {
                  ",deviceName:" + engine.Platform().DeviceName());
     engine.Events().SetDragThreshold(20);
     LoadingProcess = 0.05f;
-    // CallAndroid.Init(): the host bridge comes with the Android bridge.
-    // SDKManager.Init() does nothing.
+    if (CallAndroid* bridge = CallAndroid::Instance()) bridge->Init();
+    if (SDKManager* followUp = SDKManager::Instance()) followUp->Init();
     // AdsSuperManager.Init(): the ad mediation comes with the ads.
     auto gateOpen = std::make_shared<bool>(true);
     WelcomeUICtrl::Show(UIManager::Instance().CanvasTransformFix(), [gateOpen](bool accepted) {

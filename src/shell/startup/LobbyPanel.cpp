@@ -4,6 +4,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "shell/SoundManager.h"
+#include "shop/IAP.h"
 
 namespace bingo {
 
@@ -14,6 +15,8 @@ void LobbyPanel::OnEnter() {
 }
 
 void LobbyPanel::Start() {
+    // Every new lobby starts the purchases, or asks the store again for undelivered ones.
+    if (IAP* iap = IAP::Instance()) iap->Init();
     if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayBgMusic();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/startup/StartScene.h"
 
+#include "platform/SDKManager.h"
 #include "record/TimeManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
@@ -39,7 +40,9 @@ void BuildStartScene(rt::Engine& engine) {
     console.SetActive(false);
 
     // The root comes last: on its first frame it pushes the loading screen into the layers.
-    ClientAPP& app = scene.CreateObject("ClientAPP").AddComponent<ClientAPP>();
+    rt::GameObject& root = scene.CreateObject("ClientAPP");
+    ClientAPP& app = root.AddComponent<ClientAPP>();
+    root.AddComponent<SDKManager>();
     app.fadePanel = rt::Ref<FadeTransitionPanel>(&fade);
     app.debugLogCanvas = console.Handle();
 }

@@ -94,13 +94,12 @@ void BuildWelcomeGate(rt::GameObject& root) {
                 "and Privacy Policy. By tapping Accept you agree to both.",
                 24, Hex(0xe9e0ff), rt::TextAnchor::MiddleCenter, kBodyFont);
     body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
-    PictureButton(content, "Terms", {220, 60}, {-130, -46}, "UI/Welcome/button_link",
-                  "Terms of Service", 20);
-    PictureButton(content, "privacy", {220, 60}, {130, -46}, "UI/Welcome/button_link",
-                  "Privacy Policy", 20);
-    PictureButton(content, "Accept", {300, 90}, {0, -160}, "UI/Welcome/button_accept", "Accept",
-                  34);
-    PictureButton(content, "Close", {70, 70}, {338, 218}, "UI/Welcome/button_close", "", 0);
+    Button(content, "Terms", {220, 60}, {-130, -46}, "UI/Welcome/button_link", "Terms of Service",
+           20);
+    Button(content, "privacy", {220, 60}, {130, -46}, "UI/Welcome/button_link", "Privacy Policy",
+           20);
+    Button(content, "Accept", {300, 90}, {0, -160}, "UI/Welcome/button_accept", "Accept", 34);
+    Button(content, "Close", {70, 70}, {338, 218}, "UI/Welcome/button_close", "", 0);
     AddWelcomeContentAnimation(content);
 
     root.AddComponent<WelcomeUICtrl>();

@@ -63,9 +63,9 @@ void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 s
     Caption(Centered(parent, "Words", size, position), text, fontSize);
 }
 
-rt::Button& PictureButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                          rt::Vec2 position, const std::string& sprite, const std::string& label,
-                          int fontSize) {
+rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                   rt::Vec2 position, const std::string& sprite, const std::string& label,
+                   int fontSize) {
     rt::GameObject& object = Centered(parent, name, size, position);
     rt::Image& image = Picture(object, sprite);
     rt::Button& button = object.AddComponent<rt::Button>();

@@ -38,10 +38,10 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
 void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
                      rt::Vec2 position, int fontSize, rt::Color edge);
 
-// A button showing a picture, with an optional caption "Label" in the body font.
-rt::Button& PictureButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                          rt::Vec2 position, const std::string& sprite,
-                          const std::string& label = {}, int fontSize = 0);
+// A pressable picture centred in its parent, with its label (if any) in the child "Label".
+rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                   rt::Vec2 position, const std::string& sprite, const std::string& label,
+                   int fontSize);
 
 rt::Color Hex(unsigned rgb, float alpha = 1.0f);
 

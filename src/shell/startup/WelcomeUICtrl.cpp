@@ -1,6 +1,7 @@
 #include "shell/startup/WelcomeUICtrl.h"
 
 #include "BuildSettings.h"
+#include "platform/CallAndroid.h"
 #include "record/SchudleManger.h"
 #include "runtime/core/Animation.h"
 #include "runtime/core/Engine.h"
@@ -85,8 +86,7 @@ void WelcomeUICtrl::OnClickPrivacy() {
 void WelcomeUICtrl::OnClickClose() {
     if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayCloseEffect();
     // Quitting through the host: the preferences are saved first, then the game ends.
-    rt::Prefs().Save();
-    GetEngine().RequestQuit();
+    if (CallAndroid* bridge = CallAndroid::Instance()) bridge->QuitGame();
 }
 
 }  // namespace bingo

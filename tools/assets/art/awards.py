@@ -1,6 +1,6 @@
 """Award screens: the turning sunburst, and the level-up, jackpot, puzzle and goal award panels."""
 import glyphs
-from objects import chip, coin, jigsaw
+from objects import chip, coin, gift, jigsaw
 from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, darker, lighter
 from shapes import glow, gold_card, ribbon, rounded_star_path, sparkle, well
 from svg import Svg
@@ -126,6 +126,12 @@ def _goal_medal(svg):
     svg.path(glyphs.tick(cx, cy - 8, 30), fill="#ffffff")
 
 
+def _gift_box(svg):
+    cx, cy = EMBLEM_CENTRE
+    glow(svg, cx, cy, 120, "#ffd86b", opacity=0.6)
+    svg.embed(gift(), cx - 95, cy - 100, 1.9)
+
+
 def level_up():
     """Level-up: a big star with a violet disc for the new level's number; coins and chips below."""
     return _panel(_level_star, list(zip(PLATES_TWO, ("coin", "chips"))))
@@ -144,9 +150,15 @@ def goal_award():
     return _panel(_goal_medal, list(zip(PLATES_ONE, (None,))))
 
 
+def gift_award():
+    """The gift popup (a watched video, the rating reward): coins or chips, icon in the socket."""
+    return _panel(_gift_box, list(zip(PLATES_ONE, (None,))))
+
+
 def build(write):
     write("UI/Award/sunburst", sunburst())
     write("UI/Award/level_up", level_up())
     write("UI/Award/jackpot", jackpot())
     write("UI/Award/puzzle", puzzle_award())
     write("UI/Award/goal", goal_award())
+    write("UI/Award/gift", gift_award())

@@ -5,10 +5,10 @@ import glyphs
 import skins
 from balls import ball
 from objects import chip, coin, gift
-from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, PURPLE, RED, darker, lighter
+from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, PURPLE, RED, darker
 from puzzle import STAGE_EMBLEM
 from round_events import golden_egg
-from shapes import glossy_pill, glow, icon_path, round_button, rounded_star_path, soft_shadow_rect, sparkle, well
+from shapes import candy_button, glow, gold_pill, icon_path, round_button, soft_shadow_rect, sparkle, well
 from sky import HEIGHT, WIDTH
 from svg import Svg
 
@@ -64,8 +64,7 @@ def stage_locked():
              stroke_width=3, stroke_linejoin="round")
     svg.path(glyphs.keyhole(150, 164, 18), fill="#3a3050")
     x, y, lw, lh = LOCK_LEVEL
-    svg.rect(x, y, lw, lh, rx=lh / 2, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
-    svg.rect(x + 4, y + 4, lw - 8, lh - 8, rx=lh / 2 - 4, fill=svg.linear([(0, "#5a28b8"), (1, "#2a1470")]))
+    gold_pill(svg, x, y, lw, lh)
     return svg
 
 
@@ -108,9 +107,7 @@ def free_bonus():
     """The free chip bonus: a gift and a well for the countdown ("03:59:59") or the status."""
     w, h = FREE_BONUS_SIZE
     svg = Svg(w, h)
-    svg.rect(20, 14, w - 24, h - 24, rx=(h - 24) / 2, fill="#000000", fill_opacity=0.3, transform="translate(0 4)")
-    svg.rect(20, 14, w - 24, h - 24, rx=(h - 24) / 2, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
-    svg.rect(25, 19, w - 34, h - 34, rx=(h - 34) / 2, fill=svg.linear([(0, "#5a28b8"), (1, "#2a1470")]))
+    gold_pill(svg, 20, 14, w - 24, h - 24, rim=5, shadow=4)
     x, y, tw, th = FREE_BONUS_TEXT
     well(svg, x, y, tw, th, th / 2, opacity=0.35)
     glow(svg, 48, 48, 48, "#ffd86b", opacity=0.5)
@@ -119,10 +116,7 @@ def free_bonus():
 
 
 def collect_button():
-    w, h = COLLECT_SIZE
-    svg = Svg(w, h)
-    glossy_pill(svg, 4, 4, w - 8, h - 12, GREEN, rim=GOLD, rim_width=4)
-    return svg
+    return candy_button(*COLLECT_SIZE, GREEN, inset=4)
 
 
 # round lobby buttons: icon drawings on a candy disc

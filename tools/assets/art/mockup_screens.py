@@ -247,3 +247,142 @@ def lobby_screen(c):
 
 
 SCREENS["lobby"] = lobby_screen
+
+
+def bet_screen(c):
+    from bet import ROW_TEXT, TABLE_PAY, TABLE_ROWS
+    c.picture("UI/Lobby/background", 0, 0)
+    top_bar(c, back=True)
+    px, py = 167, 120
+    c.picture("UI/Bet/panel", px, py)
+    c.text("Stage 3", px + 500, py + 52, 44, outline=((80, 10, 60), 3))
+    for i, (label, value, minus_on) in enumerate((("Bet per card", "20", True), ("Cards", "2", True))):
+        y = py + 124 + i * 130
+        c.text(label, px + 263, y + 10, 24, face="Body")
+        c.picture("UI/Bet/minus" if minus_on else "UI/Bet/minus_off", px + 70, y + 36)
+        c.picture("UI/Bet/value_well", px + 163, y + 34)
+        c.text(value, px + 263, y + 70, 40)
+        c.picture("UI/Bet/plus", px + 385, y + 36)
+    for i in range(6):
+        c.picture("UI/Bet/card_marker" if i < 2 else "UI/Bet/card_marker_off", px + 76 + i * 62, py + 380)
+    c.picture("UI/Bet/total_row", px + 48, py + 458, 0.98)
+    tx, ty, tw, th = ROW_TEXT
+    c.text("40", px + 48 + (tx + tw / 2) * 0.98, py + 458 + (ty + th / 2) * 0.98, 30)
+    c.picture("UI/Bet/jackpot", px + 522, py + 110)
+    c.text("Jackpot", px + 522 + 215, py + 110 + 19, 22)
+    c.text("2,345", px + 522 + 104 + 150, py + 110 + 65, 30)
+    c.picture("UI/Bet/payout_table", px + 522, py + 226, 1.0, w=430, h=316)
+    for n, top in enumerate(TABLE_ROWS, start=1):
+        x, y, w, h = TABLE_PAY
+        c.text(f"{20 * n:,}", px + 522 + x + 40 + (w - 40) / 2, py + 226 + top + y + h / 2, 28)
+    c.picture("UI/Bet/lock", px + 522 + 380, py + 226 + TABLE_ROWS[3] + 6)
+    c.picture("UI/Common/button_primary", px + 370, py + 520)
+    c.text("Go!", px + 500, py + 560, 36)
+
+
+def powerups_screen(c):
+    from powerups import PAPER_NAME
+    c.picture("UI/Lobby/background", 0, 0)
+    top_bar(c, back=True)
+    c.picture("UI/Powerups/stage", 287, 120)
+    for i, (name, flag, label) in enumerate((("coin", None, "Coins"), ("doubleXp", "rare", "Double XP"),
+                                             ("directBingo", "super", "Bingo!"))):
+        x = 287 + 40 + i * 240
+        c.picture(f"Dynamic/DrawPowerups/{name}", x, 130)
+        nx, ny, nw, nh = PAPER_NAME
+        c.text(label, x + nx + nw / 2, 130 + ny + nh / 2, 24)
+        if flag:
+            c.picture(f"UI/Powerups/flag_{flag}", x + 150, 118)
+    c.picture("UI/Game/arrow_left", 230, 250)
+    c.picture("UI/Game/arrow_right", 1040, 250)
+    for i, (vip, price) in enumerate(((False, "500"), (True, "3,000"))):
+        x = 160 + i * 820
+        c.picture("UI/Powerups/bag_vip" if vip else "UI/Powerups/bag_normal", x, 470, 0.8)
+    c.picture("UI/Common/button_primary", 537, 560)
+    c.text("Play", 667, 600, 36)
+
+
+SCREENS["bet"] = bet_screen
+SCREENS["powerups"] = powerups_screen
+
+
+def shop_screen(c):
+    from shops import ITEM_AMOUNT, ITEM_BUTTON, ITEM_PICTURE, SHOP_GRID
+    c.picture("UI/Lobby/background", 0, 0)
+    top_bar(c)
+    c.veil(0, 96, 1334, 654)
+    px, py = 117, 100
+    c.picture("UI/Shop/panel", px, py, 1.0, w=1100, h=640)
+    c.text("Coin shop", px + 550, py + 54, 44, outline=((80, 10, 60), 3))
+    for i, ((gx, gy), (amount, price)) in enumerate(zip(SHOP_GRID, (("250,000", "$99.99"), ("100,000", "$49.99"),
+                                                                    ("26,000", "$19.99"), ("11,500", "$9.99"),
+                                                                    ("5,000", "$4.99"), ("3,000", "$2.99")))):
+        x, y = px + gx, py + gy
+        c.picture("UI/Shop/item", x, y)
+        c.picture(f"UI/Shop/coins_{6 - i}", x + ITEM_PICTURE[0] - 90, y + ITEM_PICTURE[1] - 75, 0.85)
+        ax, ay, aw, ah = ITEM_AMOUNT
+        c.text(amount, x + ax + aw / 2, y + ay + ah / 2, 28)
+        c.picture("UI/Shop/buy", x + ITEM_BUTTON[0] - 100, y + ITEM_BUTTON[1] - 30)
+        c.text(price, x + ITEM_BUTTON[0], y + ITEM_BUTTON[1] - 4, 28)
+    c.picture("UI/Shop/remove_ads", px + 940, py - 20, 0.8)
+    c.picture("UI/Welcome/button_close", px + 1100 - 60, py - 10)
+
+
+def egg_screen(c):
+    from egg import INFO_ROWS
+    c.picture("Dynamic/backgroundNew/bg_7", 0, 0)
+    c.veil(0, 0, 1334, 750)
+    c.picture("UI/Award/sunburst", 667 - 320, 300 - 320)
+    c.picture("UI/Egg/egg", 667 - 160, 300 - 190)
+    c.picture("UI/Egg/hammer", 760, 60)
+    c.picture("UI/Egg/egg_cracked", 60, 340, 0.8)
+    c.picture("UI/Egg/info", 457, 500)
+    for (x, y, w, h), amount in zip(INFO_ROWS, ("2,000", "25")):
+        c.text(amount, 457 + x + w / 2, 500 + y + h / 2, 30)
+    c.picture("UI/Common/button_primary", 537, 660)
+    c.text("$1.99", 667, 700, 34)
+
+
+def settings_screen(c):
+    c.picture("UI/Lobby/background", 0, 0)
+    c.veil(0, 0, 1334, 750)
+    px, py = 287, 100
+    c.picture("UI/Welcome/panel", px, py)
+    c.text("Options", px + 380, py + 60, 44, outline=((80, 10, 60), 3))
+    for i, (icon, label, on) in enumerate((("music", "Music", True), ("sound", "Sound", False))):
+        y = py + 160 + i * 80
+        c.picture(f"UI/Settings/icon_{icon}", px + 80, y)
+        c.text(label, px + 230, y + 32, 28)
+        c.picture("UI/Settings/toggle_on" if on else "UI/Settings/toggle_off", px + 560, y + 2)
+    c.picture("UI/Settings/icon_speed", px + 80, py + 330)
+    for i in range(4):
+        x = px + 170 + i * 130
+        c.picture("UI/Settings/choice_off", x, py + 312)
+        c.picture(f"UI/Settings/speed_{i}", x, py + 312)
+        if i == 1:
+            c.picture("UI/Settings/choice_on", x, py + 312)
+        c.text(f"{4 - i}s", x + 60, py + 392, 20, face="Body")
+    c.picture("UI/Welcome/button_close", px + 700, py - 10)
+    for i in range(5):
+        c.picture("UI/Rate/star_on" if i < 3 else "UI/Rate/star_off", 40 + i * 50, 640, 0.5)
+    c.picture("UI/Tutorial/ring", 1060, 470, 0.8)
+    c.picture("UI/Tutorial/hand", 1140, 540)
+
+
+def test_ad_screen(c):
+    from tutorial_ads import AD_CLOSE, AD_TEXT, AD_TITLE
+    c.picture("UI/Ads/rewarded", 0, 0)
+    x, y, w, h = AD_TITLE
+    c.text("TEST AD", x + w / 2, y + h / 2, 54, (255, 210, 30))
+    x, y, w, h = AD_TEXT
+    c.text("Sandbox rewarded video - closes in 5 s", x + w / 2, y + h / 2, 26, face="Body")
+    cx, cy = AD_CLOSE
+    c.picture("UI/Ads/countdown_bg", cx - 48, cy - 48)
+    c.picture("UI/Ads/countdown_fill", cx - 48, cy - 48)
+    c.text("5", cx, cy, 36, (255, 210, 30))
+
+
+SCREENS["shop"] = shop_screen
+SCREENS["egg"] = egg_screen
+SCREENS["settings"] = settings_screen
+SCREENS["test_ad"] = test_ad_screen

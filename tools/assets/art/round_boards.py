@@ -4,7 +4,7 @@ import glyphs
 from balls import ball
 from objects import box, chip, coin, gift, jigsaw, star
 from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, PURPLE, RED, darker, lighter
-from shapes import glow, icon_path, round_button, soft_shadow_rect, sparkle, well
+from shapes import glow, gold_card, gold_pill, icon_path, round_icon_button, soft_shadow_rect, sparkle, well
 from svg import Svg
 
 # Ball tray: newest ball at the hatch point, older ones in slots 0 (next to the hatch) to 5.
@@ -127,9 +127,7 @@ def status_panel():
     """Frame of the two sub-boards, with the page dots and arrows along the bottom."""
     w, h = STATUS_SIZE
     svg = Svg(w, h)
-    soft_shadow_rect(svg, 4, 8, w - 8, h - 8, 26, spread=8, opacity=0.4)
-    svg.rect(0, 0, w, h, rx=26, fill=svg.linear([(0, GOLD_LIGHT), (0.3, GOLD), (1, GOLD_DARK)]))
-    svg.rect(5, 5, w - 10, h - 10, rx=21, fill=svg.linear([(0, "#46209e"), (1, "#26115f")]))
+    gold_card(svg, 0, 0, w, h, 26, "#46209e", "#26115f", rim=5, shadow=(8, 0.4))
     x, y = STATUS_WINDOW
     bw, bh = NUMBER_BOARD_SIZE
     svg.rect(x - 3, y - 3, bw + 6, bh + 6, rx=18, fill="#0c0424")
@@ -160,8 +158,7 @@ def dot(on):
 
 
 def arrow_button(direction):
-    svg = Svg(64, 64)
-    round_button(svg, 32, 30, 28, PURPLE, rim_width=4)
+    svg = round_icon_button(64, PURPLE, rim_width=4)
     icon_path(svg, glyphs.chevron(32 + {"left": -3, "right": 3}[direction], 31, 14, direction))
     return svg
 
@@ -185,9 +182,7 @@ def page_switch():
 def powerup_board():
     w, h = POWERUP_SIZE
     svg = Svg(w, h)
-    soft_shadow_rect(svg, 4, 8, w - 8, h - 8, 30, spread=6, opacity=0.4)
-    svg.rect(0, 0, w, h, rx=30, fill=svg.linear([(0, GOLD_LIGHT), (0.3, GOLD), (1, GOLD_DARK)]))
-    svg.rect(5, 5, w - 10, h - 10, rx=25, fill=svg.linear([(0, "#46209e"), (1, "#26115f")]))
+    gold_card(svg, 0, 0, w, h, 30, "#46209e", "#26115f", rim=5, shadow=(6, 0.4))
     cx, cy, r = POWERUP_SOCKET
     svg.circle(cx, cy, r, fill=svg.radial([(0, "#2a1060"), (1, "#0c0424")]), stroke=GOLD, stroke_width=3)
     x, y, bw, bh = POWERUP_BAR
@@ -230,9 +225,7 @@ def balls_left():
     """Badge of the balls still to come: a ball on the left, a text well on the right."""
     w, h = BALLS_LEFT_SIZE
     svg = Svg(w, h)
-    svg.rect(4, 8, w - 8, h - 14, rx=(h - 14) / 2, fill="#000000", fill_opacity=0.3, transform="translate(0 3)")
-    svg.rect(4, 8, w - 8, h - 14, rx=(h - 14) / 2, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
-    svg.rect(8, 12, w - 16, h - 22, rx=(h - 22) / 2, fill=svg.linear([(0, "#46209e"), (1, "#26115f")]))
+    gold_pill(svg, 4, 8, w - 8, h - 14, body=("#46209e", "#26115f"), shadow=3)
     well(svg, 68, 17, w - 84, h - 32, (h - 32) / 2, opacity=0.3)
     for i, key in enumerate("bng"):
         ball(svg, 24 + i * 9, 35 - (i % 2) * 4, 18 - i * 2, COLUMN[key], with_disc=False)

@@ -2,7 +2,7 @@
 import glyphs
 from balls import ball
 from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, darker
-from shapes import rounded_star_path, soft_shadow_rect, sparkle
+from shapes import gold_pill, rounded_star_path, soft_shadow_rect, sparkle
 from svg import Svg
 
 CARD_SIZE = (540, 640)
@@ -144,8 +144,7 @@ def card_lock():
                 fill=tail)
     svg.polygon([(470, ry + 14), (410, ry + 14), (410, ry + rh + 10), (470, ry + rh + 10), (448, ry + 12 + rh / 2)],
                 fill=tail)
-    svg.rect(100, ry, 340, rh, rx=12, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
-    svg.rect(105, ry + 5, 330, rh - 10, rx=9, fill=svg.linear([(0, "#ff6fd0"), (1, "#8e1f9e")]))
+    gold_pill(svg, 100, ry, 340, rh, r=12, rim=5, body=("#ff6fd0", "#8e1f9e"))
     svg.rect(115, ry + 9, 310, 14, rx=7, fill="#ffffff", fill_opacity=0.3)
     return svg
 

@@ -5,10 +5,10 @@ import random
 
 import glyphs
 from balls import ball_file
-from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, PURPLE, RED, darker, lighter
-from shapes import (glossy_pill, glow, gold_card, header_band, icon_path, ribbon, round_button, rounded_star_path,
-                    soft_shadow_ellipse, sparkle, well)
+from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, RED, darker, lighter
+from shapes import (dialog_card, glossy_pill, glow, icon_path, ribbon, round_icon_button, rounded_star_path, soft_shadow_ellipse, sparkle, well)
 from svg import Svg, num
+from topbar import settings_button
 from ui_loading import rocket
 
 BANNER_SIZE = (560, 300)
@@ -154,12 +154,9 @@ def rocket_button():
 
 def _offer_card(svg):
     x, y, w, h = OFFER_CARD
-    gold_card(svg, x, y, w, h, 36)
-    header_band(svg, x + 6, y + 6, w - 12, OFFER_HEADER, 30)
+    dialog_card(svg, x, y, w, h, 36, OFFER_HEADER)
     tx, ty, tw, th = OFFER_TEXT
     well(svg, tx, ty, tw, th, 18)
-    for sx, sy, s in [(x + 30, y + 30, 9), (x + 60, y + 70, 5)]:
-        sparkle(svg, sx, sy, s, opacity=0.9)
 
 
 def offer_extra_ball():
@@ -224,18 +221,12 @@ def egg_icon():
 
 
 def button_options():
-    s = ROUND_BUTTON_SIZE
-    svg = Svg(s, s)
-    round_button(svg, s / 2, s / 2 - 2, s / 2 - 4, PURPLE)
-    icon_path(svg, glyphs.gear(s / 2, s / 2 - 1, 22))
-    return svg
+    return settings_button(ROUND_BUTTON_SIZE)
 
 
 def button_end():
     """Leave the round: a door with an arrow going out."""
-    s = ROUND_BUTTON_SIZE
-    svg = Svg(s, s)
-    round_button(svg, s / 2, s / 2 - 2, s / 2 - 4, RED)
+    svg = round_icon_button(ROUND_BUTTON_SIZE, RED)
     door = glyphs.rounded_rect_path(24, 22, 26, 38, 4) + glyphs.rounded_rect_path(30, 28, 14, 26, 2)
     svg.path(door, fill="#000000", fill_opacity=0.25, fill_rule="evenodd", transform="translate(0 3)")
     svg.path(door, fill="#ffffff", fill_rule="evenodd")

@@ -1,8 +1,8 @@
 """Reusable drawn pieces: fake shadows, glows, glossy pills, stars, sparkles."""
-import math
 
+from glyphs import rounded_polygon_path, star_points
 from palette import GOLD, GOLD_DARK, GOLD_LIGHT, darker, lighter
-from svg import num
+from svg import Svg, num
 
 
 def soft_shadow_ellipse(svg, cx, cy, rx, ry, opacity=0.3, steps=4, color="#000000"):
@@ -27,28 +27,9 @@ def glow(svg, cx, cy, r, color, opacity=0.6):
     svg.circle(cx, cy, r, fill=fill)
 
 
-def star_points(cx, cy, outer, inner, spikes=5, rotation=-90):
-    pts = []
-    for i in range(spikes * 2):
-        radius = outer if i % 2 == 0 else inner
-        angle = math.radians(rotation + i * 180 / spikes)
-        pts.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
-    return pts
-
-
 def rounded_star_path(cx, cy, outer, inner, spikes=5, rotation=-90, round_by=0.18):
     """A star whose tips are softened with quadratic curves."""
-    pts = star_points(cx, cy, outer, inner, spikes, rotation)
-    n = len(pts)
-    d = []
-    for i in range(n):
-        px, py = pts[i - 1]
-        x, y = pts[i]
-        nx, ny = pts[(i + 1) % n]
-        ax, ay = x + (px - x) * round_by, y + (py - y) * round_by
-        bx, by = x + (nx - x) * round_by, y + (ny - y) * round_by
-        d.append(f"{'M' if i == 0 else 'L'}{num(ax)} {num(ay)}Q{num(x)} {num(y)} {num(bx)} {num(by)}")
-    return "".join(d) + "Z"
+    return rounded_polygon_path(star_points(cx, cy, outer, inner, spikes, rotation), round_by)
 
 
 def sparkle(svg, cx, cy, size, color="#ffffff", opacity=1.0):
@@ -102,10 +83,11 @@ def icon_path(svg, d, color="#ffffff", drop=3):
     svg.path(d, fill=color)
 
 
-def gold_card(svg, x, y, w, h, r, body_top="#4a22a8", body_bottom="#220f5c", rim=6, shadow=True):
-    """A dialog card: soft shadow, gold rim and a deep purple body."""
+def gold_card(svg, x, y, w, h, r, body_top="#4a22a8", body_bottom="#220f5c", rim=6, shadow=(10, 0.45)):
+    """A dialog card: soft shadow (spread and opacity, or None), gold rim and a deep purple body."""
     if shadow:
-        soft_shadow_rect(svg, x + 4, y + 10, w - 8, h - 8, r, spread=10, opacity=0.45)
+        spread, opacity = shadow
+        soft_shadow_rect(svg, x + 4, y + spread, w - 8, h - 8, r, spread=spread, opacity=opacity)
     rim_fill = svg.linear([(0, GOLD_LIGHT), (0.25, GOLD), (1, GOLD_DARK)])
     svg.rect(x, y, w, h, rx=r, fill=rim_fill)
     svg.rect(x + rim, y + rim, w - 2 * rim, h - 2 * rim, rx=r - rim, fill=svg.linear([(0, body_top), (1, body_bottom)]))
@@ -154,3 +136,42 @@ def ribbon(svg, x0, x1, y, h, sag, band=("#ff6fd0", "#d62fae", "#8e1f9e"), tail=
     svg.path(band_path(0, y, y + h), fill=rim)
     svg.path(band_path(6 * k, y + 6 * k, y + h - 6 * k), fill=svg.linear([(0, band[0]), (0.55, band[1]), (1, band[2])]))
     svg.path(band_path(14 * k, y + 10 * k, y + 28 * k), fill="#ffffff", fill_opacity=0.3)
+
+
+def dialog_card(svg, x, y, w, h, r, header):
+    """A gold card with a glossy title band of the given height and a few sparkles on it."""
+    gold_card(svg, x, y, w, h, r)
+    header_band(svg, x + 6, y + 6, w - 12, header, r - 6)
+    for sx, sy, s in [(x + 34, y + 30, 10), (x + w - 40, y + 64, 8), (x + 70, y + 70, 5)]:
+        sparkle(svg, sx, sy, s, opacity=0.9)
+
+
+def gold_pill(svg, x, y, w, h, r=None, rim=4, body=("#5a28b8", "#2a1470"), shadow=0):
+    """A gold-rimmed plate (a pill unless r is given) with a deep purple body; shadow is its drop."""
+    r = h / 2 if r is None else r
+    if shadow:
+        svg.rect(x, y, w, h, rx=r, fill="#000000", fill_opacity=0.3, transform=f"translate(0 {num(shadow)})")
+    svg.rect(x, y, w, h, rx=r, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
+    svg.rect(x + rim, y + rim, w - 2 * rim, h - 2 * rim, rx=max(r - rim, 0),
+             fill=svg.linear([(0, body[0]), (1, body[1])]))
+
+
+def purple_card(svg, w, h, r, stroke_width=3, stroke_opacity=1.0):
+    """A list item's card filling a w x h picture: drop shadow, purple body, gold edge."""
+    svg.rect(2, 6, w - 4, h - 8, rx=r, fill="#000000", fill_opacity=0.3)
+    svg.rect(2, 2, w - 4, h - 8, rx=r, fill=svg.linear([(0, "#5a28b8"), (1, "#2e1470")]), stroke=GOLD,
+             stroke_width=stroke_width, stroke_opacity=stroke_opacity)
+
+
+def candy_button(w, h, base, inset=3):
+    """A w x h picture of a glossy candy button with a gold rim, for words drawn on it."""
+    svg = Svg(w, h)
+    glossy_pill(svg, inset, inset, w - 2 * inset, h - 2 * inset - 4, base, rim=GOLD, rim_width=4)
+    return svg
+
+
+def round_icon_button(size, base, rim_width=5):
+    """A size x size picture of a round candy button; the caller draws the icon on it."""
+    svg = Svg(size, size)
+    round_button(svg, size / 2, size / 2 - 2, size / 2 - 4, base, rim_width=rim_width)
+    return svg

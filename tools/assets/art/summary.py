@@ -3,7 +3,7 @@ import random
 
 from objects import box, chip, coin, jigsaw, key, star
 from palette import GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT
-from shapes import glow, gold_card, header_band, soft_shadow_ellipse, sparkle, well
+from shapes import dialog_card, glow, gold_pill, soft_shadow_ellipse, sparkle, well
 from svg import Svg
 
 PANEL_SIZE = (960, 560)
@@ -37,8 +37,7 @@ def panel():
     w, h = PANEL_SIZE
     svg = Svg(w, h)
     x, y, cw, ch = PANEL_CARD
-    gold_card(svg, x, y, cw, ch, 40)
-    header_band(svg, x + 6, y + 6, cw - 12, PANEL_HEADER, 34)
+    dialog_card(svg, x, y, cw, ch, 40, PANEL_HEADER)
     for top, kind in zip(AWARD_ROWS, ("xp", "coin", "chips", "puzzle")):
         svg.rect(40, top, 400, 64, rx=32, fill="#ffffff", fill_opacity=0.07)
         svg.circle(80, top + 32, 34, fill="#000000", fill_opacity=0.3)
@@ -48,8 +47,6 @@ def panel():
         well(svg, x0, top + 8, x1 - x0, 48, 24, opacity=0.35)
     px, py, pw, ph = PUZZLE_AREA
     well(svg, px, py, pw, ph, 24, opacity=0.25)
-    for sx, sy, s in [(x + 34, y + 30, 10), (x + cw - 40, y + 64, 8), (x + 70, y + 70, 5)]:
-        sparkle(svg, sx, sy, s, opacity=0.9)
     return svg
 
 
@@ -124,9 +121,7 @@ def award_plate():
     """The final award of an opened box: icon socket on the left, the amount in the well."""
     w, h = PLATE_SIZE
     svg = Svg(w, h)
-    svg.rect(4, 10, w - 8, h - 16, rx=(h - 16) / 2, fill="#000000", fill_opacity=0.3, transform="translate(0 4)")
-    svg.rect(4, 10, w - 8, h - 16, rx=(h - 16) / 2, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
-    svg.rect(9, 15, w - 18, h - 26, rx=(h - 26) / 2, fill=svg.linear([(0, "#5a28b8"), (1, "#2a1470")]))
+    gold_pill(svg, 4, 10, w - 8, h - 16, rim=5, shadow=4)
     well(svg, 96, 22, w - 116, h - 40, (h - 40) / 2, opacity=0.35)
     svg.circle(46, h / 2, 40, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
     svg.circle(46, h / 2, 35, fill=svg.radial([(0, "#6a3ad0"), (1, "#1c0a4a")]))
@@ -137,8 +132,7 @@ def key_count():
     """Keys needed to open the boxes: a key and a well for "x3"."""
     w, h = KEY_COUNT_SIZE
     svg = Svg(w, h)
-    svg.rect(2, 6, w - 4, h - 10, rx=(h - 10) / 2, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
-    svg.rect(6, 10, w - 12, h - 18, rx=(h - 18) / 2, fill=svg.linear([(0, "#5a28b8"), (1, "#2a1470")]))
+    gold_pill(svg, 2, 6, w - 4, h - 10)
     well(svg, 72, 16, w - 88, h - 30, (h - 30) / 2, opacity=0.35)
     key(svg, 40, 37, 0.78)
     return svg
@@ -148,14 +142,11 @@ def box_panel():
     """The box opening overlay: title in the band, the chest in the middle, a row for the keys."""
     w, h = BOX_PANEL_SIZE
     svg = Svg(w, h)
-    gold_card(svg, 10, 6, w - 20, h - 20, 36)
-    header_band(svg, 16, 12, w - 32, 76, 30)
+    dialog_card(svg, 10, 6, w - 20, h - 20, 36, 76)
     glow(svg, 320, 210, 170, "#ffd86b", opacity=0.35)
     for i in range(18):
         svg.polygon([(320, 210), (310, 60), (330, 60)], fill="#ffffff", fill_opacity=0.06,
                     transform=f"rotate({i * 20} 320 210)")
-    for sx, sy, s in [(44, 40, 10), (600, 120, 8), (60, 380, 7)]:
-        sparkle(svg, sx, sy, s, opacity=0.9)
     return svg
 
 

@@ -1,7 +1,7 @@
 """The top bar of the lobby and of several dialogs: bar, head frame, level star and bar, counters."""
 import glyphs
-from palette import GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, PURPLE, darker, lighter
-from shapes import icon_path, round_button, rounded_star_path, well
+from palette import GOLD, GOLD_DARK, GOLD_LIGHT, GREEN, PURPLE, darker
+from shapes import gold_pill, icon_path, round_button, round_icon_button, rounded_star_path
 from svg import Svg
 
 BAR_SIZE = (1334, 96)
@@ -44,9 +44,7 @@ def counter():
     """A currency counter: socket for the icon on the left, the amount in the middle."""
     w, h = COUNTER_SIZE
     svg = Svg(w, h)
-    svg.rect(12, 8, w - 20, h - 14, rx=(h - 14) / 2, fill="#000000", fill_opacity=0.3, transform="translate(0 3)")
-    svg.rect(12, 8, w - 20, h - 14, rx=(h - 14) / 2, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
-    svg.rect(15, 11, w - 26, h - 20, rx=(h - 20) / 2, fill=svg.linear([(0, "#12062e"), (1, "#2e1470")]))
+    gold_pill(svg, 12, 8, w - 20, h - 14, rim=3, body=("#12062e", "#2e1470"), shadow=3)
     x, y, tw, th = COUNTER_TEXT
     cx, cy = COUNTER_ICON
     svg.circle(cx, cy, 27, fill=svg.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]))
@@ -92,18 +90,16 @@ def level_bar_fill():
     return svg
 
 
-def settings_button():
-    s = ROUND_SIZE
-    svg = Svg(s, s)
-    round_button(svg, s / 2, s / 2 - 2, s / 2 - 4, PURPLE)
-    icon_path(svg, glyphs.gear(s / 2, s / 2 - 1, 19))
+def settings_button(s=ROUND_SIZE):
+    """A gear on a purple button: the settings, and the round's options."""
+    svg = round_icon_button(s, PURPLE)
+    icon_path(svg, glyphs.gear(s / 2, s / 2 - 1, s * 0.26))
     return svg
 
 
 def back_button():
     s = ROUND_SIZE
-    svg = Svg(s, s)
-    round_button(svg, s / 2, s / 2 - 2, s / 2 - 4, "#ff7a1a")
+    svg = round_icon_button(s, "#ff7a1a")
     icon_path(svg, glyphs.arrow(s / 2 - 1, s / 2 - 1, 18, "left"))
     return svg
 

@@ -1,0 +1,33 @@
+// The desktop's host application, in-process: it offers the bridge class (strict mode and the
+// photo request) and the billing plug-in class under their build-setting names, and answers
+// through host messages on later frames, exactly as the Android host does.
+#pragma once
+
+#include "platform/IHost.h"
+#include "platform/sandbox/SandboxBilling.h"
+#include "platform/sandbox/SandboxOutbox.h"
+#include "platform/sandbox/SandboxPhoto.h"
+
+namespace bingo {
+
+class SandboxHost final : public IHost {
+  public:
+    SandboxHost();
+
+    bool BindClass(const std::string& className) override;
+    bool CallStatic(const std::string& className, const std::string& method,
+                    const std::vector<HostArg>& args) override;
+    void DeliverMessages(const std::function<void(std::string_view)>& deliver) override;
+
+    SandboxBilling& Billing() { return billing_; }
+
+  private:
+    bool CallHostClass(const std::string& method, const std::vector<HostArg>& args);
+    bool CallBilling(const std::string& method, const std::vector<HostArg>& args);
+
+    SandboxOutbox outbox_;
+    SandboxBilling billing_;
+    SandboxPhoto photo_;
+};
+
+}  // namespace bingo

@@ -1,0 +1,58 @@
+// The host bridge on a running engine with a stand-in host that records every static call and
+// sends the messages a test gives it; a temporary data folder with the record read, the saves
+// of the save file counted, and log lines kept.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/IHost.h"
+#include "support/EngineTest.h"
+
+namespace testsupport {
+
+class StandInHost final : public bingo::IHost {
+  public:
+    struct Call {
+        std::string className;
+        std::string method;
+        std::vector<bingo::HostArg> args;
+    };
+
+    bool BindClass(const std::string& className) override;
+    bool CallStatic(const std::string& className, const std::string& method,
+                    const std::vector<bingo::HostArg>& args) override;
+    void DeliverMessages(const std::function<void(std::string_view)>& deliver) override;
+
+    // The classes the host offers (the bridge class and the billing plug-in by default).
+    std::vector<std::string> classes;
+    std::vector<Call> calls;
+    // Messages delivered at the next frame.
+    std::vector<std::string> outgoing;
+
+    // How many calls of the method were made.
+    int CallsOf(const std::string& method) const;
+};
+
+class BridgeTest : public EngineTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A googleIap message of the billing plug-in, delivered at the next frame.
+    void SendStoreResult(int code, const std::string& productId);
+    // Frames for `seconds` of time.
+    void Run(double seconds);
+    bool Logged(const std::string& text) const;
+    // Writes of the save file since the test began.
+    int SavesOfRecord() const;
+
+    StandInHost* host = nullptr;
+    std::filesystem::path dataDir;
+    std::vector<std::string> logLines;
+    std::shared_ptr<int> saves = std::make_shared<int>(0);
+};
+
+}  // namespace testsupport
