@@ -23,6 +23,7 @@
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "shop/IAP.h"
 
 namespace bingo {
 namespace {
@@ -432,7 +433,10 @@ void GamePanel::StartRemedy() {
     ShowRemedyTime();
     bool offerRocket = false;
     if (!GameManager::Instance().LockBingoLimitAll) {
-        if (!_buyExtraBallYet) Ball_HatchExtra();
+        // Extra balls or a rocket paid for and not yet applied come into play first, and are
+        // then not offered again.
+        ApplyOwedPurchases();
+        if (!_buyExtraBallYet && !_buyExtraBallClick) Ball_HatchExtra();
         if (!_buyRocketYet) {
             StatusMove(false);
             offerRocket = true;
@@ -532,10 +536,13 @@ void GamePanel::OnFreshLeftBallInfo(const KeyValuesUpdate& /*kv*/) {
 }
 
 void GamePanel::OnInAppPurchase(const KeyValuesUpdate& kv) {
+    // The store's delivery is owed until a round applies it, so it is applied exactly once.
+    IAP* iap = IAP::Instance();
+    if (!iap) return;
     if (kv.Key() == SysDefine::MsgInfo_ExtraBall) {
-        DoBuyExtraBall();
+        if (iap->TakeOwed(IAP::ProductId_extralBalls)) DoBuyExtraBall();
     } else if (kv.Key() == SysDefine::MsgInfo_BuyRocket) {
-        DoBuyRocket();
+        if (iap->TakeOwed(IAP::ProductId_Rocket)) DoBuyRocket();
     }
 }
 

@@ -72,8 +72,10 @@ class GamePanel : public BasePanel {
     void OnClickEndGame();
     void OnclickRemedyTimeLeft();
     void OnClickOpenExtraBall();
+    void OnClickBuyExtraBall();
     void OnClickCloseExtraBall();
     void OnClickOpenRocketIntroduce();
+    void OnClickBuyRocketIntroduce();
     void OnClickCloseRocketIntroduce();
     // Status panel.
     void OnClickSideBtn();
@@ -205,6 +207,14 @@ class GamePanel : public BasePanel {
     // ---- offers and the end (GamePanelOffers.cpp) --------------------------------------------
     void DoBuyExtraBall();
     void DoBuyRocket();
+    // Applies the paid one-off items owed to a round (bought just now, or paid before and not
+    // yet applied), each once.
+    void ApplyOwedPurchases();
+    // Starts buying a product; the answer reaches this screen only while it is on the stack.
+    void Buy(const std::string& productId, void (GamePanel::*onBought)());
+    void OnExtraBallBought();
+    void OnRocketBought();
+    void RaiseLastSeconds();
     void HideDialog(const rt::ObjectHandle& dialog);
     void ToSummary();
     void GiveBingoAward();

@@ -13,6 +13,7 @@
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "shop/IAP.h"
 
 namespace bingo {
 namespace {
@@ -33,11 +34,49 @@ void GamePanel::HideDialog(const rt::ObjectHandle& dialog) {
     GamePanelStatics::Get().inBuyBallOrRocketStates = false;
 }
 
+// ---- buying -------------------------------------------------------------------------------------
+
+void GamePanel::Buy(const std::string& productId, void (GamePanel::*onBought)()) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->TryPlayClickEffect();
+    IAP* iap = IAP::Instance();
+    if (!iap) return;
+    // The store answers later: by then the round may be over, and the item stays owed.
+    iap->IAP_BuyProductID(
+        productId,
+        [self = rt::Ref<GamePanel>(this), onBought](bool success, const std::string&) {
+            GamePanel* panel = self.Get();
+            if (success && panel && panel->IsActiveAndEnabled()) (panel->*onBought)();
+        },
+        GetGameObject().Handle());
+}
+
+void GamePanel::RaiseLastSeconds() {
+    constexpr int32_t kLastSeconds = 3;
+    constexpr int32_t kSecondsAfterPurchase = 5;
+    if (_leftTimeCounter < kLastSeconds) _leftTimeCounter = kSecondsAfterPurchase;
+    ShowRemedyTime();
+}
+
+void GamePanel::ApplyOwedPurchases() {
+    IAP* iap = IAP::Instance();
+    if (!iap) return;
+    if (!_buyExtraBallClick && iap->TakeOwed(IAP::ProductId_extralBalls)) DoBuyExtraBall();
+    if (!_buyRocketYet && iap->TakeOwed(IAP::ProductId_Rocket)) DoBuyRocket();
+}
+
 // ---- three extra balls --------------------------------------------------------------------------
 
 void GamePanel::OnClickOpenExtraBall() {
     if (_buyExtraBallClick) return;
     ShowDialog(uiTransExtraBallDialog);
+}
+
+void GamePanel::OnClickBuyExtraBall() {
+    Buy(IAP::ProductId_extralBalls, &GamePanel::OnExtraBallBought);
+}
+
+void GamePanel::OnExtraBallBought() {
+    RaiseLastSeconds();
 }
 
 void GamePanel::OnClickCloseExtraBall() {
@@ -59,6 +98,15 @@ void GamePanel::DoBuyExtraBall() {
 void GamePanel::OnClickOpenRocketIntroduce() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->TryPlayClickEffect();
     ShowDialog(uiTransRocketDialog);
+}
+
+void GamePanel::OnClickBuyRocketIntroduce() {
+    Buy(IAP::ProductId_Rocket, &GamePanel::OnRocketBought);
+}
+
+void GamePanel::OnRocketBought() {
+    GamePanelStatics::Get().inBuyBallOrRocketStates = false;
+    RaiseLastSeconds();
 }
 
 void GamePanel::OnClickCloseRocketIntroduce() {

@@ -341,9 +341,9 @@ void BuildCountdown(rt::GameObject& root, GamePanel& panel) {
     panel.uiTransCountDown = group.Handle();
 }
 
-rt::GameObject& BuildOffer(rt::GameObject& root, const std::string& name, const char* picture,
-                           const std::string& title, const std::string& words,
-                           const std::string& buy) {
+rt::GameObject& BuildOffer(rt::GameObject& root, GamePanel& panel, const std::string& name,
+                           const char* picture, const std::string& title, const std::string& words,
+                           const std::string& buy, Handler onBuy, Handler onClose) {
     rt::GameObject& dialog = Stretched(root, name);
     Fill(Stretched(dialog, "Dim"), rt::Color{0, 0, 0, 0.6f});
     rt::GameObject& content = Centered(dialog, "Content", {640, 440});
@@ -352,25 +352,25 @@ rt::GameObject& BuildOffer(rt::GameObject& root, const std::string& name, const 
     rt::Text& body = Caption(Centered(content, "Words", {520, 70}, {0, -65}), words, 26,
                              kWordsOnDark, rt::TextAnchor::MiddleCenter, kBodyFont);
     body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
-    Button(content, "Buy", {260, 86}, {0, -150}, round_art::kButtonBuy, buy, 32);
+    Bind(Button(content, "Buy", {260, 86}, {0, -150}, round_art::kButtonBuy, buy, 32), panel,
+         onBuy);
+    Bind(Button(content, "Close", {70, 70}, {278, 180}, round_art::kButtonClose, "", 0), panel,
+         onClose);
     dialog.SetActive(false);
     return dialog;
 }
 
 void BuildOffers(rt::GameObject& root, GamePanel& panel) {
-    rt::GameObject& extra =
-        BuildOffer(root, "ExtraBallOffer", round_art::kOfferExtraBall, "3 Extra Balls",
-                   "Three more balls for this round!", "Get 3 balls");
-    Bind(Button(*extra.Find("Content"), "Close", {70, 70}, {278, 180},
-                       round_art::kButtonClose, "", 0),
-         panel, &GamePanel::OnClickCloseExtraBall);
-    panel.uiTransExtraBallDialog = extra.Handle();
-    rt::GameObject& rocket = BuildOffer(root, "RocketOffer", round_art::kOfferRocket, "Rocket",
-                                        "A bingo on each card of this page!", "Launch!");
-    Bind(Button(*rocket.Find("Content"), "Close", {70, 70}, {278, 180},
-                       round_art::kButtonClose, "", 0),
-         panel, &GamePanel::OnClickCloseRocketIntroduce);
-    panel.uiTransRocketDialog = rocket.Handle();
+    panel.uiTransExtraBallDialog =
+        BuildOffer(root, panel, "ExtraBallOffer", round_art::kOfferExtraBall, "3 Extra Balls",
+                   "Three more balls for this round!", "Get 3 balls",
+                   &GamePanel::OnClickBuyExtraBall, &GamePanel::OnClickCloseExtraBall)
+            .Handle();
+    panel.uiTransRocketDialog =
+        BuildOffer(root, panel, "RocketOffer", round_art::kOfferRocket, "Rocket",
+                   "A bingo on each card of this page!", "Launch!",
+                   &GamePanel::OnClickBuyRocketIntroduce, &GamePanel::OnClickCloseRocketIntroduce)
+            .Handle();
 }
 
 void BuildGamePanel(rt::GameObject& root) {

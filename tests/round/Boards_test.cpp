@@ -24,11 +24,6 @@ using bingo::FSM_State;
 using bingo::GameManager;
 using bingo::ObjectType;
 
-rt::GameObject* Find(const std::string& tail) {
-    const auto found = rt::Engine::Current()->GetScene().FindByPathTail(tail);
-    return found.size() == 1 ? found.front() : nullptr;
-}
-
 int Daubed(int card) {
     int n = 0;
     for (int q = 0; q < 25; ++q) {

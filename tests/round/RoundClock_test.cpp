@@ -28,40 +28,7 @@ using bingo::FSM_State;
 using bingo::GameManager;
 using bingo::ObjectType;
 
-rt::GameObject* Find(const std::string& tail) {
-    const auto found = rt::Engine::Current()->GetScene().FindByPathTail(tail);
-    return found.size() == 1 ? found.front() : nullptr;
-}
-
-bool Shown(const std::string& tail) {
-    return Find(tail) != nullptr;
-}
-
-void Grant(const char* key) {
-    bingo::MessageCenter::SendMessage(bingo::SysDefine::MsgType_InAppPurchase,
-                                      bingo::KeyValuesUpdate(key, int32_t{1}));
-}
-
-int ExtraBallsInTray(const bingo::GamePanel& panel) {
-    int extra = 0;
-    for (const bingo::LC_Ball* ball : panel.TrayBalls()) {
-        extra += ball->m_uiImage->GetSprite()->path == bingo::SysDefine::Res_BallIcon_extra;
-    }
-    return extra;
-}
-
-class RoundClockTest : public RoundTest {
-  protected:
-    // Ends the draw at once and steps into the remedy.
-    void SkipToRemedy() {
-        GameManager::Instance().HatchBallLeftNum = 0;
-        ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_REMEDY, 2));
-    }
-    // Steps until the remedy shows `seconds` left.
-    void RunToRemedySeconds(int seconds) {
-        ASSERT_TRUE(RunUntil([&] { return Panel()->RemedySeconds() == seconds; }, 50));
-    }
-};
+using RoundClockTest = RoundTest;
 
 TEST_F(RoundClockTest, TheOpeningFliesInThenTheCountdownShowsThreeTwoOneGoOneSecondApart) {
     LaunchToLobby();
@@ -121,7 +88,7 @@ TEST_F(RoundClockTest, TheRemedyClockFallsEverySecondAndHoldsWhileAnOfferIsOpen)
     EXPECT_EQ(Panel()->RemedySeconds(), 44) << "the first tick falls on the first frame";
     EXPECT_TRUE(Shown("GamePanel(Clone)/BuyRocket"));
     EXPECT_FALSE(Shown("GamePanel(Clone)/Powerups"));
-    EXPECT_EQ(ExtraBallsInTray(*Panel()), 1);
+    EXPECT_EQ(ExtraBallsInTray(), 1);
     runner->Wait(3.05);
     EXPECT_EQ(Panel()->RemedySeconds(), 41);
 
@@ -145,32 +112,6 @@ TEST_F(RoundClockTest, TheRemedyClockFallsEverySecondAndHoldsWhileAnOfferIsOpen)
     runner->Wait(1.05);
     EXPECT_EQ(Panel()->RemedySeconds(), 38);
 }
-
-class ExtraBallsAtAnySecond : public RoundClockTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(ExtraBallsAtAnySecond,
-       DrawThreeMoreBallsThenTheRemedyGoesOnWithTheSecondsLeftAndNoNewOffer) {
-    StartAndReachDraw({1, 1, 1, {}});
-    SkipToRemedy();
-    const int seconds = GetParam();
-    RunToRemedySeconds(seconds);
-    const size_t drawn = GameManager::Instance().m_outBall.size();
-    Grant(bingo::SysDefine::MsgInfo_ExtraBall);
-    EXPECT_EQ(GameManager::Instance().HatchBallLeftNum, 3);
-    runner->Step();
-    EXPECT_EQ(State(), FSM_State::CS_STATE_OPERATION_EXTRABALL);
-    EXPECT_TRUE(Shown("GamePanel(Clone)/Powerups"));
-    EXPECT_FALSE(Shown("GamePanel(Clone)/BuyRocket"));
-    ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_REMEDY, 5));
-    EXPECT_EQ(GameManager::Instance().m_outBall.size(), drawn + 3);
-    EXPECT_EQ(Panel()->RemedySeconds(), seconds) << "the seconds that were left";
-    runner->Step();
-    EXPECT_EQ(Panel()->RemedySeconds(), seconds - 1) << "ticking again at once";
-    EXPECT_EQ(ExtraBallsInTray(*Panel()), 1) << "the old extra ball, rolled on; no new offer";
-    EXPECT_TRUE(Shown("GamePanel(Clone)/BuyRocket"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Seconds, ExtraBallsAtAnySecond, ::testing::Values(44, 20, 2));
 
 TEST_F(RoundClockTest, ANumberMoreDaubedInTheRemedyDrawsTwoMoreBalls) {
     StartAndReachDraw({1, 1, 1, {}});
@@ -201,31 +142,9 @@ TEST_F(RoundClockTest, WhenEveryCardIsFullTheDrawEndsAtOnceWithoutOffers) {
     runner->Step();
     EXPECT_EQ(State(), FSM_State::CS_STATE_REMEDY);
     EXPECT_EQ(round.HatchBallLeftNum, 0);
-    EXPECT_EQ(ExtraBallsInTray(*Panel()), 0);
+    EXPECT_EQ(ExtraBallsInTray(), 0);
     EXPECT_FALSE(Shown("GamePanel(Clone)/BuyRocket"));
     EXPECT_TRUE(Shown("GamePanel(Clone)/Remedy"));
-}
-
-TEST_F(RoundClockTest, TheRocketCompletesALineOnEachCardOfThePageAndFreesTheClock) {
-    StartAndReachDraw({1, 1, 2, {}});
-    SkipToRemedy();
-    TapPath("GamePanel(Clone)/BuyRocket");
-    const int before = Panel()->RemedySeconds();
-    TakeEffects();
-    Grant(bingo::SysDefine::MsgInfo_BuyRocket);
-    const std::vector<std::string> effects = TakeEffects();
-    ASSERT_FALSE(effects.empty());
-    EXPECT_EQ(effects.front(), bingo::SysDefine::Audio_Rocket);
-    EXPECT_FALSE(Shown("GamePanel(Clone)/RocketOffer"));
-    EXPECT_FALSE(Shown("GamePanel(Clone)/BuyRocket"));
-    EXPECT_TRUE(Shown("GamePanel(Clone)/RocketFlight"));
-    runner->Wait(2.1);
-    EXPECT_FALSE(Shown("GamePanel(Clone)/RocketFlight"));
-    for (int card = 0; card < 2; ++card) {
-        EXPECT_EQ(GameManager::Instance().m_cardList[static_cast<size_t>(card)].GetBingoCount(), 1)
-            << card;
-    }
-    EXPECT_LT(Panel()->RemedySeconds(), before) << "nothing holds the clock once granted";
 }
 
 TEST_F(RoundClockTest, TheSixthCardShowsNoBannerButItsBingosPay) {

@@ -6,13 +6,16 @@
 #include "engine/CSVManager.h"
 #include "engine/Cell.h"
 #include "engine/GameManager.h"
+#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
+#include "round/LC_Ball.h"
 #include "round/LC_Card.h"
 #include "round/LC_Cell.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
+#include "runtime/ui/Image.h"
 #include "shell/UIManager.h"
 
 namespace roundtest {
@@ -23,6 +26,8 @@ void RoundTest::LaunchToLobby() {
     AcceptTermsBeforeLaunch();
     Launch();
     ASSERT_TRUE(RunUntil([&] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
+    // The lobby's first frame starts the store.
+    runner->Step();
     bingo::RecordManager::Instance().SetHatchIntervalTime(1);
 }
 
@@ -62,6 +67,28 @@ bool RoundTest::WaitForBalls(int n) {
     const size_t target = GameManager::Instance().m_outBall.size() + static_cast<size_t>(n);
     return RunUntil([&] { return GameManager::Instance().m_outBall.size() >= target; },
                     5.0 * n + 1);
+}
+
+void RoundTest::SkipToRemedy() {
+    GameManager::Instance().HatchBallLeftNum = 0;
+    ASSERT_TRUE(RunUntilState(bingo::FSM_State::CS_STATE_REMEDY, 2));
+}
+
+void RoundTest::RunToRemedySeconds(int seconds) {
+    ASSERT_TRUE(RunUntil([&] { return Panel()->RemedySeconds() == seconds; }, 50));
+}
+
+rt::GameObject* RoundTest::Find(const std::string& tail) {
+    const auto found = rt::Engine::Current()->GetScene().FindByPathTail(tail);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+int RoundTest::ExtraBallsInTray() const {
+    int extra = 0;
+    for (const bingo::LC_Ball* ball : Panel()->TrayBalls()) {
+        extra += ball->m_uiImage->GetSprite()->path == bingo::SysDefine::Res_BallIcon_extra;
+    }
+    return extra;
 }
 
 rt::Rect RoundTest::ScreenRect(const rt::GameObject& object) {

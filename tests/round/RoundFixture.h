@@ -46,6 +46,15 @@ class RoundTest : public testsupport::StartupTest {
     void StartAndReachDraw(const Choice& choice);
     // Steps until n more balls have been drawn (false when the draw stops first).
     bool WaitForBalls(int n);
+    // Ends the draw at once and steps into the remedy.
+    void SkipToRemedy();
+    // Steps until the remedy shows `seconds` left.
+    void RunToRemedySeconds(int seconds);
+    // The one active object whose path ends with the tail, or nullptr.
+    static rt::GameObject* Find(const std::string& tail);
+    static bool Shown(const std::string& tail) { return Find(tail) != nullptr; }
+    // The remedy's extra balls waiting in the tray.
+    int ExtraBallsInTray() const;
     // Taps the object at the path, as a finger would; the test fails when nothing matches.
     void TapPath(const std::string& path);
     // Taps, on the shown page, every undaubed cell whose number has been called; returns the
