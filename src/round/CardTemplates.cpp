@@ -55,9 +55,6 @@ void BuildCell(rt::GameObject& board, int col, int row) {
 
     cell.m_object =
         rt::Ref<rt::Image>(&LaterPicture(Centered(object, "Object", {cl::kIcon, cl::kIcon})));
-    rt::Text& number = Caption(Centered(object, "Number", {cl::kCell, 60}, {0, cl::kNumberY}), "",
-                               cl::kNumberFont, kInk);
-    cell.m_numberText = rt::Ref<rt::Text>(&number);
     rt::Image& skin = LaterPicture(Centered(object, "Skin", {cl::kMark, cl::kMark}));
     skin.GetGameObject().SetActive(false);
     cell.m_skin = rt::Ref<rt::Image>(&skin);
@@ -65,6 +62,11 @@ void BuildCell(rt::GameObject& board, int col, int row) {
         PictureAtSize(Centered(object, "Bingo", {cl::kCell, cl::kCell}), round_art::kCellBingo));
     bingo.GetGameObject().SetActive(false);
     cell.m_bingo = rt::Ref<rt::Image>(&bingo);
+    // The number lies over the marks: the middle column and row keep theirs readable on the
+    // marks' light middles, and a mark hides the number of every other cell.
+    rt::Text& number = Caption(Centered(object, "Number", {cl::kCell, 60}, {0, cl::kNumberY}), "",
+                               cl::kNumberFont, kInk);
+    cell.m_numberText = rt::Ref<rt::Text>(&number);
 }
 
 void BuildCellBoard(rt::GameObject& root) {

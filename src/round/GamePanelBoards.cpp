@@ -119,7 +119,8 @@ void GamePanel::RollTray() {
         if (auto* animator = object.GetComponent<rt::Animator>(); animator && animator->Enabled()) {
             animator->SetEnabled(false);
         }
-        rt::KillTweensOf(object);
+        // A roll cut short by the next ball ends first, so no ball is left askew.
+        rt::KillTweensOf(object, true);
         rt::RectTransform& transform = object.Transform();
         transform.SetLocalScale({kTrayScale, kTrayScale, 1});
         ++ball->PositionIndex;
