@@ -41,11 +41,13 @@ void SetActive(const rt::ObjectHandle& handle, bool active) {
 
 // "{0:N0}": the number with its thousands grouped by commas.
 std::string Grouped(int32_t value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
-        digits.insert(static_cast<size_t>(i), ",");
+    const std::string digits = std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);
+    std::string grouped = value < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[i]);
     }
-    return value < 0 ? "-" + digits : digits;
+    return grouped;
 }
 
 }  // namespace

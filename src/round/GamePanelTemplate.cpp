@@ -134,8 +134,11 @@ void BuildCalledNumbers(rt::GameObject& boards, GamePanel& panel) {
     for (int k = 0; k < GamePanel::kCalledNumbers; ++k) {
         const int c = k / 15;
         const int r = k % 15;
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "N" + text here.
+        std::string name = "N";
+        name += std::to_string(k + 1);
         rt::GameObject& entry = Centered(
-            board, "N" + std::to_string(k + 1), {48, 26},
+            board, name, {48, 26},
             {-100.0f + 50.0f * static_cast<float>(c), 162.0f - 26.0f * static_cast<float>(r)});
         rt::GameObject& lit = Stretched(entry, "Lit");
         NoTap(PictureAtSize(lit, round_art::kNumberLit));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CSVManager.h"
 #include "engine/Cell.h"
 #include "engine/GameManager.h"
 #include "engine/SysDefine.h"
@@ -16,7 +15,6 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Image.h"
-#include "shell/UIManager.h"
 
 namespace roundtest {
 
@@ -32,25 +30,7 @@ void RoundTest::LaunchToLobby() {
 }
 
 void RoundTest::StartRound(const Choice& choice) {
-    GameManager& round = GameManager::Instance();
-    // The lobby: a fresh round on the stage.
-    round.Reset();
-    round.PushData_SelectStage(choice.stage);
-    // The bet screen.
-    const auto* stage = bingo::CSVManager::StageEntry(choice.stage);
-    ASSERT_NE(stage, nullptr);
-    round.BetNeedChips = choice.bet * choice.cards;
-    round.BetPerCard = choice.bet;
-    round.PlayCardNum = choice.cards;
-    round.UnlockMega = choice.bet >= stage->iUnlockMega();
-    round.JigsawNum = 0;
-    // The powerups screen.
-    bingo::CashAsset& wallet = bingo::RecordManager::Instance().GetCashAsset();
-    ASSERT_TRUE(wallet.TryUseChips(static_cast<uint64_t>(round.BetNeedChips)));
-    for (bingo::ObjectType type : choice.powerups) round.AddPowerups(type);
-    bingo::UIManager& panels = bingo::UIManager::Instance();
-    panels.CleanPanel();
-    panels.PushPanel(bingo::UIPanelType::Game);
+    ASSERT_TRUE(testsupport::StartRoundAsThePowerupsScreenDoes(choice));
     ASSERT_NE(Panel(), nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ObjectType.h"
 #include "round/FSM_State.h"
 #include "runtime/core/Math.h"
+#include "support/RoundStart.h"
 #include "support/StartupFixture.h"
 
 namespace rt {
@@ -24,12 +25,7 @@ class LC_Cell;
 
 namespace roundtest {
 
-struct Choice {
-    int stage = 1;
-    int bet = 1;
-    int cards = 1;
-    std::vector<bingo::ObjectType> powerups;
-};
+using Choice = testsupport::RoundChoice;
 
 class RoundTest : public testsupport::StartupTest {
   protected:
