@@ -23,13 +23,8 @@ namespace {
 using namespace uikit;
 namespace cl = card_layout;
 
-const rt::Color kInk = Hex(0x2b1745);
-const rt::Color kOutline = Hex(0x2b1745, 0.85f);
-
-rt::Image& NoTap(rt::Image& image) {
-    image.SetRaycastTarget(false);
-    return image;
-}
+using round_art::kInk;
+using round_art::kOutline;
 
 // An image whose picture is set later, when there is something to show; never tapped.
 rt::Image& LaterPicture(rt::GameObject& object) {

@@ -34,8 +34,8 @@ namespace {
 using namespace uikit;
 namespace cl = card_layout;
 
-const rt::Color kInk = Hex(0x2b1745);
-const rt::Color kOutline = Hex(0x2b1745, 0.85f);
+using round_art::kInk;
+using round_art::kOutline;
 const rt::Color kWordsOnDark = Hex(0xf3ecff);
 constexpr std::array<const char*, 5> kLetters{"B", "I", "N", "G", "O"};
 // The column letters in dark ink of their own colour, on the coloured letter tiles.
@@ -69,11 +69,6 @@ void Bind(rt::Button& button, GamePanel& panel, Handler handler) {
     button.onClick.AddListener([ref = rt::Ref<GamePanel>(&panel), handler] {
         if (GamePanel* target = ref.Get()) (target->*handler)();
     });
-}
-
-rt::Image& NoTap(rt::Image& image) {
-    image.SetRaycastTarget(false);
-    return image;
 }
 
 // ---- cards --------------------------------------------------------------------------------------

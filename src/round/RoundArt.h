@@ -2,7 +2,13 @@
 // areas and slot centres).
 #pragma once
 
+#include "runtime/core/Math.h"
+
 namespace bingo::round_art {
+
+// Dark ink for words on the light parts, and the dark edge of white words on bright art.
+inline constexpr rt::Color kInk{0x2b / 255.0f, 0x17 / 255.0f, 0x45 / 255.0f, 1};
+inline constexpr rt::Color kOutline{0x2b / 255.0f, 0x17 / 255.0f, 0x45 / 255.0f, 0.85f};
 
 inline constexpr const char* kCardFrame = "UI/Game/card_frame";
 inline constexpr const char* kCell = "UI/Game/cell";

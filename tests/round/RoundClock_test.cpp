@@ -15,6 +15,7 @@
 #include "round/RoundFixture.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
 #include "runtime/ui/Image.h"
@@ -195,6 +196,26 @@ TEST_F(RoundClockTest, ARoundLeftBeforeItsEndPaysNoBingoChips) {
         EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
         EXPECT_EQ(bingo::RecordManager::Instance().GetCashAsset().Chips(), chips - 2);
     }
+}
+
+TEST_F(RoundClockTest, AMissingCardViewAndMoreThanThreePagesLeaveTheRoundGoingOn) {
+    LaunchToLobby();
+    std::vector<std::string> errors;
+    const uint64_t observer = rt::Log::AddObserver([&](rt::LogLevel level, std::string_view line) {
+        if (level == rt::LogLevel::Error) errors.emplace_back(line);
+    });
+    // Seven cards would need four pages; one card slot has lost its view.
+    StartRound({2, 2, 7, {}});
+    Panel()->uiCardArray[1] = {};
+    ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_OPERATION, 10));
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "error:cardPageNum > max,4"), errors.end());
+    EXPECT_EQ(Panel()->CardPageNum(), 3);
+    ASSERT_TRUE(WaitForBalls(3));
+    GameManager::Instance().m_cardList[1].ForceGiveCellBingo(0, 0);
+    SkipToRemedy();
+    TapPath("GamePanel(Clone)/Remedy");
+    EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
+    rt::Log::RemoveObserver(observer);
 }
 
 // A dialog above the round, as the options or the golden egg will be.
