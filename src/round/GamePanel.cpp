@@ -8,7 +8,9 @@
 #include "engine/RoundRules.h"
 #include "engine/SysDefine.h"
 #include "record/RecordManager.h"
+#include "round/BingoAnim.h"
 #include "round/GamePanelStatics.h"
+#include "round/LC_Ball.h"
 #include "round/LC_Card.h"
 #include "round/LC_Cell.h"
 #include "runtime/core/Animator.h"
@@ -20,6 +22,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "shell/Debuger.h"
+#include "shell/ObjectPool.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
@@ -160,7 +163,24 @@ void GamePanel::OnExit() {
     if (rt::CanvasGroup* group = uiCanvasGroup.Get()) group->SetAlpha(0);
     SetTouchable(false);
     Subscribe(false);
+    ReturnPooledViews();
     BasePanel::OnExit();
+}
+
+void GamePanel::ReturnPooledViews() {
+    ObjectPool* pool = ObjectPool::Instance();
+    if (!pool) return;
+    // The tray's balls and the banners outlive the round in the pool, for the next one.
+    std::vector<rt::GameObject*> pooled;
+    for (LC_Ball* ball : TrayBalls()) pooled.push_back(&ball->GetGameObject());
+    for (BingoAnim* banner : GetGameObject().GetComponentsInChildren<BingoAnim>(true)) {
+        pooled.push_back(&banner->GetGameObject());
+    }
+    for (rt::GameObject* object : pooled) {
+        object->SetParent(&pool->GetGameObject());
+        pool->Unspawn(*object);
+    }
+    _onShowBallList.clear();
 }
 
 void GamePanel::SetTouchable(bool on) {

@@ -177,6 +177,8 @@ class GamePanel : public BasePanel {
     void OnFreshLeftBallInfo(const KeyValuesUpdate& kv);
     void OnInAppPurchase(const KeyValuesUpdate& kv);
     void Subscribe(bool on);
+    // Hands the tray's balls and the banners back to the pool as the round leaves.
+    void ReturnPooledViews();
 
     // ---- boards (GamePanelBoards.cpp) --------------------------------------------------------
     void Ball_Hatch(int32_t number);

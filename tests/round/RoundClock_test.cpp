@@ -20,6 +20,7 @@
 #include "runtime/core/Templates.h"
 #include "runtime/ui/Image.h"
 #include "shell/BasePanel.h"
+#include "shell/ObjectPool.h"
 #include "shell/UIManager.h"
 
 namespace roundtest {
@@ -195,6 +196,10 @@ TEST_F(RoundClockTest, ARoundLeftBeforeItsEndPaysNoBingoChips) {
         runner->Step();
         EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
         EXPECT_EQ(bingo::RecordManager::Instance().GetCashAsset().Chips(), chips - 2);
+        // The tray's balls and the banner went back to the pool for the next round.
+        const bingo::ObjectPool* pool = bingo::ObjectPool::Instance();
+        EXPECT_GE(pool->Pool(bingo::SysDefine::PrefabName_Ball)->Count(), 1u);
+        EXPECT_EQ(pool->Pool(bingo::SysDefine::PrefabName_BingoAnim)->Count(), 1u);
     }
 }
 
