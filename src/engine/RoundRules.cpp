@@ -94,11 +94,11 @@ int32_t RoundRules::ChipsAward(const GameManager& round) {
 
 void RoundRules::PayWinnings(GameManager& round, CashAsset& wallet) {
     if (round.GotCoin() > 0) {
-        wallet.SetCoin(wallet.Coin() + static_cast<uint64_t>(CoinAward(round)));
+        wallet.AddCoin(static_cast<uint64_t>(CoinAward(round)));
         round.SetGotCoin(0);
     }
     if (round.GotChips() > 0) {
-        wallet.SetChips(wallet.Chips() + static_cast<uint64_t>(ChipsAward(round)));
+        wallet.AddChips(static_cast<uint64_t>(ChipsAward(round)));
         round.SetGotChips(0);
     }
 }
