@@ -7,12 +7,14 @@
 #include "engine/GameManager.h"
 #include "engine/SysDefine.h"
 #include "record/RecordManager.h"
+#include "round/BingoAnim.h"
 #include "round/GamePanel.h"
 #include "round/GamePanelStatics.h"
 #include "round/LC_Ball.h"
 #include "round/LC_Card.h"
 #include "round/LC_Cell.h"
 #include "round/RoundFixture.h"
+#include "runtime/core/Animator.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
@@ -177,6 +179,32 @@ TEST_F(CellViewTest, TheRocketsLineDaubsFiveCellsAFifthOfASecondApartWhetherCall
     EXPECT_EQ(counts, (std::vector<int>{2, 3, 4, 5}));
     const auto& record = card.BingoRecord();
     EXPECT_NE(std::find(record.begin(), record.end(), "row3"), record.end());
+}
+
+TEST_F(CellViewTest, EachBingoCountHasItsBannerAndFanfareAndTheFourthStaysOnTheCard) {
+    const struct {
+        int count;
+        const char* state;
+        const char* sound;
+    } cases[] = {{1, "BingoAnim1", "bingo"},
+                 {2, "BingoAnim2", "bingo2"},
+                 {3, "BingoAnim3", "bingo3"},
+                 {4, "BingoAnim4", "bingo4"},
+                 {7, "BingoAnim4", "bingo"}};
+    bingo::LC_Card* card = Panel()->CardView(0);
+    rt::GameObject* banners = card->uiAddBingoAnimTo.Get();
+    for (const auto& c : cases) {
+        TakeEffects();
+        const auto mode = c.count < 4 ? bingo::BingoAnimPlayMode::autoDestroy
+                                      : bingo::BingoAnimPlayMode::justStop;
+        card->PlayBingoAnim(c.count, mode);
+        bingo::BingoAnim* banner =
+            banners->Child(banners->ChildCount() - 1).GetComponent<bingo::BingoAnim>();
+        EXPECT_EQ(banner->m_animator->CurrentState(), c.state);
+        EXPECT_EQ(TakeEffects(), std::vector<std::string>{c.sound});
+        runner->Wait(2);
+        EXPECT_EQ(banner->GetGameObject().ActiveSelf(), c.count >= 4) << c.count;
+    }
 }
 
 TEST_F(CellViewTest, BallsShowTheirColumnsPictureLetterAndNumber) {

@@ -154,9 +154,13 @@ TEST_F(RoundClockTest, TheSixthCardShowsNoBannerButItsBingosPay) {
     const uint64_t chips = bingo::RecordManager::Instance().GetCashAsset().Chips();
     StartRound({2, 2, 6, {}});
     ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_OPERATION, 10));
+    TakeEffects();
     Panel()->CardView(4)->ForceClickCellToRandBingo("row0");
     Panel()->CardView(5)->ForceClickCellToRandBingo("row0");
     runner->Wait(1.3);
+    const std::vector<std::string> effects = TakeEffects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), bingo::SysDefine::Audio_bingo), 1)
+        << "one fanfare, for the fifth card's banner";
     const auto banners = [&](int card) {
         const rt::GameObject* parent = Panel()->CardView(card)->uiAddBingoAnimTo.Get();
         int active = 0;
