@@ -34,8 +34,6 @@ class BingoAnim : public ReusbleObject {
     void OnSpawn() override {}
     void OnUnspawn() override {}
 
-    BingoAnimPlayMode PlayMode() const { return playMode_; }
-
     rt::Ref<rt::Animator> m_animator;
 
   private:

@@ -47,7 +47,6 @@ class LC_Cell : public rt::Behaviour {
 
     // The record of this cell on its card, or nullptr.
     Cell* Record() const;
-    int32_t CardIndex() const { return m_cardIndex; }
     // The daub mark and the bingo mark are showing.
     bool SkinShown() const;
     bool BingoShown() const;

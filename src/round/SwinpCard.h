@@ -17,7 +17,6 @@ class SwinpCard : public rt::Behaviour {
     // Starts listening; onSwipe receives -1 or +1.
     void Arm(std::function<void(int32_t)> onSwipe);
     void Disarm();
-    bool Armed() const { return hookId_ != 0; }
 
   protected:
     void OnDisable() override;

@@ -32,6 +32,8 @@ void SwitchPage::OnClickSwitch() {
 }
 
 void SwitchPage::OnSwipe(int32_t direction) {
+    const GamePanel* panel = panel_.Get();
+    if (panel && !panel->AcceptsSwipe()) return;
     const int32_t target = page_ + direction;
     if (target < 0 || target >= pages_) return;
     MoveTo(target);

@@ -24,9 +24,6 @@ class SwitchPage : public rt::Behaviour {
     // A swipe reported by the detector.
     void OnSwipe(int32_t direction);
 
-    int32_t Page() const { return page_; }
-    int32_t Pages() const { return pages_; }
-
     rt::ObjectHandle uiSwitchButton;
     rt::Ref<rt::Text> uiTextPage;
     rt::Ref<SwinpCard> uiSwipe;

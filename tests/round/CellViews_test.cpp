@@ -106,6 +106,22 @@ TEST_F(CellViewTest, ADaubedCellAndALockedCardIgnoreTapsButAFreeDaubStillDaubs) 
     EXPECT_EQ(after, undaubed - 2);
 }
 
+TEST_F(CellViewTest, AFourthBingoLocksTheCardUnderItsOverlayWithTheLastBannerStaying) {
+    GameManager& round = GameManager::Instance();
+    bingo::Card& card = round.m_cardList[0];
+    for (int i = 0; i < 3; ++i) card.ForceGiveCellBingo(i, 0);
+    EXPECT_FALSE(Panel()->CardView(0)->LockShown());
+    Panel()->CardView(0)->ForceClickCellToRandBingo("row4");
+    runner->Wait(3);
+    EXPECT_EQ(card.GetBingoCount(), 4);
+    EXPECT_TRUE(round.IsLockBingoLimit(0));
+    EXPECT_TRUE(Panel()->CardView(0)->LockShown());
+    const rt::GameObject* banners = Panel()->CardView(0)->uiAddBingoAnimTo.Get();
+    ASSERT_GE(banners->ChildCount(), 1u);
+    EXPECT_TRUE(banners->Child(banners->ChildCount() - 1).ActiveSelf()) << "the fourth stays";
+    EXPECT_FALSE(Panel()->CardView(1)->LockShown());
+}
+
 TEST_F(CellViewTest, AnExperienceDaubPaysTwentyOneWithTwoRisingTexts) {
     GameManager& round = GameManager::Instance();
     bingo::LC_Cell& cell = PrepareCell(ObjectType::EXP, true);
