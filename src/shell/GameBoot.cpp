@@ -3,9 +3,12 @@
 #include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/AwardScreens.h"
 #include "record/RecordManager.h"
+#include "round/GamePanel.h"
+#include "round/RoundTemplates.h"
 #include "round/SummaryPanel.h"
 #include "round/SummaryTemplates.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
 #include "shell/SpriteBorders.h"
@@ -24,6 +27,7 @@ void BootGame(rt::Engine& engine) {
     SetSpriteBorders(engine.GetResources());
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterRoundTemplates(engine.GetTemplates());
     RegisterTopBarTemplate(engine.GetTemplates());
     RegisterAwardTemplates(engine.GetTemplates());
     RegisterSummaryTemplates(engine.GetTemplates());
@@ -58,6 +62,12 @@ nlohmann::json DumpState() {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
+    // A round screen is active exactly while it is on the stack.
+    if (rt::Engine* engine = rt::Engine::Current()) {
+        if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {
+            state["round"] = round->DumpRound();
+        }
+    }
     return state;
 }
 

@@ -12,11 +12,6 @@
 #include "record/RoundPayout.h"
 
 namespace bingo {
-namespace {
-
-constexpr int32_t kRoundsStartedWrap = 100;
-
-}  // namespace
 
 std::string RoundSimulator::Validate(Choice& choice) {
     const CF_StageConfig::DataEntry* stage = CSVManager::StageEntry(choice.stage);
@@ -85,9 +80,7 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
     result.chipsStaked = round.BetNeedChips;
 
     // The round screen.
-    int32_t roundsStarted = record.PlayStageNumYet() + 1;
-    if (roundsStarted >= kRoundsStartedWrap) roundsStarted = 0;
-    record.SetPlayStageNumYet(roundsStarted);
+    RoundRules::CountRoundEntered(round, record);
     round.ComputeDataCtrlProp();
     round.InitPlanBallData();
     if (keepDetails) result.planned = round._planDepotList;
