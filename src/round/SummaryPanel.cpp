@@ -6,6 +6,7 @@
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
 #include "engine/SysDefine.h"
+#include "platform/SDKManager.h"
 #include "record/RecordManager.h"
 #include "round/Box.h"
 #include "round/PuzzleCardBase.h"
@@ -90,6 +91,10 @@ void SummaryPanel::Awake() {
 }
 
 void SummaryPanel::OnDestroy() {
+    StopListening();
+}
+
+void SummaryPanel::StopListening() {
     if (listening_) MessageCenter::RemoveMsgListener(SysDefine::MsgType_OpenBox, openBoxHandler_);
     listening_ = false;
 }
@@ -154,7 +159,7 @@ void SummaryPanel::OnResume() {
 }
 
 void SummaryPanel::OnExit() {
-    OnDestroy();
+    StopListening();
     SetInput(false);
     RecordManager& record = RecordManager::Instance();
     record.WriteRecord();
@@ -547,6 +552,8 @@ void SummaryPanel::Leave(Exit exit) {
     pendingExit_ = Exit::None;
     LeaveSteps();
     if (exit == Exit::Lobby) {
+        // What the host's follow-up does after the ad: back to the lobby.
+        if (SDKManager* sdk = SDKManager::Instance()) sdk->DoType = 2;
         Interstitials::ShowInterAd([] { UIManager::Instance().PushPanel(UIPanelType::Lobby); });
         return;
     }

@@ -116,6 +116,7 @@ class SummaryPanel : public BasePanel {
     enum class Exit { None, Lobby, Continue };
 
     void SetInput(bool on);
+    void StopListening();
     // The award show, scheduled from the first frame.
     void StartAwardShow();
     void SetUpPuzzle();

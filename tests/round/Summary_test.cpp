@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/GameManager.h"
+#include "platform/SDKManager.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
 #include "round/SummaryFixture.h"
@@ -233,6 +234,7 @@ TEST_F(SummaryTest, ContinueOpensTheStagePlayedAndEverySecondContinueShowsAnAd) 
     PlayShow({.stage = 2, .coin = 5});
     Tap("Buttons/Lobby");
     EXPECT_EQ(ads, 2) << "the way to the lobby always asks for an ad";
+    EXPECT_EQ(bingo::SDKManager::Instance()->DoType, 2) << "the host's follow-up: the lobby";
     EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
     EXPECT_EQ(GameManager::Instance().StageIndex, 2);
 }
