@@ -59,16 +59,8 @@ class RoundToSummaryTest : public RoundTest {
     // Plays the started round as a player does: each called number tapped as it comes, the
     // remaining pages looked at in the remedy, then the remedy's clock tapped.
     void PlayToTheSummary() {
-        GameManager& round = GameManager::Instance();
         ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_OPERATION, 10));
-        size_t seen = 0;
-        while (State() == FSM_State::CS_STATE_OPERATION) {
-            runner->Step();
-            if (round.m_outBall.size() != seen) {
-                seen = round.m_outBall.size();
-                TapCalledNumbersOnPage();
-            }
-        }
+        TapThroughTheDraw();
         ASSERT_EQ(State(), FSM_State::CS_STATE_REMEDY);
         TapCalledNumbersOnPage();
         TapPath("GamePanel(Clone)/Remedy");

@@ -61,14 +61,7 @@ TEST_P(WholeRoundTest, APlayedRoundPaysWhatItsDaubsAndBingosEarnAndCallsEveryBal
 
     ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_OPERATION, 10));
     // The draw: every called number on the page in view is tapped as it comes.
-    size_t seen = 0;
-    while (State() == FSM_State::CS_STATE_OPERATION) {
-        runner->Step();
-        if (round.m_outBall.size() != seen) {
-            seen = round.m_outBall.size();
-            TapCalledNumbersOnPage();
-        }
-    }
+    TapThroughTheDraw();
     ASSERT_EQ(State(), FSM_State::CS_STATE_REMEDY);
     // The player looks at the other pages too before finishing.
     for (int page = 1; page < Panel()->CardPageNum(); ++page) {
