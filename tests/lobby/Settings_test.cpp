@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
+#include "engine/GameManager.h"
 #include "lobby/LobbyFixture.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
@@ -116,6 +117,32 @@ TEST_F(SettingsTest, EachOfTheFourSpeedsIsStoredWhenChosen) {
     Tap(Speed(1));
     EXPECT_TRUE(On(Speed(1)));
     EXPECT_TRUE(TakeEffects().empty());
+}
+
+TEST_F(SettingsTest, TheNextRoundCallsItsBallsAtTheChosenSpeed) {
+    for (const auto& [speed, seconds] : {std::pair{0u, 4.0}, std::pair{3u, 1.0}}) {
+        SCOPED_TRACE(seconds);
+        LaunchToLobby();
+        Open();
+        Tap(Speed(speed));
+        Close();
+        // Into a round as a player goes: the stage, the bet screen, the powerups screen.
+        TapPath("Stage_1");
+        TapPath("Panel/Go");
+        runner->Wait(0.6);
+        if (CanTap("HelpInfo/Content/GotIt")) {
+            TapPath("HelpInfo/Content/GotIt");
+            runner->Wait(0.6);
+        }
+        TapPath("PowerupsPanel(Clone)/Play");
+        ASSERT_EQ(Panels(), Names{"Game"});
+        auto drawn = [] { return bingo::GameManager::Instance().m_outBall.size(); };
+        ASSERT_TRUE(RunUntil([&] { return drawn() == 1; }, 20.0));
+        const double first = GameTime();
+        ASSERT_TRUE(RunUntil([&] { return drawn() == 2; }, 6.0));
+        EXPECT_NEAR(GameTime() - first, seconds, 1.5 / 60);
+        Quit();
+    }
 }
 
 TEST_F(SettingsTest, EverySettingSurvivesARestart) {

@@ -19,6 +19,7 @@ using namespace uikit;
 constexpr rt::Vec2 kCardSize{700, 500};
 const rt::Color kGold = Hex(0xffd54a);
 const rt::Color kPale = Hex(0xe9e0ff);
+const rt::Color kInk = Hex(0x2b1745);
 
 rt::GameObject& OnCard(rt::GameObject& content, const std::string& name, rt::Vec2 centre,
                        rt::Vec2 size) {
@@ -45,7 +46,8 @@ rt::GameObject& AwardCard(rt::GameObject& root, const std::string& picture,
     Picture(rays, "UI/Award/sunburst").SetRaycastTarget(false);
     rt::DORotate(rays.Transform(), -360, 24).SetEase(rt::Ease::Linear).SetLoops(-1);
     Picture(Stretched(content, "Card"), picture);
-    ShadowedCaption(OnCard(content, "Title", {350, 209}, {400, 50}), title, 36);
+    OutlinedCaption(OnCard(content, "Title", {350, 209}, {400, 50}), title, {400, 50}, {}, 36,
+                    kInk);
     rt::GameObject& collect = OnCard(content, "Collect", {350, 468}, {260, 86});
     PictureButton(collect, "UI/Common/button_primary", "Collect", 34)
         .onClick.AddListener([ref = rt::Ref<AwardPanel>(&panel)] {
