@@ -52,24 +52,26 @@ const rt::Toggle* SettingPanel::Changed(const rt::Ref<rt::Toggle>& toggle) const
     return filled_ ? toggle.Get() : nullptr;
 }
 
+void SettingPanel::Store(bool on, void (RecordManager::*setter)(bool)) {
+    RecordManager& record = RecordManager::Instance();
+    (record.*setter)(on);
+    // A choice is on disk by the next frame, even if the game is killed with the dialog open.
+    record.RequestWriteConfig();
+}
+
 void SettingPanel::OnValueChangedOfMusic() {
     const rt::Toggle* toggle = Changed(uiToggleMusic);
     if (!toggle) return;
     PlayClick();
-    RecordManager& record = RecordManager::Instance();
-    record.SetOpenMusic(toggle->IsOn());
-    record.RequestWriteConfig();
+    Store(toggle->IsOn(), &RecordManager::SetOpenMusic);
     if (SoundManager* sound = SoundManager::Instance()) sound->SetBgOpenOrClose(toggle->IsOn());
 }
 
 void SettingPanel::OnValueChangedOfSound() {
     const rt::Toggle* toggle = Changed(uiToggleSound);
     if (!toggle) return;
-    RecordManager& record = RecordManager::Instance();
-    record.SetOpenSound(toggle->IsOn());
-    record.RequestWriteConfig();
-    SoundManager* sound = SoundManager::Instance();
-    if (sound) sound->SetEffectOpenOrClose(toggle->IsOn());
+    Store(toggle->IsOn(), &RecordManager::SetOpenSound);
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetEffectOpenOrClose(toggle->IsOn());
     // Heard only when the effects have just come on.
     PlayClick();
 }
@@ -78,9 +80,7 @@ void SettingPanel::OnValueChangedOfNotification() {
     const rt::Toggle* toggle = Changed(uiToggleNotification);
     if (!toggle) return;
     PlayClick();
-    RecordManager& record = RecordManager::Instance();
-    record.SetOpenNotification(toggle->IsOn());
-    record.RequestWriteConfig();
+    Store(toggle->IsOn(), &RecordManager::SetOpenNotification);
 }
 
 void SettingPanel::OnFeedbackBtn() {

@@ -15,6 +15,7 @@ class Toggle;
 namespace bingo {
 
 class CallSpeedChoice;
+class RecordManager;
 
 class SettingPanel : public DialogPanel {
   public:
@@ -43,8 +44,10 @@ class SettingPanel : public DialogPanel {
     void Start() override;
 
   private:
-    // The switch's value, when the dialog has been filled and the switch exists.
+    // The switch, when the dialog has been filled and the switch exists.
     const rt::Toggle* Changed(const rt::Ref<rt::Toggle>& toggle) const;
+    // Stores a switch's value through the record's setter, on disk by the next frame.
+    static void Store(bool on, void (RecordManager::*setter)(bool));
 
     bool filled_ = false;
 };

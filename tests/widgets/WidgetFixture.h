@@ -3,37 +3,25 @@
 // Places are canvas points (y up from the lower edge, x from the left edge).
 #pragma once
 
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Math.h"
-#include "runtime/headless/HeadlessRunner.h"
-#include "support/ResetTest.h"
+#include "support/HeadlessFixture.h"
 
 namespace widgettest {
 
-class WidgetTest : public testsupport::ResetTest {
+class WidgetTest : public headlesstest::HeadlessFixture {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Starts the game loop on a canvas that `build` fills.
+    // Starts the game loop on a canvas that `build` fills, and runs the widgets' first frame.
     void Start(const std::function<void(rt::GameObject& canvas)>& build);
     // A finger from one canvas point to another (down, 0.3 s of moves, up).
     void Swipe(rt::Vec2 from, rt::Vec2 to);
-    // One notch of the wheel at a canvas point (positive: up).
+    // One turn of the wheel at a canvas point (positive: up).
     void Wheel(rt::Vec2 at, float notches);
     void Tap(rt::Vec2 at);
-    void Wait(double seconds) { runner->Wait(seconds); }
-    bool Logged(const std::string& text) const;
-
-    std::filesystem::path dir;
-    std::unique_ptr<rt::HeadlessRunner> runner;
-    std::vector<std::string> log;
+    void Wait(double seconds) { runner_->Wait(seconds); }
 };
 
 // A child centred at `offset` from its parent's centre, with a clear face that takes touches.
