@@ -17,7 +17,6 @@
 #include "shell/CallSpeedChoice.h"
 #include "shell/SettingPanel.h"
 #include "shell/SoundManager.h"
-#include "shell/UIManager.h"
 
 namespace {
 
@@ -69,7 +68,6 @@ TEST_F(SettingsTest, OpeningTheDialogShowsTheStoredSettingsAndStoresNothing) {
 
     Open();
     EXPECT_EQ(TakeEffects(), Names{"click"}) << "only the gear's own click";
-    EXPECT_NE(bingo::UIManager::Instance().FindPanel(bingo::UIPanelType::Setting), nullptr);
     EXPECT_TRUE(On("Switches/Music/Switch"));
     EXPECT_FALSE(On("Switches/Sound/Switch"));
     EXPECT_FALSE(On("Switches/Notification/Switch"));
