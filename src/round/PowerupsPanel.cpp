@@ -14,6 +14,7 @@
 #include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/Text.h"
 #include "shell/ComingScreens.h"
+#include "shell/Interstitials.h"
 #include "shell/SoundManager.h"
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
@@ -356,7 +357,8 @@ void PowerupsPanel::OnGoToBtn() {
     UIManager& stack = UIManager::Instance();
     stack.CleanPanel();
     stack.PushPanel(UIPanelType::Game);
-    // An interstitial for the end of the round is asked for here once the ads come.
+    // An interstitial for the end of the round.
+    Interstitials::LoadInterAd();
 }
 
 void PowerupsPanel::OnGoBackBtn() {
