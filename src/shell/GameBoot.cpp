@@ -6,11 +6,14 @@
 #include "record/RecordManager.h"
 #include "round/BetPanel.h"
 #include "round/BetTemplate.h"
+#include "round/GamePanel.h"
 #include "round/PowerupsPanel.h"
 #include "round/PowerupsTemplate.h"
+#include "round/RoundTemplates.h"
 #include "round/SummaryPanel.h"
 #include "round/SummaryTemplates.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
 #include "shell/DialogTemplates.h"
@@ -77,6 +80,7 @@ void BootGame(rt::Engine& engine) {
     RegisterTopBarTemplate(engine.GetTemplates());
     RegisterDialogTemplates(engine.GetTemplates());
     RegisterLobbyTemplate(engine.GetTemplates());
+    RegisterRoundTemplates(engine.GetTemplates());
     RegisterBetTemplate(engine.GetTemplates());
     RegisterPowerupsTemplate(engine.GetTemplates());
     RegisterAwardTemplates(engine.GetTemplates());
@@ -113,6 +117,12 @@ nlohmann::json DumpState() {
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
     DumpChoice(state);
+    // A round screen is active exactly while it is on the stack.
+    if (rt::Engine* engine = rt::Engine::Current()) {
+        if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {
+            state["round"] = round->DumpRound();
+        }
+    }
     return state;
 }
 

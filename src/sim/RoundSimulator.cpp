@@ -14,8 +14,6 @@
 namespace bingo {
 namespace {
 
-constexpr int32_t kRoundsStartedWrap = 100;
-
 // The integers of a comma-separated list, in order; entries that are not integers are skipped.
 std::vector<int32_t> ParseList(const std::string& text) {
     std::vector<int32_t> values;
@@ -102,9 +100,7 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
     result.chipsStaked = round.BetNeedChips;
 
     // The round screen.
-    int32_t roundsStarted = record.PlayStageNumYet() + 1;
-    if (roundsStarted >= kRoundsStartedWrap) roundsStarted = 0;
-    record.SetPlayStageNumYet(roundsStarted);
+    RoundRules::CountRoundEntered(round, record);
     round.ComputeDataCtrlProp();
     round.InitPlanBallData();
     if (keepDetails) result.planned = round._planDepotList;

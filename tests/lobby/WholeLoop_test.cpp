@@ -32,9 +32,10 @@ class WholeLoopTest : public LobbyTest {
         }
         return false;
     }
-    // Plays the round on the screen: every called number on the shown cards is tapped once
-    // it can be; award screens that open on the way are collected. Returns when the summary
-    // has shown the round (false when maxSeconds of game time pass first).
+    static std::string RemedyPath() { return "Canvas/UIRootNormal/GamePanel(Clone)/Remedy"; }
+    // Plays the round on the screen: every called number on the shown cards is tapped once it
+    // can be, and the remedy's clock once every ball is out. Returns when the summary has
+    // shown the round (false when maxSeconds of game time pass first).
     bool PlayRoundToTheSummary(double maxSeconds) {
         int taps = 0;
         const bool done = RunUntil(
@@ -57,6 +58,10 @@ class WholeLoopTest : public LobbyTest {
                             ++taps;
                         }
                     }
+                }
+                // With every ball called the player taps the remedy's clock to finish.
+                if (round["state"] == "CS_STATE_REMEDY" && tappable.count(RemedyPath())) {
+                    TapPath(RemedyPath());
                 }
                 runner->Wait(0.2);
                 return false;
@@ -88,6 +93,7 @@ TEST_F(WholeLoopTest, ANewPlayerPlaysTwoRoundsQuitsAndFindsEverythingAgain) {
     }
     // The gate, once.
     ASSERT_TRUE(RunUntil([&] { return CanTap("Content/Accept"); }, 5));
+    runner->Wait(1.5);  // the gate's card flies in first
     TapPath("Content/Accept");
     ASSERT_TRUE(RunUntil([&] { return Panels() == Names{"Lobby"}; }, 10));
     bingo::RecordManager::Instance().SetHatchIntervalTime(1);
