@@ -253,13 +253,18 @@ void BetPanel::PushConfigData() {
 void BetPanel::OnGoToBtn() {
     PlayClick();
     PushConfigData();
-    GameManager& round = GameManager::Instance();
-    round.BetNeedChips = _betNumSelect * _cardNumSelect;
-    round.BetPerCard = _betNumSelect;
-    round.PlayCardNum = _cardNumSelect;
-    round.UnlockMega = _betNumSelect >= _betUnlockMega;
-    round.JigsawNum = PuzzlePerCard();
+    HandChoiceToRound(_betNumSelect, _cardNumSelect, _betUnlockMega, PuzzlePerCard());
     UIManager::Instance().PushPanel(UIPanelType::Powerups);
+}
+
+void BetPanel::HandChoiceToRound(int32_t bet, int32_t cards, int32_t unlockMegaBet,
+                                 int32_t jigsawPerCard) {
+    GameManager& round = GameManager::Instance();
+    round.BetNeedChips = bet * cards;
+    round.BetPerCard = bet;
+    round.PlayCardNum = cards;
+    round.UnlockMega = bet >= unlockMegaBet;
+    round.JigsawNum = jigsawPerCard;
 }
 
 void BetPanel::OnGoBackBtn() {

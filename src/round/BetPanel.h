@@ -39,6 +39,11 @@ class BetPanel : public BasePanel {
     void OnGoToBtn();
     void OnGoBackBtn();
 
+    // Hands a choice to the round: the stake, bet per card, cards, whether the bet reaches
+    // the stage's mega unlock, and the puzzle pieces per card. The chips are not taken here.
+    static void HandChoiceToRound(int32_t bet, int32_t cards, int32_t unlockMegaBet,
+                                  int32_t jigsawPerCard);
+
     // The choice on show.
     int32_t BetNumSelect() const { return _betNumSelect; }
     int32_t CardNumSelect() const { return _cardNumSelect; }

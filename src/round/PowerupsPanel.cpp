@@ -14,6 +14,7 @@
 #include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/Text.h"
 #include "shell/ComingScreens.h"
+#include "shell/Interstitials.h"
 #include "shell/SoundManager.h"
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
@@ -58,6 +59,10 @@ PowerupsPanel::PaperBag Bag(const Kinds& first, const Kinds& second, const Kinds
     all.insert(all.end(), third.begin(), third.end());
     all.resize(3, ObjectType::None);
     return {all[0], all[1], all[2]};
+}
+
+std::vector<ObjectType> KindsOf(const PowerupsPanel::PaperBag& bag) {
+    return {bag.type0, bag.type1, bag.type2};
 }
 
 int32_t RollPercent() {
@@ -326,6 +331,15 @@ void PowerupsPanel::FillSet(PaperSet& set, const PaperBag& bag) {
 void PowerupsPanel::OnGoToBtn() {
     if (bLockOperation) return;
     PlayClick();
+    // The bag on show goes into the round; the others are lost.
+    std::vector<ObjectType> powerups;
+    if (!paperBagList.empty()) {
+        powerups = KindsOf(paperBagList[static_cast<size_t>(currentPaperBagIndex)]);
+    }
+    StartRound(powerups);
+}
+
+bool PowerupsPanel::StartRound(const std::vector<ObjectType>& powerups) {
     GameManager& round = GameManager::Instance();
     CashAsset& wallet = RecordManager::Instance().GetCashAsset();
     const auto need = static_cast<uint64_t>(std::max(round.BetNeedChips, 0));
@@ -339,24 +353,21 @@ void PowerupsPanel::OnGoToBtn() {
                                   ". The chip shop is coming soon: lower the bet or play fewer "
                                   "cards for now.");
         }
-        return;
+        return false;
     }
     // Nothing is taken for a round that cannot open.
     if (!IsPanelReady(UIPanelType::Game)) {
         UT_Helper::ShowMsgBox(ComingSoonText(UIPanelType::Game));
-        return;
+        return false;
     }
     wallet.TryUseChips(need);
-    if (!paperBagList.empty()) {
-        const PaperBag& bag = paperBagList[static_cast<size_t>(currentPaperBagIndex)];
-        round.AddPowerups(bag.type0);
-        round.AddPowerups(bag.type1);
-        round.AddPowerups(bag.type2);
-    }
+    for (ObjectType kind : powerups) round.AddPowerups(kind);
     UIManager& stack = UIManager::Instance();
     stack.CleanPanel();
     stack.PushPanel(UIPanelType::Game);
-    // An interstitial for the end of the round is asked for here once the ads come.
+    // An interstitial for the end of the round.
+    Interstitials::LoadInterAd();
+    return true;
 }
 
 void PowerupsPanel::OnGoBackBtn() {

@@ -45,6 +45,12 @@ class PowerupsPanel : public BasePanel {
     static PaperBag DrawFlashCard_StandData();
     static PaperBag DrawFlashCard_VIPData();
 
+    // Starts the round: the bet's chips taken, the powerups handed to the round in order, the
+    // stack emptied, the round screen pushed, the end's interstitial asked for. Without the
+    // chips (the chip shop opens, or the player is told) or a round screen nothing happens and
+    // nothing is taken: false.
+    static bool StartRound(const std::vector<ObjectType>& powerups);
+
     void OnEnter() override;
     void OnPause() override;
     void OnResume() override;

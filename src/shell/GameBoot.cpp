@@ -78,11 +78,11 @@ void BootGame(rt::Engine& engine) {
     SetSpriteBorders(engine.GetResources());
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
-    RegisterRoundTemplates(engine.GetTemplates());
     RegisterTopBarTemplate(engine.GetTemplates());
     RegisterDialogTemplates(engine.GetTemplates());
     RegisterLobbyTemplate(engine.GetTemplates());
     RegisterSettingTemplate(engine.GetTemplates());
+    RegisterRoundTemplates(engine.GetTemplates());
     RegisterBetTemplate(engine.GetTemplates());
     RegisterPowerupsTemplate(engine.GetTemplates());
     RegisterAwardTemplates(engine.GetTemplates());

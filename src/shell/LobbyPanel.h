@@ -47,7 +47,8 @@ class LobbyPanel : public BasePanel {
     void Delegate_ChangeSelect(int32_t itemIndex);
 
     bool IsCanEnterStage(int32_t index) const;
-    void PushGameData(int32_t index);
+    // A fresh round on the stage (what opening its bet screen starts with).
+    static void PushGameData(int32_t index);
     void CheckShowRatePanel();
 
     int32_t CurCenterIndex() const { return _curCenterIndex; }

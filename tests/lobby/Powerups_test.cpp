@@ -15,6 +15,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "shell/ComingScreens.h"
+#include "shell/Interstitials.h"
 #include "shell/LobbyPanel.h"
 #include "shell/UIManager.h"
 #include "support/ResetTest.h"
@@ -181,12 +182,15 @@ TEST_F(PowerupsTest, TheArrowsPageThroughTheBagsAndTheOneOnShowGoesIntoTheRound)
     EXPECT_EQ(GameManager::Instance().m_powerups, chosen);
 }
 
-TEST_F(PowerupsTest, ARoundWithoutABagHasNoPowerups) {
+TEST_F(PowerupsTest, ARoundWithoutABagHasNoPowerupsAndAsksForItsEndsInterstitial) {
     LaunchToLobby();
     Open();
+    int loads = 0;
+    bingo::Interstitials::Instance().load = [&loads] { ++loads; };
     TapPath("PowerupsPanel(Clone)/Play");
     EXPECT_EQ(Panels(), Names{"Game"});
     EXPECT_TRUE(GameManager::Instance().m_powerups.empty());
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(PowerupsTest, WithoutEnoughChipsTheRoundDoesNotStartAndNothingIsTaken) {

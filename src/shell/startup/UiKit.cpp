@@ -71,16 +71,6 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
     return caption;
 }
 
-rt::Text& ShadowedCaption(rt::GameObject& object, const std::string& text, int fontSize,
-                          rt::Color color) {
-    rt::GameObject& shadow = Stretched(object, "Shadow");
-    shadow.Transform().SetAnchoredPosition({0, -3});
-    rt::Text& copy = Caption(shadow, text, fontSize, Hex(0x2b1745, 0.85f));
-    rt::GameObject& words = Stretched(object, "Words");
-    words.AddComponent<TextShadow>().shadow = rt::Ref<rt::Text>(&copy);
-    return Caption(words, text, fontSize, color);
-}
-
 void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
                      rt::Vec2 position, int fontSize, rt::Color edge) {
     constexpr float kEdge = 3;
@@ -90,6 +80,16 @@ void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 s
                 text, fontSize, edge);
     }
     Caption(Centered(parent, "Words", size, position), text, fontSize);
+}
+
+rt::Text& ShadowedCaption(rt::GameObject& object, const std::string& text, int fontSize,
+                          rt::Color color) {
+    rt::GameObject& shadow = Stretched(object, "Shadow");
+    shadow.Transform().SetAnchoredPosition({0, -3});
+    rt::Text& copy = Caption(shadow, text, fontSize, Hex(0x2b1745, 0.85f));
+    rt::GameObject& words = Stretched(object, "Words");
+    words.AddComponent<TextShadow>().shadow = rt::Ref<rt::Text>(&copy);
+    return Caption(words, text, fontSize, color);
 }
 
 rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
