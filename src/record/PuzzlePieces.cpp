@@ -1,7 +1,6 @@
 #include "record/PuzzlePieces.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/RandTools.h"
 #include "engine/UT_HelperRules.h"
@@ -9,29 +8,12 @@
 
 namespace bingo {
 
-std::vector<int32_t> PuzzlePieces::Parse(std::string_view text) {
-    std::vector<int32_t> values;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(',', start);
-        if (end == std::string_view::npos) end = text.size();
-        int32_t value = 0;
-        const char* first = text.data() + start;
-        const char* last = text.data() + end;
-        if (first != last && std::from_chars(first, last, value).ptr == last) {
-            values.push_back(value);
-        }
-        start = end + 1;
-    }
-    return values;
-}
-
 std::vector<int32_t> PuzzlePieces::GenerateNewPuzzle(CashAsset& wallet, int32_t stage, int32_t size,
                                                      int32_t count) {
     std::vector<int32_t> added;
     if (stage < 1 || static_cast<size_t>(stage) > wallet.PuzzleCardData.size()) return added;
     const std::string stored = wallet.GetPuzzleCardData(static_cast<size_t>(stage - 1));
-    const std::vector<int32_t> held = Parse(stored);
+    const std::vector<int32_t> held = UT_HelperRules::ParseIntList(stored);
     std::vector<int32_t> missing;
     for (int32_t piece = 1; piece <= size; ++piece) {
         if (std::find(held.begin(), held.end(), piece) == held.end()) missing.push_back(piece);

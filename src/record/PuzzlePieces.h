@@ -13,8 +13,6 @@ class CashAsset;
 
 class PuzzlePieces {
   public:
-    // The numbers of a stored list in their order; empty entries and non-numbers are skipped.
-    static std::vector<int32_t> Parse(std::string_view text);
     // Adds up to `count` pieces the stage's picture of `size` pieces lacks, each drawn uniformly
     // among the missing ones, in front of the stored list. Returns them in the order drawn;
     // pieces beyond the missing ones are lost.

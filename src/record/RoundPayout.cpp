@@ -2,6 +2,7 @@
 
 #include "engine/CSVManager.h"
 #include "engine/GameManager.h"
+#include "engine/UT_HelperRules.h"
 #include "record/PuzzlePieces.h"
 #include "record/RecordManager.h"
 
@@ -45,7 +46,8 @@ RoundPayout::Paid RoundPayout::PayRound(GameManager& round, RecordManager& recor
         const CF_StageConfig::DataEntry* stage = CSVManager::StageEntry(paid.stage);
         const int32_t size = stage ? stage->iPuzzleSize() : 0;
         if (size > 0) {
-            const auto held = static_cast<int32_t>(PuzzlePieces::Parse(paid.piecesBefore).size());
+            const auto held =
+                static_cast<int32_t>(UT_HelperRules::ParseIntList(paid.piecesBefore).size());
             paid.newPieces =
                 PuzzlePieces::GenerateNewPuzzle(wallet, paid.stage, size, paid.amounts.puzzles);
             const bool paidBefore = stageSlot < wallet.PuzzleCardAwardYet.size() &&

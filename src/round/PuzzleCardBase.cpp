@@ -2,7 +2,6 @@
 
 #include "engine/SysDefine.h"
 #include "engine/UT_HelperRules.h"
-#include "record/PuzzlePieces.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Slider.h"
@@ -14,7 +13,7 @@ namespace bingo {
 void PuzzleCardBase::FillWithData(int32_t size, const std::string& dataStr, int32_t stageIndex,
                                   const std::vector<rt::ObjectHandle>& itemList, rt::Image* img) {
     if (size <= 0 || dataStr.empty()) return;
-    for (const int32_t piece : PuzzlePieces::Parse(dataStr)) {
+    for (const int32_t piece : UT_HelperRules::ParseIntList(dataStr)) {
         if (piece < 1 || piece > size || static_cast<size_t>(piece) > itemList.size()) continue;
         UT_Helper::SetActive(itemList[static_cast<size_t>(piece - 1)].Get(), false);
     }

@@ -6,12 +6,14 @@
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
 #include "engine/SysDefine.h"
+#include "platform/SDKManager.h"
 #include "record/RecordManager.h"
 #include "round/Box.h"
 #include "round/PuzzleCardBase.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Registry.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Sequence.h"
@@ -23,9 +25,9 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITweens.h"
+#include "shell/ComingScreens.h"
 #include "shell/Interstitials.h"
 #include "shell/ResourcesManager.h"
-#include "shell/ComingScreens.h"
 #include "shell/SoundManager.h"
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
@@ -90,6 +92,10 @@ void SummaryPanel::Awake() {
 }
 
 void SummaryPanel::OnDestroy() {
+    StopListening();
+}
+
+void SummaryPanel::StopListening() {
     if (listening_) MessageCenter::RemoveMsgListener(SysDefine::MsgType_OpenBox, openBoxHandler_);
     listening_ = false;
 }
@@ -154,7 +160,7 @@ void SummaryPanel::OnResume() {
 }
 
 void SummaryPanel::OnExit() {
-    OnDestroy();
+    StopListening();
     SetInput(false);
     RecordManager& record = RecordManager::Instance();
     record.WriteRecord();
@@ -209,31 +215,40 @@ void SummaryPanel::StartAwardShow() {
     RecordManager::Instance().SetOperationQueuePause(true);
     UT_Helper::SetActive(boxButton.Get(), false);
 
-    rt::GameObject& self = GetGameObject();
     const int32_t pieces = paid_.amounts.puzzles;
-    rt::FromTo<int>(
-        self, [this](int v) { SetExp(v); }, 0, _expAward, kCountUpSeconds);
-    rt::FromTo<int>(
-        self, [this](int v) { SetCoin(v); }, 0, _coinAward, kCountUpSeconds);
-    rt::FromTo<int>(
-        self, [this](int v) { SetChips(v); }, 0, _chipsAward, kCountUpSeconds);
-    rt::FromTo<int>(
-        self, [this](int v) { SetPuzzles(v); }, 0, pieces, kCountUpSeconds);
-
     const auto icons = [](int32_t amount) { return std::clamp(amount, 0, FlyAwardIconMaxNum); };
     const double tx = kFlyStart + kFlyStep * icons(_expAward);
     const double tc = tx + kFlyStep * icons(_coinAward);
     const double th = tc + kFlyStep * icons(_chipsAward);
     const double tp = th + kPieceStep * icons(pieces);
 
-    FlyIcons(ObjectType::EXP, expHolder.Get(), icons(_expAward), kFlyStart, kFlyStep);
-    CountDown(uiTextExp, _expAward, kFlyStart, tx - kFlyStart);
-    FlyIcons(ObjectType::Coin, coinHolder.Get(), icons(_coinAward), tx, kFlyStep);
-    CountDown(uiTextCoin, _coinAward, tx, tc - tx);
-    FlyIcons(ObjectType::Chips, chipsHolder.Get(), icons(_chipsAward), tc, kFlyStep);
-    CountDown(uiTextChips, _chipsAward, tc, th - tc);
-    FlyIcons(ObjectType::Puzzles, piecesHolder.Get(), icons(pieces), th, kPieceStep);
-    CountDown(uiTextPuzzles, pieces, th, tp - th);
+    // Each amount counts up, then down again while its icons fly.
+    const struct {
+        ObjectType kind;
+        rt::GameObject* holder;
+        int32_t amount;
+        void (SummaryPanel::*show)(int32_t);
+        double start, end, step;
+    } kinds[] = {
+        {ObjectType::EXP, expHolder.Get(), _expAward, &SummaryPanel::SetExp, kFlyStart, tx,
+         kFlyStep},
+        {ObjectType::Coin, coinHolder.Get(), _coinAward, &SummaryPanel::SetCoin, tx, tc, kFlyStep},
+        {ObjectType::Chips, chipsHolder.Get(), _chipsAward, &SummaryPanel::SetChips, tc, th,
+         kFlyStep},
+        {ObjectType::Puzzles, piecesHolder.Get(), pieces, &SummaryPanel::SetPuzzles, th, tp,
+         kPieceStep},
+    };
+    for (const auto& kind : kinds) {
+        const auto show = [this, method = kind.show](int value) { (this->*method)(value); };
+        rt::FromTo<int>(GetGameObject(), show, 0, kind.amount, kCountUpSeconds);
+        UT_Helper::DelayToInvokeDo(
+            *this,
+            [this, show, from = kind.amount, seconds = static_cast<float>(kind.end - kind.start)] {
+                rt::FromTo<int>(GetGameObject(), show, from, 0, seconds);
+            },
+            kind.start);
+        FlyIcons(kind.kind, kind.holder, icons(kind.amount), kind.start, kind.step);
+    }
 
     const GameManager& round = GameManager::Instance();
     if (round.GotDoubleXp > 0) Rise(expHolder.Get(), "double xp", tx / 2);
@@ -278,21 +293,6 @@ void SummaryPanel::SetUpPuzzle() {
 
 void SummaryPanel::RefreshPuzzle(const std::string& dataStr) {
     if (PuzzleCardBase* card = puzzleCard_.Get()) card->RefreshWithData(dataStr, _stageIndex);
-}
-
-void SummaryPanel::CountDown(rt::Ref<rt::Text> text, int32_t from, double at, double seconds) {
-    const auto setterOf = [this, text]() -> std::function<void(int)> {
-        if (text == uiTextExp) return [this](int v) { SetExp(v); };
-        if (text == uiTextCoin) return [this](int v) { SetCoin(v); };
-        if (text == uiTextChips) return [this](int v) { SetChips(v); };
-        return [this](int v) { SetPuzzles(v); };
-    };
-    UT_Helper::DelayToInvokeDo(
-        *this,
-        [this, setter = setterOf(), from, seconds] {
-            rt::FromTo<int>(GetGameObject(), setter, from, 0, static_cast<float>(seconds));
-        },
-        at);
 }
 
 void SummaryPanel::FlyIcons(ObjectType kind, rt::GameObject* holder, int32_t count, double start,
@@ -548,6 +548,8 @@ void SummaryPanel::Leave(Exit exit) {
     pendingExit_ = Exit::None;
     LeaveSteps();
     if (exit == Exit::Lobby) {
+        // What the host's follow-up does after the ad: back to the lobby.
+        if (SDKManager* sdk = SDKManager::Instance()) sdk->DoType = 2;
         Interstitials::ShowInterAd([] { UIManager::Instance().PushPanel(UIPanelType::Lobby); });
         return;
     }

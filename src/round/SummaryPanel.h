@@ -116,11 +116,11 @@ class SummaryPanel : public BasePanel {
     enum class Exit { None, Lobby, Continue };
 
     void SetInput(bool on);
+    void StopListening();
     // The award show, scheduled from the first frame.
     void StartAwardShow();
     void SetUpPuzzle();
     void RefreshPuzzle(const std::string& dataStr);
-    void CountDown(rt::Ref<rt::Text> text, int32_t from, double at, double seconds);
     void FlyIcons(ObjectType kind, rt::GameObject* holder, int32_t count, double start,
                   double step);
     void Rise(rt::GameObject* holder, const char* words, double at);

@@ -215,7 +215,7 @@ void BuildBoxOverlay(rt::GameObject& root, SummaryPanel& panel) {
                             rt::Vec2 size) -> rt::GameObject& {
         return AtCentre(card, name, centre, size, kBoxPanelSize);
     };
-    ShadowedCaption(on("Title", {320, 50}, {500, 60}), "Treasure box", 38);
+    OutlinedCaption(on("Title", {320, 50}, {500, 60}), "Treasure box", {500, 60}, {}, 38, kInk);
     panel.box = rt::Ref<Box>(&BuildBox(on("Box", {320, 200}, {208, 192}), panel));
 
     rt::GameObject& keys = on("KeyCount", {320, 318}, {200, 70});
@@ -277,7 +277,7 @@ void BuildSummaryPanel(rt::GameObject& root) {
                             rt::Vec2 size) -> rt::GameObject& {
         return AtCentre(card, name, centre, size, kCardSize);
     };
-    ShadowedCaption(on("Title", {480, 52}, {600, 64}), "Round over", 46);
+    OutlinedCaption(on("Title", {480, 52}, {600, 64}), "Round over", {600, 64}, {}, 46, kInk);
 
     // The four rows: experience, coins, chips, puzzle pieces (icons drawn in the card).
     const std::array<const char*, 4> rows{"Exp", "Coin", "Chips", "Puzzles"};

@@ -30,7 +30,8 @@ rt::Text& Body(rt::GameObject& content, const std::string& text) {
 rt::Button& DialogButton(rt::GameObject& content, const char* name, float x, const char* sprite,
                          const char* label) {
     rt::Button& button = GameButton(content, name, kButtonSize, {x, kButtonY}, sprite);
-    ShadowedCaption(Centered(button.GetGameObject(), "Label", kButtonSize, {0, 4}), label, 34);
+    OutlinedCaption(Centered(button.GetGameObject(), "Label", kButtonSize, {0, 4}), label,
+                    kButtonSize, {}, 34, kInk);
     return button;
 }
 
@@ -60,7 +61,8 @@ rt::GameObject& BuildDialogCard(rt::GameObject& root, const char* title) {
     root.AddComponent<rt::CanvasGroup>();
     rt::GameObject& content = Centered(root, "Content", kCardSize);
     Picture(content, "UI/Welcome/panel");
-    ShadowedCaption(Centered(content, "Title", {520, 70}, {0, kTitleY}), title, 44);
+    OutlinedCaption(Centered(content, "Title", {520, 70}, {0, kTitleY}), title, {520, 70}, {}, 44,
+                    kInk);
     return content;
 }
 

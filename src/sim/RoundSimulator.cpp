@@ -12,26 +12,6 @@
 #include "record/RoundPayout.h"
 
 namespace bingo {
-namespace {
-
-// The integers of a comma-separated list, in order; entries that are not integers are skipped.
-std::vector<int32_t> ParseList(const std::string& text) {
-    std::vector<int32_t> values;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        int32_t value = 0;
-        const char* first = text.data() + start;
-        const char* last = text.data() + end;
-        if (std::from_chars(first, last, value).ptr == last && first != last)
-            values.push_back(value);
-        start = end + 1;
-    }
-    return values;
-}
-
-}  // namespace
 
 std::string RoundSimulator::Validate(Choice& choice) {
     const CF_StageConfig::DataEntry* stage = CSVManager::StageEntry(choice.stage);
@@ -39,7 +19,7 @@ std::string RoundSimulator::Validate(Choice& choice) {
     if (choice.cards < 1 || choice.cards > GameManager::PlayCardNumMax) {
         return "card count " + std::to_string(choice.cards) + " is outside 1 to 6";
     }
-    const std::vector<int32_t> bets = ParseList(stage->kBetRange());
+    const std::vector<int32_t> bets = UT_HelperRules::ParseIntList(stage->kBetRange());
     if (bets.empty()) return "stage " + std::to_string(choice.stage) + " offers no bets";
     if (choice.bet == 0) {
         // As the bet screen does: the default bet, or the first one when the default is not
@@ -57,8 +37,8 @@ std::string RoundSimulator::Validate(Choice& choice) {
 
 RoundSimulator::RoundSimulator(const Choice& choice) : choice_(choice) {
     const CF_StageConfig::DataEntry& stage = *CSVManager::StageEntry(choice.stage);
-    const std::vector<int32_t> bets = ParseList(stage.kBetRange());
-    const std::vector<int32_t> pieces = ParseList(stage.kPuzzlePerCard());
+    const std::vector<int32_t> bets = UT_HelperRules::ParseIntList(stage.kBetRange());
+    const std::vector<int32_t> pieces = UT_HelperRules::ParseIntList(stage.kPuzzlePerCard());
     betIndex_ = static_cast<size_t>(std::find(bets.begin(), bets.end(), choice.bet) - bets.begin());
     piecesPerCard_ = betIndex_ < pieces.size() ? pieces[betIndex_] : 0;
 }

@@ -8,8 +8,8 @@
 #include "engine/CSVManager.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
+#include "engine/UT_HelperRules.h"
 #include "record/IOHelper.h"
-#include "record/PuzzlePieces.h"
 #include "record/RecordManager.h"
 #include "record/RoundPayout.h"
 
@@ -17,7 +17,6 @@ namespace recordtest {
 namespace {
 
 using bingo::GameManager;
-using bingo::PuzzlePieces;
 using bingo::RecordManager;
 using bingo::RoundPayout;
 
@@ -106,7 +105,7 @@ TEST_F(RoundPayoutTest, NewPiecesGoInFrontOfTheStoredOnesAndAreNeverStoredTwice)
     std::string expected;
     for (const int32_t piece : paid.newPieces) expected += std::to_string(piece) + ",";
     EXPECT_EQ(*Wallet().PuzzleCardData[0], expected + "7,3,12");
-    std::vector<int32_t> all = PuzzlePieces::Parse(*Wallet().PuzzleCardData[0]);
+    std::vector<int32_t> all = bingo::UT_HelperRules::ParseIntList(*Wallet().PuzzleCardData[0]);
     std::sort(all.begin(), all.end());
     EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
     EXPECT_TRUE(std::all_of(all.begin(), all.end(), [](int32_t p) { return p >= 1 && p <= 12; }));

@@ -2,15 +2,16 @@
 
 #include "engine/GameManager.h"
 #include "round/SummaryPanel.h"
+#include "runtime/core/Log.h"
 #include "shell/UIManager.h"
 
 namespace roundtest {
 
 void SummaryTest::SetUp() {
     StartupTest::SetUp();
-    AcceptTermsBeforeLaunch();
-    Launch();
-    ASSERT_TRUE(RunUntil([this] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
+    ASSERT_NO_FATAL_FAILURE(LaunchToLobby());
+    rt::Log::AddObserver(
+        [this](rt::LogLevel, std::string_view line) { logLines.emplace_back(line); });
 }
 
 void SummaryTest::FinishRound(const FinishedRound& finished) {
@@ -36,6 +37,13 @@ void SummaryTest::PlayShow(const FinishedRound& round) {
     OpenSummary();
     ASSERT_NE(Summary(), nullptr);
     ASSERT_TRUE(RunUntil([this] { return Summary()->AnimOver(); }, 12.0));
+}
+
+bool SummaryTest::Logged(const std::string& text) const {
+    for (const auto& line : logLines) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
 }
 
 bingo::SummaryPanel* SummaryTest::Summary() const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/StartupFixture.h"
 
@@ -36,8 +37,12 @@ class SummaryTest : public testsupport::StartupTest {
     void PlayShow(const FinishedRound& round);
     bingo::SummaryPanel* Summary() const;
     bool Tap(const std::string& path);
+    // Whether a line of the engine log since the launch contains the text.
+    bool Logged(const std::string& text) const;
     // Writes a screenshot under the build folder's "shots" and returns its path.
     std::filesystem::path Shot(const std::string& name);
+
+    std::vector<std::string> logLines;
 };
 
 }  // namespace roundtest

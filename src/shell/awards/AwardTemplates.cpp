@@ -45,7 +45,8 @@ rt::GameObject& AwardCard(rt::GameObject& root, const std::string& picture,
     Picture(rays, "UI/Award/sunburst").SetRaycastTarget(false);
     rt::DORotate(rays.Transform(), -360, 24).SetEase(rt::Ease::Linear).SetLoops(-1);
     Picture(Stretched(content, "Card"), picture);
-    ShadowedCaption(OnCard(content, "Title", {350, 209}, {400, 50}), title, 36);
+    OutlinedCaption(OnCard(content, "Title", {350, 209}, {400, 50}), title, {400, 50}, {}, 36,
+                    kInk);
     rt::GameObject& collect = OnCard(content, "Collect", {350, 468}, {260, 86});
     PictureButton(collect, "UI/Common/button_primary", "Collect", 34)
         .onClick.AddListener([ref = rt::Ref<AwardPanel>(&panel)] {
