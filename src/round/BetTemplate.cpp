@@ -153,13 +153,14 @@ void BuildBetPanel(rt::GameObject& root) {
 
     rt::GameObject& panel = Centered(root, "Panel", kPanelSize, {0, -25});
     Picture(panel, "UI/Bet/panel");
-    rt::Text& title =
-        ShadowedCaption(Centered(panel, "Title", {600, 64}, InPanel({500, 52})), "Stage 1", 44);
+    rt::Text& title = OutlinedCaption(Centered(panel, "Title", {600, 64}, InPanel({500, 52})),
+                                      "Stage 1", {600, 64}, {}, 44, kInk);
     BuildChoices(panel, bet);
     BuildPays(panel, bet);
     rt::Button& go =
         GameButton(panel, "Go", {260, 86}, InPanel({500, 563}), "UI/Common/button_primary");
-    ShadowedCaption(Centered(go.GetGameObject(), "Label", {240, 70}, {0, 4}), "Go!", 40);
+    OutlinedCaption(Centered(go.GetGameObject(), "Label", {240, 70}, {0, 4}), "Go!", {240, 70}, {},
+                    40, kInk);
     OnTap(go, bet, &BetPanel::OnGoToBtn);
 
     bet.uiTransTopBarHolder = BuildTopBarHolder(root).Handle();

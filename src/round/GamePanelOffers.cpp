@@ -158,7 +158,7 @@ void GamePanel::ToSummary() {
     GiveBingoAward();
     round.FreshInOutCompensatePool();
     PlaySound(SysDefine::Audio_RoundOver);
-    // The summary pays the round when it opens.
+    // The summary pays the round the moment it opens.
     UIManager& panels = UIManager::Instance();
     panels.PopPanel();
     panels.PushPanel(UIPanelType::Summary);

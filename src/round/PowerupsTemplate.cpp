@@ -62,7 +62,8 @@ void BuildBagButton(rt::GameObject& root, PowerupsPanel& panel, const char* name
                     const char* picture, const char* title, const char* price,
                     void (PowerupsPanel::*buy)()) {
     rt::Button& bag = GameButton(root, name, {176, 192}, {x, -170}, picture);
-    ShadowedCaption(Centered(bag.GetGameObject(), "Title", {220, 34}, {0, 118}), title, 26);
+    OutlinedCaption(Centered(bag.GetGameObject(), "Title", {220, 34}, {0, 118}), title, {220, 34},
+                    {}, 26, kInk);
     rt::GameObject& tag = Centered(bag.GetGameObject(), "Price", {150, 44}, {0, -122});
     Picture(tag, "UI/Common/text_well").SetRaycastTarget(false);
     Picture(Centered(tag, "Coin", {34, 34}, {-50, 0}), "Dynamic/Icon/icon_coin")
@@ -88,7 +89,8 @@ rt::Button& OverlayButton(rt::GameObject& overlay, const char* name, float x, co
                           const char* label) {
     rt::GameObject* content = overlay.Find("Content");
     rt::Button& button = GameButton(*content, name, {220, 74}, {x, -150}, picture);
-    ShadowedCaption(Centered(button.GetGameObject(), "Label", {220, 74}, {0, 4}), label, 32);
+    OutlinedCaption(Centered(button.GetGameObject(), "Label", {220, 74}, {0, 4}), label, {220, 74},
+                    {}, 32, kInk);
     return button;
 }
 
@@ -121,11 +123,13 @@ void BuildPowerupsPanel(rt::GameObject& root) {
                    &PowerupsPanel::OnClickDrawBtnVIP);
 
     rt::Button& play = GameButton(root, "Play", {260, 86}, {0, -228}, "UI/Common/button_primary");
-    ShadowedCaption(Centered(play.GetGameObject(), "Label", {240, 70}, {0, 4}), "Play", 40);
+    OutlinedCaption(Centered(play.GetGameObject(), "Label", {240, 70}, {0, 4}), "Play", {240, 70},
+                    {}, 40, kInk);
     OnTap(play, panel, &PowerupsPanel::OnGoToBtn);
     rt::Button& help =
         GameButton(root, "Help", {150, 56}, {560, 238}, "UI/Common/button_secondary");
-    ShadowedCaption(Centered(help.GetGameObject(), "Label", {150, 56}, {0, 2}), "Help", 26);
+    OutlinedCaption(Centered(help.GetGameObject(), "Label", {150, 56}, {0, 2}), "Help", {150, 56},
+                    {}, 26, kInk);
     OnTap(help, panel, &PowerupsPanel::OnClickOpenHelpBtn);
 
     // The bar goes beneath the overlays, which cover it while they are open.

@@ -58,7 +58,8 @@ rt::Toggle& BuildChoice(rt::GameObject& row, CallSpeedChoice& choice, size_t ind
 CallSpeedChoice& BuildCallSpeedChoice(rt::GameObject& parent, rt::Vec2 position) {
     rt::GameObject& row = Centered(parent, "CallSpeed", kCallSpeedRowSize, position);
     Picture(Centered(row, "Icon", {64, 64}, {-412, 0}), "UI/Settings/icon_speed");
-    ShadowedCaption(Centered(row, "Name", {300, 44}, {kNameX, 16}), "Ball calls", 30);
+    OutlinedCaption(Centered(row, "Name", {300, 44}, {kNameX, 16}), "Ball calls", {300, 44}, {}, 30,
+                    kInk);
     auto& group = row.AddComponent<rt::ToggleGroup>();
     CallSpeedChoice& choice = row.AddComponent<CallSpeedChoice>();
     for (size_t i = 0; i < CallSpeedChoice::kSpeeds; ++i) {

@@ -49,7 +49,8 @@ rt::Button& DialogButton(rt::GameObject& content, const char* name, rt::Vec2 pos
                          const char* sprite, const char* label, rt::Vec2 size = kButtonSize,
                          int fontSize = 34) {
     rt::Button& button = GameButton(content, name, size, position, sprite);
-    ShadowedCaption(Centered(button.GetGameObject(), "Label", size, {0, 4}), label, fontSize);
+    OutlinedCaption(Centered(button.GetGameObject(), "Label", size, {0, 4}), label, size, {},
+                    fontSize, kInk);
     return button;
 }
 
@@ -75,8 +76,8 @@ void BuildQuit(rt::GameObject& root) {
          72, 26);
     // Our other games: the picture is a button of its own.
     rt::Button& promo = GameButton(content, "Promotion", {384, 176}, {0, -66}, "UI/Quit/promo");
-    ShadowedCaption(Centered(promo.GetGameObject(), "Label", {300, 36}, {0, -64}),
-                    "More games from us", 24);
+    OutlinedCaption(Centered(promo.GetGameObject(), "Label", {300, 36}, {0, -64}),
+                    "More games from us", {300, 36}, {}, 24, kInk);
     rt::Button& no =
         DialogButton(content, "No", {-140, kWideButtonY}, "UI/Common/button_secondary", "Stay");
     rt::Button& yes =
@@ -120,7 +121,9 @@ rt::GameObject& BuildDialogCard(rt::GameObject& root, const char* title, const c
     root.AddComponent<rt::CanvasGroup>();
     rt::GameObject& content = Centered(root, "Content", size);
     Picture(content, picture);
-    ShadowedCaption(Centered(content, "Title", {size.x - 120, 70}, {0, titleY}), title, 44);
+    const rt::Vec2 titleSize{size.x - 120, 70};
+    OutlinedCaption(Centered(content, "Title", titleSize, {0, titleY}), title, titleSize, {}, 44,
+                    kInk);
     return content;
 }
 

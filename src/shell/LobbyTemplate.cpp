@@ -58,8 +58,8 @@ void BuildButtonColumn(rt::GameObject& parent, LobbyPanel& lobby,
         const LobbyButtonArt& art = column[i];
         rt::Button& button =
             GameButton(parent, art.name, kRoundButton, {x, kButtonRowsY[i]}, art.picture);
-        ShadowedCaption(Centered(button.GetGameObject(), "Label", {160, 30}, {0, -kLabelBelow}),
-                        art.label, 20);
+        OutlinedCaption(Centered(button.GetGameObject(), "Label", {160, 30}, {0, -kLabelBelow}),
+                        art.label, {160, 30}, {}, 20, kInk);
         const std::string panel = art.panel;
         if (panel.empty()) {
             OnTap(button, lobby, &LobbyPanel::OnClickEarnBtn);

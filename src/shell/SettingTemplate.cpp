@@ -48,11 +48,12 @@ const std::array<SwitchRow, 3> kSwitches{{
 
 // A row's name, left-aligned after its icon.
 void RowName(rt::GameObject& row, const char* text, float x) {
-    rt::GameObject& name = Centered(row, "Name", {230, 44}, {x, 0});
-    rt::Text& words = ShadowedCaption(name, text, 28);
-    words.SetAlignment(rt::TextAnchor::MiddleLeft);
-    if (rt::GameObject* shadow = name.Find("Shadow")) {
-        shadow->GetComponent<rt::Text>()->SetAlignment(rt::TextAnchor::MiddleLeft);
+    constexpr rt::Vec2 kNameSize{230, 44};
+    rt::GameObject& name = Centered(row, "Name", kNameSize, {x, 0});
+    OutlinedCaption(name, text, kNameSize, {}, 28, kInk);
+    // The words and their edges alike.
+    for (rt::Text* part : name.GetComponentsInChildren<rt::Text>(true)) {
+        part->SetAlignment(rt::TextAnchor::MiddleLeft);
     }
 }
 
@@ -93,7 +94,8 @@ void BuildFeedback(rt::GameObject& well, SettingPanel& panel, float y) {
     Picture(Centered(button.GetGameObject(), "Icon", {56, 56}, {-100, 3}),
             "UI/Settings/icon_feedback")
         .SetRaycastTarget(false);
-    ShadowedCaption(Centered(button.GetGameObject(), "Label", {200, 60}, {28, 4}), "Feedback", 32);
+    OutlinedCaption(Centered(button.GetGameObject(), "Label", {200, 60}, {28, 4}), "Feedback",
+                    {200, 60}, {}, 32, kInk);
     OnTap(button, panel, &SettingPanel::OnFeedbackBtn);
 }
 
@@ -102,7 +104,8 @@ void BuildSettingPanel(rt::GameObject& root) {
     root.AddComponent<rt::CanvasGroup>();
     rt::GameObject& content = Centered(root, "Content", kCardSize);
     Picture(content, "UI/Settings/panel");
-    ShadowedCaption(Centered(content, "Title", {520, 70}, {0, kTitleY}), "Settings", 44);
+    OutlinedCaption(Centered(content, "Title", {520, 70}, {0, kTitleY}), "Settings", {520, 70}, {},
+                    44, kInk);
     SettingPanel& panel = root.AddComponent<SettingPanel>();
 
     rt::GameObject& sounds = Centered(content, "Switches", {456, 300}, {kLeftWellX, 48});

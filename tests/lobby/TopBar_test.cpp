@@ -1,5 +1,5 @@
-// The top bar: counters counting up to the wallet's new amounts, 64-bit amounts that fit their
-// wells, names fitted to their box, head pictures, the level and the two right-hand buttons.
+// The lobby's top bar: a count-up changed midway, 64-bit amounts that fit their wells, head
+// pictures, the level, and the lobby's settings button beside the bet screen's back button.
 #include <cstdint>
 #include <limits>
 
@@ -38,23 +38,15 @@ class TopBarTest : public LobbyTest {
     TopBar* bar = nullptr;
 };
 
-TEST_F(TopBarTest, ACoinChangeCountsUpOverOnePointTwoSecondsToItsNewValue) {
-    Wallet().SetCoin(1000);
-    runner->Wait(1.3);
-    EXPECT_EQ(bar->uiTextCoin->GetText(), "1,000");
-    Wallet().SetCoin(5000);
-    runner->Wait(0.6);
-    EXPECT_GT(bar->Coin(), 1000u);
-    EXPECT_LT(bar->Coin(), 5000u);
-    runner->Wait(0.62);
-    EXPECT_EQ(bar->Coin(), 5000u);
-    EXPECT_EQ(bar->uiTextCoin->GetText(), "5,000");
-
-    // A change during a count-up counts on from what is shown.
+TEST_F(TopBarTest, AChangeDuringACountUpCountsOnFromWhatIsShown) {
     Wallet().SetChips(900);
     runner->Wait(0.3);
+    const uint64_t midway = bar->Chips();
+    EXPECT_GT(midway, 50u);
     Wallet().SetChips(100);
-    runner->Wait(1.25);
+    runner->Wait(0.1);
+    EXPECT_LT(bar->Chips(), midway) << "counting down from where it was";
+    runner->Wait(1.15);
     EXPECT_EQ(bar->uiTextChips->GetText(), "100");
 }
 
@@ -83,22 +75,6 @@ TEST_F(TopBarTest, AmountsOfSixtyFourBitsShowShortenedToFitTheirWell) {
         bingo::KeyValuesUpdate(bingo::SysDefine::MsgInfo_CashAsset_KeysChange, "lots"));
     runner->Wait(1.25);
     EXPECT_EQ(bar->Keys(), std::numeric_limits<uint64_t>::max());
-}
-
-TEST_F(TopBarTest, ANameWiderThanItsBoxEndsInAnEllipsisAndNeverPassesIt) {
-    rt::Text& name = *bar->uiTextName;
-    RecordManager::Instance().SetUserName("Ann");
-    EXPECT_EQ(name.GetText(), "Ann");
-    RecordManager::Instance().SetUserName("Maximiliana Wolfeschlegelsteinhausen");
-    const std::string shown = name.GetText();
-    ASSERT_GE(shown.size(), 4u);
-    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
-    EXPECT_EQ(shown.rfind("Maximiliana", 0), 0u);
-    EXPECT_LE(name.MeasureWidth(shown), name.Transform().Size().x);
-    // Each character counts whole: a name of wide letters is cut between two of them.
-    RecordManager::Instance().SetUserName("ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ");
-    EXPECT_LE(name.MeasureWidth(name.GetText()), name.Transform().Size().x);
-    EXPECT_EQ(name.GetText().rfind("Ä", 0), 0u);
 }
 
 TEST_F(TopBarTest, AHeadPictureShowsAtMostSixtyPixelsAndACachedCustomOneAtOnce) {

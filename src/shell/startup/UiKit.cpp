@@ -1,10 +1,12 @@
 #include "shell/startup/UiKit.h"
 
+#include <vector>
+
 #include "runtime/core/Engine.h"
 #include "runtime/core/Resources.h"
 #include "runtime/core/Scene.h"
 #include "shell/widgets/PressScale.h"
-#include "shell/widgets/TextShadow.h"
+#include "shell/widgets/TextOutline.h"
 
 namespace bingo::uikit {
 
@@ -71,25 +73,19 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
     return caption;
 }
 
-void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
-                     rt::Vec2 position, int fontSize, rt::Color edge) {
+rt::Text& OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
+                          rt::Vec2 position, int fontSize, rt::Color edge) {
     constexpr float kEdge = 3;
+    std::vector<rt::Ref<rt::Text>> edges;
     for (const rt::Vec2 offset : {rt::Vec2{kEdge, -kEdge}, rt::Vec2{-kEdge, -kEdge},
                                   rt::Vec2{kEdge, kEdge}, rt::Vec2{-kEdge, kEdge}}) {
-        Caption(Centered(parent, "Edge", size, {position.x + offset.x, position.y + offset.y}),
-                text, fontSize, edge);
+        edges.emplace_back(
+            &Caption(Centered(parent, "Edge", size, {position.x + offset.x, position.y + offset.y}),
+                     text, fontSize, edge));
     }
-    Caption(Centered(parent, "Words", size, position), text, fontSize);
-}
-
-rt::Text& ShadowedCaption(rt::GameObject& object, const std::string& text, int fontSize,
-                          rt::Color color) {
-    rt::GameObject& shadow = Stretched(object, "Shadow");
-    shadow.Transform().SetAnchoredPosition({0, -3});
-    rt::Text& copy = Caption(shadow, text, fontSize, Hex(0x2b1745, 0.85f));
-    rt::GameObject& words = Stretched(object, "Words");
-    words.AddComponent<TextShadow>().shadow = rt::Ref<rt::Text>(&copy);
-    return Caption(words, text, fontSize, color);
+    rt::GameObject& words = Centered(parent, "Words", size, position);
+    words.AddComponent<TextOutline>().edges = std::move(edges);
+    return Caption(words, text, fontSize);
 }
 
 rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,

@@ -15,6 +15,8 @@ namespace bingo::uikit {
 
 inline constexpr const char* kDisplayFont = "fonts/Display";
 inline constexpr const char* kBodyFont = "fonts/Body";
+// The dark ink of words on light parts and of the edge of white words (#2b1745).
+inline constexpr rt::Color kInk{43 / 255.0f, 23 / 255.0f, 69 / 255.0f, 1};
 
 // A child centred in its parent at `position` (y upwards) with the given size.
 rt::GameObject& Centered(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
@@ -44,17 +46,14 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
                   rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
                   const char* font = kDisplayFont);
 
-// A caption ("Words") with a dark copy a little below it ("Shadow") that follows its words,
-// for words over bright art.
-rt::Text& ShadowedCaption(rt::GameObject& object, const std::string& text, int fontSize,
-                          rt::Color color = rt::Color::White());
 // A picture that is a button; with a label when one is given.
 rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
                           const std::string& label = {}, int fontSize = 0,
                           const char* font = kDisplayFont);
-// White words with a dark edge (four shifted copies beneath them), for banners and badges.
-void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
-                     rt::Vec2 position, int fontSize, rt::Color edge);
+// White words with a dark edge (four shifted copies beneath them that follow the words), for
+// banners, badges and titles; returns the words.
+rt::Text& OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
+                          rt::Vec2 position, int fontSize, rt::Color edge);
 
 // A pressable picture centred in its parent, with its label (if any) in the child "Label".
 rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,

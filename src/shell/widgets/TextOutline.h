@@ -1,5 +1,7 @@
-// Keeps a dark copy of a caption (its shadow, drawn just before it) saying the same words.
+// Keeps the dark copies that outline a caption (drawn just before it) saying the same words.
 #pragma once
+
+#include <vector>
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Handle.h"
@@ -10,9 +12,9 @@ class Text;
 
 namespace bingo {
 
-class TextShadow : public rt::Behaviour {
+class TextOutline : public rt::Behaviour {
   public:
-    rt::Ref<rt::Text> shadow;
+    std::vector<rt::Ref<rt::Text>> edges;
 
   protected:
     void Update() override;
