@@ -165,24 +165,58 @@ BasePanel* UIManager::LoadPanel(UIPanelType panelType) {
     return panel;
 }
 
-void UIManager::PushPanel(UIPanelType panelType) {
-    const std::string name = UIPanelTypeName(panelType);
-    // Entering the one live panel of a kind twice would corrupt the stack.
-    const bool alreadyOpen = std::any_of(panelStack.begin(), panelStack.end(), [&](const auto& e) {
+const UIManager::StackEntry* UIManager::OnStack(UIPanelType panelType) const {
+    const auto found = std::find_if(panelStack.begin(), panelStack.end(), [&](const auto& e) {
         return e.type == panelType && Live(e.panel);
     });
-    if (alreadyOpen) {
-        rt::Log::Error("error @ PushPanel type:" + name + " is already on the stack");
+    return found == panelStack.end() ? nullptr : &*found;
+}
+
+bool UIManager::IsWaiting(UIPanelType panelType) const {
+    return std::any_of(waiting_.begin(), waiting_.end(),
+                       [&](const WaitingPush& push) { return push.type == panelType; });
+}
+
+void UIManager::Wait(UIPanelType panelType, std::function<void()> fill) {
+    rt::Log::Info("@ PushPanel type:" + UIPanelTypeName(panelType) +
+                  " waits until the one on the stack has left");
+    waiting_.push_back({panelType, std::move(fill)});
+}
+
+void UIManager::PushPanel(UIPanelType panelType) {
+    // Entering the one live panel of a kind twice would corrupt the stack; one that is sliding
+    // away is gone in a moment, and the push follows it.
+    if (const StackEntry* open = OnStack(panelType)) {
+        if (open->leaving) {
+            Wait(panelType, {});
+        } else {
+            rt::Log::Error("error @ PushPanel type:" + UIPanelTypeName(panelType) +
+                           " is already on the stack");
+        }
         return;
     }
+    Enter(panelType);
+}
 
+void UIManager::PushPanelAndFill(UIPanelType panelType, std::function<void()> fill) {
+    // Filling the panel that is open would write over what it shows, and a leaving one no
+    // longer listens: the content waits for a panel of its own.
+    if (OnStack(panelType) || IsWaiting(panelType)) {
+        Wait(panelType, std::move(fill));
+        return;
+    }
+    if (Enter(panelType) && fill) fill();
+}
+
+bool UIManager::Enter(UIPanelType panelType) {
+    const std::string name = UIPanelTypeName(panelType);
     if (!panelStack.empty()) {
         if (BasePanel* top = Live(panelStack.back().panel)) top->OnPause();
     }
     BasePanel* panel = LoadPanel(panelType);
     if (!panel) {
         rt::Log::Error("error @ PushPanel type:" + name);
-        return;
+        return false;
     }
     rt::GameObject& object = panel->GetGameObject();
     object.SetActive(true);
@@ -193,6 +227,19 @@ void UIManager::PushPanel(UIPanelType panelType) {
     rt::Log::Info("@ PushPanel type:" + name);
     // Every change of screen is a moment the preferences reach the disk.
     RecordManager::Instance().RequestWriteConfig();
+    return true;
+}
+
+void UIManager::RunWaitingPushes() {
+    for (;;) {
+        // The list may grow while a push is carried out (a panel's entry shows a notice).
+        const auto next = std::find_if(waiting_.begin(), waiting_.end(),
+                                       [&](const auto& push) { return !OnStack(push.type); });
+        if (next == waiting_.end()) return;
+        WaitingPush push = std::move(*next);
+        waiting_.erase(next);
+        if (Enter(push.type) && push.fill) push.fill();
+    }
 }
 
 void UIManager::PopPanel() {
@@ -224,11 +271,13 @@ void UIManager::DoPopPanel() {
     const StackEntry leaving = panelStack.back();
     panelStack.pop_back();
     if (ExitAndForget(leaving)) CancelPopupMask();
-    if (panelStack.empty()) return;
-    if (BasePanel* top = Live(panelStack.back().panel)) {
-        top->OnResume();
-        if (top->Parameter().IsNeedMask()) SetPopupMask(&top->GetGameObject().Transform());
+    if (!panelStack.empty()) {
+        if (BasePanel* top = Live(panelStack.back().panel)) {
+            top->OnResume();
+            if (top->Parameter().IsNeedMask()) SetPopupMask(&top->GetGameObject().Transform());
+        }
     }
+    RunWaitingPushes();
 }
 
 void UIManager::FinishExit(const BasePanel& panel) {
@@ -246,9 +295,15 @@ void UIManager::FinishExit(const BasePanel& panel) {
     panelStack.erase(covered);
     // The mask stays beneath the panel in front.
     ExitAndForget(leaving);
+    RunWaitingPushes();
 }
 
 void UIManager::CleanPanel() {
+    for (const WaitingPush& push : waiting_) {
+        rt::Log::Info("@ PushPanel type:" + UIPanelTypeName(push.type) +
+                      " dropped with the screens it waited on");
+    }
+    waiting_.clear();
     while (!panelStack.empty()) {
         PopPanel();
         DoPopPanel();

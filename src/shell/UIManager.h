@@ -9,6 +9,7 @@
 // together with the engine that owns them (tests reset the registry after the engine).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,9 +49,14 @@ class UIManager {
     // the stack; nullptr for a kind without table entry, a missing template or a template
     // without panel component.
     BasePanel* LoadPanel(UIPanelType panelType);
-    // Pauses the top, then enters the kind's panel on top of the stack. A kind that is already
-    // on the stack is refused.
+    // Pauses the top, then enters the kind's panel on top of the stack. While the kind's panel
+    // is still sliding away, the push waits and is carried out the moment that panel has left;
+    // a kind that is on the stack and not leaving is refused.
     void PushPanel(UIPanelType panelType);
+    // Pushes the kind, then runs `fill` (which sends the panel its content: a notice's words, an
+    // award). While the kind's panel is on the stack, leaving or not, the push waits behind it,
+    // so every content gets a panel of its own and they are shown one after another.
+    void PushPanelAndFill(UIPanelType panelType, std::function<void()> fill);
     // Starts the top panel's exit; the pop completes in DoPopPanel.
     void PopPanel();
     // Removes the top panel (OnExit) and resumes the one below.
@@ -59,7 +65,8 @@ class UIManager {
     // later push covered is taken out from under the panels above it, which stay as they are.
     // Anything else (a panel already removed by a clean) changes nothing.
     void FinishExit(const BasePanel& panel);
-    // Empties the stack (before switching between the lobby and a round).
+    // Empties the stack (before switching between the lobby and a round); the pushes that wait
+    // belonged to the screens being left and are dropped.
     void CleanPanel();
 
     // Moves the mask, then the panel, to the end of their siblings.
@@ -87,6 +94,22 @@ class UIManager {
         bool leaving = false;  // its exit has started
     };
 
+    // A push waiting for the kind's panel to leave the stack.
+    struct WaitingPush {
+        UIPanelType type;
+        std::function<void()> fill;
+    };
+
+    // The live stack entry of the kind, or nullptr.
+    const StackEntry* OnStack(UIPanelType panelType) const;
+    // Whether a push of the kind is waiting.
+    bool IsWaiting(UIPanelType panelType) const;
+    // Keeps the push until the kind's panel has left.
+    void Wait(UIPanelType panelType, std::function<void()> fill);
+    // The push itself: pause the top, enter the panel; false when there is no panel.
+    bool Enter(UIPanelType panelType);
+    // Carries out, in order, the waiting pushes whose kind is no longer on the stack.
+    void RunWaitingPushes();
     rt::GameObject* FindLayer(rt::ObjectHandle& held, const char* name);
     rt::GameObject* LayerOf(UIPanelStyle style);
     // OnExit of a panel taken off the stack, and its kind out of panelDict; true for a popup.
@@ -98,6 +121,7 @@ class UIManager {
     rt::ObjectHandle maskPanel_;
     std::map<UIPanelType, rt::Ref<BasePanel>> panelDict;
     std::vector<StackEntry> panelStack;
+    std::vector<WaitingPush> waiting_;
 };
 
 }  // namespace bingo

@@ -228,39 +228,42 @@ rt::Sequence UT_Helper::Sequence_NumberChange(rt::Text* text, std::function<void
 
 // ---- Dialog senders -----------------------------------------------------------------------------
 
+void UT_Helper::ShowFilled(UIPanelType type, const char* msgType, const char* key,
+                           MessageValue content) {
+    UIManager::Instance().PushPanelAndFill(
+        type, [msgType, key, content = std::move(content)] { SendMessage(msgType, key, content); });
+}
+
 void UT_Helper::ShowMsgBox(const std::string& info) {
-    UIManager::Instance().PushPanel(UIPanelType::MsgBox);
-    SendMessage(SysDefine::MsgType_ShowMsgBox, SysDefine::MsgInfo_ShowMsgBox_FillContent, info);
+    ShowFilled(UIPanelType::MsgBox, SysDefine::MsgType_ShowMsgBox,
+               SysDefine::MsgInfo_ShowMsgBox_FillContent, info);
 }
 
 void UT_Helper::ShowUpgrade(int32_t oldLevel, int32_t newLevel) {
-    UIManager::Instance().PushPanel(UIPanelType::Upgrade);
-    SendMessage(SysDefine::MsgType_ShowUpgrade, SysDefine::MsgInfo_ShowUpgrade_FillContent,
-                FloatPair{static_cast<float>(oldLevel), static_cast<float>(newLevel)});
+    ShowFilled(UIPanelType::Upgrade, SysDefine::MsgType_ShowUpgrade,
+               SysDefine::MsgInfo_ShowUpgrade_FillContent,
+               FloatPair{static_cast<float>(oldLevel), static_cast<float>(newLevel)});
 }
 
 void UT_Helper::ShowAwardRank() {
-    UIManager::Instance().PushPanel(UIPanelType::AwardRank);
-    SendMessage(SysDefine::MsgType_ShowRankAward, SysDefine::MsgInfo_ShowRankAward_FillContent,
-                FloatPair{0, 0});
+    ShowFilled(UIPanelType::AwardRank, SysDefine::MsgType_ShowRankAward,
+               SysDefine::MsgInfo_ShowRankAward_FillContent, FloatPair{0, 0});
 }
 
 void UT_Helper::ShowAwardTask(int32_t taskType, int32_t taskId) {
-    UIManager::Instance().PushPanel(UIPanelType::AwardTask);
-    SendMessage(SysDefine::MsgType_ShowTaskAward, SysDefine::MsgInfo_ShowTaskAward_FillContent,
-                FloatPair{static_cast<float>(taskType), static_cast<float>(taskId)});
+    ShowFilled(UIPanelType::AwardTask, SysDefine::MsgType_ShowTaskAward,
+               SysDefine::MsgInfo_ShowTaskAward_FillContent,
+               FloatPair{static_cast<float>(taskType), static_cast<float>(taskId)});
 }
 
 void UT_Helper::ShowAwardJackpot(uint64_t award) {
-    UIManager::Instance().PushPanel(UIPanelType::AwardJackpot);
-    SendMessage(SysDefine::MsgType_ShowJackpotAward,
-                SysDefine::MsgInfo_ShowJackpotAward_FillContent, award);
+    ShowFilled(UIPanelType::AwardJackpot, SysDefine::MsgType_ShowJackpotAward,
+               SysDefine::MsgInfo_ShowJackpotAward_FillContent, award);
 }
 
 void UT_Helper::ShowAwardPuzzles(uint64_t award) {
-    UIManager::Instance().PushPanel(UIPanelType::AwardPuzzles);
-    SendMessage(SysDefine::MsgType_ShowPuzzlesAward,
-                SysDefine::MsgInfo_ShowPuzzlesAward_FillContent, award);
+    ShowFilled(UIPanelType::AwardPuzzles, SysDefine::MsgType_ShowPuzzlesAward,
+               SysDefine::MsgInfo_ShowPuzzlesAward_FillContent, award);
 }
 
 void UT_Helper::SendMessage(const std::string& strMsgType, const std::string& strSmallClassType,

@@ -15,6 +15,7 @@
 #include "runtime/core/Math.h"
 #include "runtime/core/Routine.h"
 #include "runtime/core/Sequence.h"
+#include "shell/UIPanelType.h"
 
 namespace rt {
 class Behaviour;
@@ -90,7 +91,9 @@ class UT_Helper : public UT_HelperRules {
     static rt::Sequence Sequence_NumberChange(rt::Text* text,
                                               std::function<void()> onComplete = {});
 
-    // ---- Dialog senders: each pushes its panel first, so its listener hears the fill ---------
+    // ---- Dialog senders: each pushes its panel first, so its listener hears the fill; one
+    // sent while the kind's panel is open or still sliding away follows it with a panel of its
+    // own ------------------------------------------------------------------------------------
 
     static void ShowMsgBox(const std::string& info);
     static void ShowUpgrade(int32_t oldLevel, int32_t newLevel);
@@ -118,6 +121,9 @@ class UT_Helper : public UT_HelperRules {
     static void ClearMemory();
 
   private:
+    // Pushes the panel of the kind and sends it its content.
+    static void ShowFilled(UIPanelType type, const char* msgType, const char* key,
+                           MessageValue content);
     static rt::Routine FlyRoutine(rt::ObjectHandle parent, ObjectType type, rt::Vec3 aim,
                                   double delay, bool jumpLocal);
 };

@@ -246,6 +246,72 @@ TEST_F(PanelStackTest, AKindAlreadyOnTheStackIsRefused) {
     EXPECT_TRUE(MaskDirectlyBeneath(*bet));
 }
 
+TEST_F(PanelStackTest, APushOfAKindStillSlidingAwayFollowsItOnceItHasLeft) {
+    ui().PushPanel(UIPanelType::Lobby);
+    BasePanel* lobby = Top();
+    ui().PushPanel(UIPanelType::Setting);
+    const rt::ObjectHandle first = Top()->GetGameObject().Handle();
+    ui().PopPanel();
+    RunSeconds(0.25);
+    calls.clear();
+    logLines.clear();
+
+    ui().PushPanel(UIPanelType::Setting);
+    EXPECT_EQ(logLines,
+              Lines{"@ PushPanel type:Setting waits until the one on the stack has left"});
+    EXPECT_EQ(Top()->GetGameObject().Handle(), first) << "the old one slides on";
+    EXPECT_TRUE(calls.empty()) << "nothing is paused or entered yet";
+    RunSeconds(0.3);
+    EXPECT_EQ(ui().PanelStackNames(), (Lines{"Lobby", "Setting"}));
+    EXPECT_NE(Top()->GetGameObject().Handle(), first);
+    EXPECT_EQ(calls, (Lines{"Setting.OnExit", "Lobby.OnResume", "Lobby.OnPause", "None.Awake",
+                            "Setting.OnEnter", "Setting.OnDestroy", "Setting.Start"}))
+        << "the new one enters in the moment the old one leaves";
+    EXPECT_TRUE(lobby->BeenPause());
+    EXPECT_TRUE(MaskDirectlyBeneath(*Top()));
+}
+
+TEST_F(PanelStackTest, ContentsPushedTogetherEachGetAPanelOfTheirOwnInTurn) {
+    ui().PushPanel(UIPanelType::Lobby);
+    std::vector<std::pair<std::string, BasePanel*>> filled;
+    const auto fill = [&](const std::string& words) {
+        ui().PushPanelAndFill(UIPanelType::MsgBox,
+                              [&, words] { filled.emplace_back(words, Top()); });
+    };
+    fill("first");
+    fill("second");
+    fill("third");
+    ASSERT_EQ(filled.size(), 1u) << "the open panel keeps what it shows";
+    EXPECT_EQ(ui().PanelStackNames(), (Lines{"Lobby", "MsgBox"}));
+    for (const char* next : {"second", "third"}) {
+        BasePanel* shown = Top();
+        ui().PopPanel();
+        ASSERT_EQ(filled.back().first, next);
+        EXPECT_NE(filled.back().second, shown);
+        EXPECT_EQ(filled.back().second, Top());
+        EXPECT_EQ(ui().PanelStackNames(), (Lines{"Lobby", "MsgBox"}));
+    }
+    ui().PopPanel();
+    EXPECT_EQ(ui().PanelStackNames(), Lines{"Lobby"});
+    EXPECT_EQ(filled.size(), 3u);
+}
+
+TEST_F(PanelStackTest, ACleanDropsThePushesThatWaitedOnItsScreens) {
+    ui().PushPanel(UIPanelType::Lobby);
+    ui().PushPanel(UIPanelType::Setting);
+    ui().PopPanel();
+    ui().PushPanel(UIPanelType::Setting);
+    bool filled = false;
+    ui().PushPanelAndFill(UIPanelType::Setting, [&] { filled = true; });
+    logLines.clear();
+    ui().CleanPanel();
+    EXPECT_EQ(logLines.front(), "@ PushPanel type:Setting dropped with the screens it waited on");
+    ui().PushPanel(UIPanelType::Lobby);
+    RunSeconds(1);
+    EXPECT_EQ(ui().PanelStackNames(), Lines{"Lobby"});
+    EXPECT_FALSE(filled);
+}
+
 TEST_F(PanelStackTest, AnAnimatedExitPopsOnceWhenItEnds) {
     ui().PushPanel(UIPanelType::Lobby);
     BasePanel* lobby = Top();
