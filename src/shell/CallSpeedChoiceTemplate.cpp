@@ -24,7 +24,7 @@ constexpr std::array<const char*, CallSpeedChoice::kSpeeds> kMeanings{
 constexpr float kNameX = -250;
 
 rt::Toggle& BuildChoice(rt::GameObject& row, CallSpeedChoice& choice, size_t index,
-                        rt::ToggleGroup& group) {
+                        rt::ToggleGroup& group, const std::function<void(size_t)>& onChanged) {
     rt::GameObject& object =
         Centered(row, "Speed_" + std::to_string(index), kChoiceSize, {kChoiceX[index], 0});
     rt::Image& background = Picture(object, "UI/Settings/choice_off");
@@ -40,9 +40,13 @@ rt::Toggle& BuildChoice(rt::GameObject& row, CallSpeedChoice& choice, size_t ind
     toggle.SetGroup(&group);
     auto& frame = object.AddComponent<ToggleWithMoreGraphic>();
     frame.uiGmObjChecked = checked.Handle();
-    toggle.onValueChanged.AddListener([ref = rt::Ref<CallSpeedChoice>(&choice), index](bool) {
-        if (CallSpeedChoice* live = ref.Get()) live->OnValueChangedOfCallSpeed(index);
-    });
+    if (onChanged) {
+        toggle.onValueChanged.AddListener([onChanged, index](bool) { onChanged(index); });
+    } else {
+        toggle.onValueChanged.AddListener([ref = rt::Ref<CallSpeedChoice>(&choice), index](bool) {
+            if (CallSpeedChoice* live = ref.Get()) live->OnValueChangedOfCallSpeed(index);
+        });
+    }
 
     // What the chosen speed means, under the row's name.
     rt::GameObject& meaning =
@@ -55,7 +59,8 @@ rt::Toggle& BuildChoice(rt::GameObject& row, CallSpeedChoice& choice, size_t ind
 
 }  // namespace
 
-CallSpeedChoice& BuildCallSpeedChoice(rt::GameObject& parent, rt::Vec2 position) {
+CallSpeedChoice& BuildCallSpeedChoice(rt::GameObject& parent, rt::Vec2 position,
+                                      std::function<void(size_t)> onChanged) {
     rt::GameObject& row = Centered(parent, "CallSpeed", kCallSpeedRowSize, position);
     Picture(Centered(row, "Icon", {64, 64}, {-412, 0}), "UI/Settings/icon_speed");
     OutlinedCaption(Centered(row, "Name", {300, 44}, {kNameX, 16}), "Ball calls", {300, 44}, {}, 30,
@@ -63,7 +68,8 @@ CallSpeedChoice& BuildCallSpeedChoice(rt::GameObject& parent, rt::Vec2 position)
     auto& group = row.AddComponent<rt::ToggleGroup>();
     CallSpeedChoice& choice = row.AddComponent<CallSpeedChoice>();
     for (size_t i = 0; i < CallSpeedChoice::kSpeeds; ++i) {
-        choice.uiToggleSpeed[i] = rt::Ref<rt::Toggle>(&BuildChoice(row, choice, i, group));
+        choice.uiToggleSpeed[i] =
+            rt::Ref<rt::Toggle>(&BuildChoice(row, choice, i, group, onChanged));
     }
     // Until the dialog shows the stored speed, the default one is chosen.
     choice.uiToggleSpeed[CallSpeedChoice::IndexOfInterval(SysDefine::HatchIntervalTimeDefault)]

@@ -3,6 +3,9 @@
 // that says what the chosen speed means.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 #include "runtime/core/Math.h"
 
 namespace rt {
@@ -16,7 +19,10 @@ class CallSpeedChoice;
 inline constexpr rt::Vec2 kCallSpeedRowSize{928, 150};
 
 // Builds the row "CallSpeed" (kCallSpeedRowSize) centred at `position` in the parent; its
-// choices are "CallSpeed/Speed_0" (4 s) to "CallSpeed/Speed_3" (1 s).
-CallSpeedChoice& BuildCallSpeedChoice(rt::GameObject& parent, rt::Vec2 position);
+// choices are "CallSpeed/Speed_0" (4 s) to "CallSpeed/Speed_3" (1 s). A change of choice i goes
+// to the row's own CallSpeedChoice::OnValueChangedOfCallSpeed(i), or to onChanged(i) when the
+// dialog binds the choices to handlers of its own.
+CallSpeedChoice& BuildCallSpeedChoice(rt::GameObject& parent, rt::Vec2 position,
+                                      std::function<void(size_t)> onChanged = {});
 
 }  // namespace bingo

@@ -19,7 +19,6 @@ using namespace uikit;
 // well below it.
 constexpr rt::Vec2 kCardSize{640, 438};
 constexpr float kTitleY = 167;
-constexpr rt::Vec2 kButtonSize{220, 74};
 
 // The welcome card at its own size: title band centre 62 px below the top, the well from 140
 // to 474 px; buttons sit half over the bottom edge.
@@ -36,28 +35,10 @@ constexpr float kMsgTextY = -5;
 constexpr float kMsgButtonY = -136;
 constexpr int kMsgFontSize = 26;
 
-// Words in the dialogs' light ink, wrapped to their box.
-rt::Text& Body(rt::GameObject& content, const std::string& text, rt::Vec2 size, float y,
-               int fontSize) {
-    rt::Text& body = Caption(Centered(content, "Info", size, {0, y}), text, fontSize, Hex(0xf4eaff),
-                             rt::TextAnchor::MiddleCenter, kBodyFont);
-    body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
-    return body;
-}
-
-rt::Button& DialogButton(rt::GameObject& content, const char* name, rt::Vec2 position,
-                         const char* sprite, const char* label, rt::Vec2 size = kButtonSize,
-                         int fontSize = 34) {
-    rt::Button& button = GameButton(content, name, size, position, sprite);
-    OutlinedCaption(Centered(button.GetGameObject(), "Label", size, {0, 4}), label, size, {},
-                    fontSize, kInk);
-    return button;
-}
-
 void BuildMsgBox(rt::GameObject& root) {
     rt::GameObject& content =
         BuildDialogCard(root, "Notice", "UI/Common/msg_box", kMsgSize, kMsgTitleY);
-    rt::Text& info = Body(content, "", kMsgTextSize, kMsgTextY, kMsgFontSize);
+    rt::Text& info = DialogBody(content, "", kMsgTextSize, kMsgTextY, kMsgFontSize);
     // A long notice gets smaller rather than cut off.
     info.SetResizeTextForBestFit(true);
     info.SetResizeTextMinSize(kMsgFontSize - 10);
@@ -72,8 +53,8 @@ void BuildMsgBox(rt::GameObject& root) {
 void BuildQuit(rt::GameObject& root) {
     rt::GameObject& content =
         BuildDialogCard(root, "Leaving?", "UI/Welcome/panel", kWideCard, kWideTitleY);
-    Body(content, "Do you want to quit the game? Your coins, chips and keys are kept.", {600, 76},
-         72, 26);
+    DialogBody(content, "Do you want to quit the game? Your coins, chips and keys are kept.",
+               {600, 76}, 72, 26);
     // Our other games: the picture is a button of its own.
     rt::Button& promo = GameButton(content, "Promotion", {384, 176}, {0, -66}, "UI/Quit/promo");
     OutlinedCaption(Centered(promo.GetGameObject(), "Label", {300, 36}, {0, -64}),
@@ -100,8 +81,8 @@ void BuildRate(rt::GameObject& root) {
         Picture(star, "UI/Rate/star_on").SetRaycastTarget(false);
         panel.uiStars[static_cast<size_t>(i)] = star.Handle();
     }
-    Body(content, "If you like the game, please give it five stars in the store. Thank you!",
-         {600, 76}, -22, 26);
+    DialogBody(content, "If you like the game, please give it five stars in the store. Thank you!",
+               {600, 76}, -22, 26);
     rt::Button& rate = DialogButton(content, "Rate", {0, -108}, "UI/Common/button_primary",
                                     "Rate 5 stars", {300, 84}, 36);
     rt::Button& later = DialogButton(content, "Later", {-130, -190}, "UI/Welcome/button_link",
@@ -125,6 +106,22 @@ rt::GameObject& BuildDialogCard(rt::GameObject& root, const char* title, const c
     OutlinedCaption(Centered(content, "Title", titleSize, {0, titleY}), title, titleSize, {}, 44,
                     kInk);
     return content;
+}
+
+rt::Text& DialogBody(rt::GameObject& content, const std::string& text, rt::Vec2 size, float y,
+                     int fontSize) {
+    rt::Text& body = Caption(Centered(content, "Info", size, {0, y}), text, fontSize, Hex(0xf4eaff),
+                             rt::TextAnchor::MiddleCenter, kBodyFont);
+    body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
+    return body;
+}
+
+rt::Button& DialogButton(rt::GameObject& content, const char* name, rt::Vec2 position,
+                         const char* sprite, const char* label, rt::Vec2 size, int fontSize) {
+    rt::Button& button = GameButton(content, name, size, position, sprite);
+    OutlinedCaption(Centered(button.GetGameObject(), "Label", size, {0, 4}), label, size, {},
+                    fontSize, kInk);
+    return button;
 }
 
 rt::GameObject& BuildDialogCard(rt::GameObject& root, const char* title) {

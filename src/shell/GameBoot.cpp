@@ -18,6 +18,7 @@
 #include "shell/CommonTemplates.h"
 #include "shell/DialogTemplates.h"
 #include "shell/LobbyTemplate.h"
+#include "shell/OptionTemplate.h"
 #include "shell/SettingTemplate.h"
 #include "shell/SpriteBorders.h"
 #include "shell/TopBarTemplate.h"
@@ -82,6 +83,7 @@ void BootGame(rt::Engine& engine) {
     RegisterDialogTemplates(engine.GetTemplates());
     RegisterLobbyTemplate(engine.GetTemplates());
     RegisterSettingTemplate(engine.GetTemplates());
+    RegisterOptionTemplate(engine.GetTemplates());
     RegisterRoundTemplates(engine.GetTemplates());
     RegisterBetTemplate(engine.GetTemplates());
     RegisterPowerupsTemplate(engine.GetTemplates());

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "runtime/core/Handle.h"
-#include "shell/DialogPanel.h"
+#include "shell/SoundSwitchDialog.h"
 
 namespace rt {
 class Text;
@@ -15,13 +15,10 @@ class Toggle;
 namespace bingo {
 
 class CallSpeedChoice;
-class RecordManager;
 
-class SettingPanel : public DialogPanel {
+class SettingPanel : public SoundSwitchDialog {
   public:
-    // Set in the template.
-    rt::Ref<rt::Toggle> uiToggleMusic;
-    rt::Ref<rt::Toggle> uiToggleSound;
+    // Set in the template (the music and sound switches are the base's).
     rt::Ref<rt::Toggle> uiToggleNotification;
     rt::Ref<CallSpeedChoice> uiCallSpeed;
     rt::Ref<rt::Text> uiText_version;
@@ -34,22 +31,12 @@ class SettingPanel : public DialogPanel {
 
     void OnEnter() override;
     void OnClosePanel();
-    void OnValueChangedOfMusic();
-    void OnValueChangedOfSound();
     void OnValueChangedOfNotification();
     void OnFeedbackBtn();
 
   protected:
     // First frame: the switches and the speed show the stored settings, and the id is shown.
     void Start() override;
-
-  private:
-    // The switch, when the dialog has been filled and the switch exists.
-    const rt::Toggle* Changed(const rt::Ref<rt::Toggle>& toggle) const;
-    // Stores a switch's value through the record's setter, on disk by the next frame.
-    static void Store(bool on, void (RecordManager::*setter)(bool));
-
-    bool filled_ = false;
 };
 
 }  // namespace bingo
