@@ -191,9 +191,10 @@ TEST_F(RoundClockTest, ARoundLeftBeforeItsEndPaysNoBingoChips) {
         runner->Wait(1.3);
         ASSERT_EQ(GameManager::Instance().m_cardList[0].GetBingoCount(), 1);
         if (throughOptions) {
-            // What the options dialog's way out does, until the dialog exists.
-            bingo::UIManager::Instance().CleanPanel();
-            bingo::UIManager::Instance().PushPanel(bingo::UIPanelType::Lobby);
+            TapPath("GamePanel(Clone)/Options");
+            runner->Wait(0.6);
+            TapPath("Content/Main/Ways/Leave");
+            TapPath("Content/Confirm/Leave");
         } else {
             TapPath("GamePanel(Clone)/End");
         }
@@ -227,15 +228,13 @@ TEST_F(RoundClockTest, AMissingCardViewAndMoreThanThreePagesLeaveTheRoundGoingOn
     rt::Log::RemoveObserver(observer);
 }
 
-// A dialog above the round, as the options or the golden egg will be.
+// A panel above the round that leaves at once, standing in for the options dialog.
 class CoverPanel : public bingo::BasePanel {};
 
 TEST_F(RoundClockTest, UnderAnotherPanelTheRoundFreezesAndGoesOnWhereItStopped) {
     LaunchToLobby();
-    // Without its dialog the options button leaves the round running.
     StartRound({1, 1, 1, {}});
     ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_OPERATION, 10));
-    TapPath("GamePanel(Clone)/Options");
     EXPECT_TRUE(WaitForBalls(2));
 
     runner->GetEngine().GetTemplates().Register("Prefabs/OptionPanel", "OptionPanel",
