@@ -90,6 +90,9 @@ void CashAsset::Reset() {
     ResetDailyTask();
     ResetWeeklyTask();
     OwedPurchases.clear();
+    DailyGoals = GoalPeriod{};
+    WeeklyGoals = GoalPeriod{};
+    FreeBonusNext.clear();
 }
 
 }  // namespace bingo

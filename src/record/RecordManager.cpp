@@ -73,6 +73,11 @@ void RecordManager::Init() {
     // The award queue's listener (OperationQueue::Init) starts here once the queue exists.
     EnterFromLoading = false;
     _playStageNumYet = 0;
+    m_todayTaskFullFilArray.fill(false);
+    m_todayTaskComplete = false;
+    m_weekTaskFullFilArray.fill(false);
+    m_weekTaskComplete = false;
+    goalMarksLoaded_ = false;
 }
 
 void RecordManager::ReadConfig() {
@@ -152,6 +157,7 @@ void RecordManager::ReadRecord() {
     }
     if (loaded.source == rt::GuardedFile::Source::None || !decoded || !decoded->wallet) return;
     m_kCashAsset = std::move(*decoded->wallet);
+    AdoptSavedGoalsAndBonus();
     // Loading sets the currencies through their properties, so listeners hear them again.
     m_kCashAsset.SetCoin(m_kCashAsset.Coin());
     m_kCashAsset.SetChips(m_kCashAsset.Chips());
@@ -164,6 +170,7 @@ bool RecordManager::WriteRecord() {
         return false;
     }
     if (!IOHelper::CreateDirectory(RecordDir().string())) return false;
+    KeepGoalsInWallet();
     return IOHelper::SetData(RecordPath_CashAsset().string(), m_kCashAsset);
 }
 
