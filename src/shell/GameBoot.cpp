@@ -4,7 +4,10 @@
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/net/HttpGet.h"
+#include "shell/AchievementTemplate.h"
+#include "shell/AwardTaskTemplate.h"
 #include "shell/CommonTemplates.h"
+#include "shell/SpriteBorders.h"
 #include "shell/UIManager.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
@@ -16,6 +19,9 @@ namespace bingo {
 void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterAchievementTemplate(engine.GetTemplates());
+    RegisterAwardTaskTemplate(engine.GetTemplates());
+    RegisterSpriteBorders(engine.GetResources());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });

@@ -1,0 +1,51 @@
+// The award dialog of a reached goal, opened by the award queue: the goal's achievement text
+// and what it paid, in coins or chips. The goal was paid when it was reached; this dialog only
+// shows it. It stays until its button is pressed, and tells the queue when it has gone.
+#pragma once
+
+#include <cstdint>
+
+#include "common/MessageCenter.h"
+#include "runtime/core/Handle.h"
+#include "shell/DialogPanel.h"
+
+namespace rt {
+class Text;
+}  // namespace rt
+
+namespace bingo {
+
+class AwardTaskPanel : public DialogPanel {
+  public:
+    // Input off, listener gone, content slides out.
+    void OnExitAnimDidStart() override;
+    // Tells the award queue the goal's screen has gone, then is destroyed.
+    void OnExit() override;
+
+    // The fill message: the pair (type, goal id).
+    void Delegate_FillContent(const KeyValuesUpdate& kv);
+    void OnClickClose();
+
+    // The goal shown (0 before the fill message).
+    int32_t TaskId() const { return taskId_; }
+
+    // ---- the layout (wired by the template) ------------------------------------------------
+    rt::Ref<rt::Text> uiTextDetail;
+    rt::ObjectHandle uiGmObjCoin;
+    rt::ObjectHandle uiGmObjChips;
+    rt::Ref<rt::Text> uiTextAmount;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+    // The "achieve" sound once the card is in place.
+    void OnEntryFinished() override;
+
+  private:
+    void StopListening();
+
+    DelMessageDelivery handler_;
+    int32_t taskId_ = 0;
+};
+
+}  // namespace bingo
