@@ -7,6 +7,7 @@
 #include "shell/AchievementTemplate.h"
 #include "shell/AwardTaskTemplate.h"
 #include "shell/CommonTemplates.h"
+#include "shell/RankingTemplate.h"
 #include "shell/SpriteBorders.h"
 #include "shell/UIManager.h"
 #include "shell/startup/StartScene.h"
@@ -21,6 +22,7 @@ void BootGame(rt::Engine& engine) {
     RegisterStartupTemplates(engine.GetTemplates());
     RegisterAchievementTemplate(engine.GetTemplates());
     RegisterAwardTaskTemplate(engine.GetTemplates());
+    RegisterRankingTemplates(engine.GetTemplates());
     RegisterSpriteBorders(engine.GetResources());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
