@@ -5,6 +5,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/AchievementTemplate.h"
+#include "shell/AwardRankTemplate.h"
 #include "shell/AwardTaskTemplate.h"
 #include "shell/CommonTemplates.h"
 #include "shell/RankingTemplate.h"
@@ -22,6 +23,7 @@ void BootGame(rt::Engine& engine) {
     RegisterStartupTemplates(engine.GetTemplates());
     RegisterAchievementTemplate(engine.GetTemplates());
     RegisterAwardTaskTemplate(engine.GetTemplates());
+    RegisterAwardRankTemplate(engine.GetTemplates());
     RegisterRankingTemplates(engine.GetTemplates());
     RegisterSpriteBorders(engine.GetResources());
     BuildStartScene(engine);

@@ -5,6 +5,8 @@
 #include "GoalsFixture.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
+#include "shell/AwardRankPanel.h"
+#include "shell/UT_Helper.h"
 
 namespace goalstest {
 namespace {
@@ -74,6 +76,26 @@ TEST_F(RankingPanelTest, OnAMondayTheWeekHasSixDaysAndTheRestOfTheDayLeft) {
     Tap("Tabs/Weekly");
     runner->Wait(0.1);
     EXPECT_EQ(TextOf("Timer/ResetInfo"), "Reset in 6 days.14 hours");
+}
+
+TEST_F(RankingPanelTest, ThePrizeDialogShowsThePlacePaysNothingAndClosesItself) {
+    LaunchToLobby();
+    const uint64_t coins = Wallet().Coin(), chips = Wallet().Chips();
+    bingo::UT_Helper::ShowAwardRank();
+    runner->Wait(0.6);
+    EXPECT_EQ(TextOf("Content/Message"), "You've got a top 0 in today's ranking match.");
+    EXPECT_EQ(TextOf("CoinPlate/Amount"), "0");
+    EXPECT_EQ(TextOf("ChipPlate/Amount"), "0");
+    Shot("ranking_award");
+    runner->Wait(4.8);
+    EXPECT_EQ(Panels().back(), "AwardRank");
+    runner->Wait(0.8);
+    EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
+    EXPECT_EQ(Wallet().Coin(), coins);
+    EXPECT_EQ(Wallet().Chips(), chips);
+    EXPECT_EQ(bingo::AwardRankPanel::DetailText(2, 7),
+              "You've got a top 7 in this month ranking match.");
+    EXPECT_EQ(bingo::AwardRankPanel::DetailText(3, 7), "");
 }
 
 }  // namespace
