@@ -53,7 +53,7 @@ bool FreeBonusClock::Collect(const rt::WallTime& now) {
     if (!IsAvailable(NextTime(now), now)) return false;
     RecordManager& record = RecordManager::Instance();
     CashAsset& wallet = record.GetCashAsset();
-    wallet.SetChips(wallet.Chips() + AWARD_CHIPS_NUM);
+    wallet.AddChips(AWARD_CHIPS_NUM);
     Store(Later(now, kWaitSeconds));
     record.WriteRecord();
     record.WriteConfig();

@@ -13,8 +13,8 @@ GoldenEggPot::Amounts GoldenEggPot::Contents(const CashAsset& wallet) {
 GoldenEggPot::Amounts GoldenEggPot::Open(CashAsset& wallet) {
     // A pot below zero cannot come from play; it pays nothing.
     const Amounts paid{std::max(wallet.GoldenEggCoin(), 0), std::max(wallet.GoldenEggChips(), 0)};
-    wallet.SetCoin(wallet.Coin() + static_cast<uint64_t>(paid.coin));
-    wallet.SetChips(wallet.Chips() + static_cast<uint64_t>(paid.chips));
+    wallet.AddCoin(static_cast<uint64_t>(paid.coin));
+    wallet.AddChips(static_cast<uint64_t>(paid.chips));
     wallet.ResetGoldenEgg();
     return paid;
 }

@@ -121,9 +121,9 @@ void RecordManager::PayTask(int32_t taskId) {
     if (!row) return;
     const uint64_t amount = row->RewardAmount();
     if (row->PaysChips()) {
-        m_kCashAsset.SetChips(m_kCashAsset.Chips() + amount);
+        m_kCashAsset.AddChips(amount);
     } else {
-        m_kCashAsset.SetCoin(m_kCashAsset.Coin() + amount);
+        m_kCashAsset.AddCoin(amount);
     }
 }
 
