@@ -2,6 +2,7 @@
 
 #include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/RecordManager.h"
+#include "round/SmashEggTemplate.h"
 #include "runtime/core/Engine.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/AchievementTemplate.h"
@@ -25,6 +26,7 @@ void BootGame(rt::Engine& engine) {
     RegisterAwardTaskTemplate(engine.GetTemplates());
     RegisterAwardRankTemplate(engine.GetTemplates());
     RegisterRankingTemplates(engine.GetTemplates());
+    RegisterSmashEggTemplate(engine.GetTemplates());
     RegisterSpriteBorders(engine.GetResources());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
