@@ -2,8 +2,11 @@
 
 #include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/RecordManager.h"
+#include "round/GamePanel.h"
+#include "round/RoundTemplates.h"
 #include "round/SmashEggTemplate.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/AchievementTemplate.h"
 #include "shell/AwardRankTemplate.h"
@@ -22,6 +25,7 @@ namespace bingo {
 void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterRoundTemplates(engine.GetTemplates());
     RegisterAchievementTemplate(engine.GetTemplates());
     RegisterAwardTaskTemplate(engine.GetTemplates());
     RegisterAwardRankTemplate(engine.GetTemplates());
@@ -50,6 +54,12 @@ nlohmann::json DumpState() {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
+    // A round screen is active exactly while it is on the stack.
+    if (rt::Engine* engine = rt::Engine::Current()) {
+        if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {
+            state["round"] = round->DumpRound();
+        }
+    }
     return state;
 }
 
