@@ -12,6 +12,7 @@
 #include "shell/AwardRankTemplate.h"
 #include "shell/AwardTaskTemplate.h"
 #include "shell/CommonTemplates.h"
+#include "shell/GoalsDump.h"
 #include "shell/RankingTemplate.h"
 #include "shell/SpriteBorders.h"
 #include "shell/UIManager.h"
@@ -54,6 +55,9 @@ nlohmann::json DumpState() {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
+    state["goals"] = GoalsDump::Goals();
+    state["freeBonus"] = GoalsDump::FreeBonus();
+    state["goldenEgg"] = GoalsDump::GoldenEgg();
     // A round screen is active exactly while it is on the stack.
     if (rt::Engine* engine = rt::Engine::Current()) {
         if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {
