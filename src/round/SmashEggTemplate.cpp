@@ -81,6 +81,9 @@ void BuildSmashEggPanel(rt::GameObject& root) {
     root.Transform().StretchToParent();
     root.AddComponent<rt::CanvasGroup>();
     SmashEggPanel& panel = root.AddComponent<SmashEggPanel>();
+    // A deeper veil than the shared mask: the egg's light and words stand out over a busy
+    // round.
+    Fill(Stretched(root, "Veil"), rt::Color{0.05f, 0.02f, 0.12f, 0.55f});
 
     // The egg and its shell slide in from the left.
     rt::GameObject& left = Group(root, "Left", {-kScreen.x, 0, 0});

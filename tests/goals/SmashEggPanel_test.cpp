@@ -11,6 +11,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "shop/IAP.h"
+#include "support/RoundStart.h"
 
 namespace goalstest {
 namespace {
@@ -123,6 +124,32 @@ TEST_F(SmashEggPanelTest, ADeclinedPurchaseLeavesTheWholeEggAndTheDialogOpen) {
     EXPECT_EQ(Played("close_menu"), 1);
     runner->Wait(0.5);
     EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
+}
+
+TEST_F(SmashEggPanelTest, TheRoundsEggIconOpensTheEggAndTheRoundWaitsUntilItHasClosed) {
+    testsupport::StartRoundAsThePowerupsScreenDoes({});
+    // The countdown, then the first ball.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return bingo::GameManager::Instance().HatchBallLeftNum <
+                   bingo::GameManager::HatchBallDefaultNum;
+        },
+        20));
+    const int32_t left = bingo::GameManager::Instance().HatchBallLeftNum;
+    Tap("GamePanel(Clone)/Egg");
+    runner->Wait(0.8);
+    EXPECT_EQ(Panels(), (std::vector<std::string>{"Game", "SmashEgg"}));
+    Shot("egg_over_round");
+    // No ball is called while the egg is open.
+    runner->Wait(8);
+    EXPECT_EQ(bingo::GameManager::Instance().HatchBallLeftNum, left);
+    Tap("Top/OpenBtn");
+    runner->Wait(7);
+    EXPECT_EQ(Panels(), std::vector<std::string>{"Game"});
+    EXPECT_EQ(Wallet().GoldenEggCoin(), 2000);
+    runner->Wait(4);
+    EXPECT_LT(bingo::GameManager::Instance().HatchBallLeftNum, left);
+    EXPECT_EQ(Panels(), std::vector<std::string>{"Game"});
 }
 
 }  // namespace
