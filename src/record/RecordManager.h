@@ -219,6 +219,8 @@ class RecordManager {
     void AdoptSavedGoalsAndBonus();
     // The live goal marks and period ends into the wallet, before it is written.
     void KeepGoalsInWallet();
+    // Writes the six "Option_...TaskEnd..." keys of the period ends.
+    void WritePeriodEnds();
     // Pays a goal's reward into the wallet.
     void PayTask(int32_t taskId);
 

@@ -225,19 +225,17 @@ void RecordManager::CheckTaskLife(const rt::WallTime& now) {
     // The zeroed counters, the cleared marks and the new ends in one write of the save file
     // first: a kill before the preferences follow leaves the file right, and it wins.
     if (dailyReset || weeklyReset) WriteRecord();
-    if (dailyReset) {
-        RecordPrefIO::Write(Keys::DailyTaskEndDay, Daily_EndDayOfYear);
-        RecordPrefIO::Write(Keys::DailyTaskEndYear, Daily_EndYear);
-    }
-    if (weeklyReset) {
-        RecordPrefIO::Write(Keys::WeeklyTaskEndDay, Weekly_EndDayOfYear);
-        RecordPrefIO::Write(Keys::WeeklyTaskEndYear, Weekly_EndYear);
-    }
-    if (monthlyReset) {
-        RecordPrefIO::Write(Keys::MonthlyTaskEndMonth, Monthly_EndMonthOfYear);
-        RecordPrefIO::Write(Keys::MonthlyTaskEndYear, Monthly_EndYear);
-    }
+    WritePeriodEnds();
     WriteConfig();
+}
+
+void RecordManager::WritePeriodEnds() {
+    RecordPrefIO::Write(Keys::DailyTaskEndDay, Daily_EndDayOfYear);
+    RecordPrefIO::Write(Keys::DailyTaskEndYear, Daily_EndYear);
+    RecordPrefIO::Write(Keys::WeeklyTaskEndDay, Weekly_EndDayOfYear);
+    RecordPrefIO::Write(Keys::WeeklyTaskEndYear, Weekly_EndYear);
+    RecordPrefIO::Write(Keys::MonthlyTaskEndMonth, Monthly_EndMonthOfYear);
+    RecordPrefIO::Write(Keys::MonthlyTaskEndYear, Monthly_EndYear);
 }
 
 // ---- The goals and the free bonus in the save file
@@ -266,10 +264,7 @@ void RecordManager::AdoptSavedGoalsAndBonus() {
         Daily_EndYear = daily.EndYear;
         Weekly_EndDayOfYear = weekly.EndDayOfYear;
         Weekly_EndYear = weekly.EndYear;
-        RecordPrefIO::Write(Keys::DailyTaskEndDay, Daily_EndDayOfYear);
-        RecordPrefIO::Write(Keys::DailyTaskEndYear, Daily_EndYear);
-        RecordPrefIO::Write(Keys::WeeklyTaskEndDay, Weekly_EndDayOfYear);
-        RecordPrefIO::Write(Keys::WeeklyTaskEndYear, Weekly_EndYear);
+        WritePeriodEnds();
         FromVector(daily.Paid, m_todayTaskFullFilArray);
         m_todayTaskComplete = daily.AllPaid;
         FromVector(weekly.Paid, m_weekTaskFullFilArray);

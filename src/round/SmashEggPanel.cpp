@@ -48,12 +48,6 @@ void SmashEggPanel::StopListening() {
     if (handler_) MessageCenter::RemoveMsgListener(SysDefine::MsgType_InAppPurchase, handler_);
 }
 
-rt::CanvasGroup* SmashEggPanel::InputGroup() {
-    rt::GameObject& object = GetGameObject();
-    if (auto* group = object.GetComponent<rt::CanvasGroup>()) return group;
-    return &object.AddComponent<rt::CanvasGroup>();
-}
-
 void SmashEggPanel::ShowEgg(bool whole) {
     UT_Helper::SetActive(uiGmObjEgg.Get(), whole);
     UT_Helper::SetActive(uiGmObjEggInfo.Get(), whole);

@@ -16,7 +16,6 @@
 
 namespace rt {
 class Animator;
-class CanvasGroup;
 class Text;
 }  // namespace rt
 
@@ -79,7 +78,6 @@ class SmashEggPanel : public BasePanel {
   private:
     enum Group { kRight = 0, kLeft = 1, kTop = 2 };
 
-    rt::CanvasGroup* InputGroup();
     void ShowEgg(bool whole);
     void EntryFinished();
     // Smashes the egg when a paid one is owed and none is being smashed.

@@ -3,22 +3,16 @@
 #pragma once
 
 #include "runtime/core/Handle.h"
-#include "shell/BasePanel.h"
+#include "shell/PlainPanel.h"
 
 namespace rt {
-class CanvasGroup;
 class Toggle;
 }  // namespace rt
 
 namespace bingo {
 
-class AchievementPanel : public BasePanel {
+class AchievementPanel : public PlainPanel {
   public:
-    // Opaque and touchable.
-    void OnEnter() override;
-    // Untouchable and transparent, then destroyed.
-    void OnExit() override;
-
     // Shows the daily or the weekly goals, as the tabs say.
     void ShowGroup();
     // The back button.
@@ -34,9 +28,6 @@ class AchievementPanel : public BasePanel {
   protected:
     // First show: the top bar, then the group of the tab that is on.
     void Start() override;
-
-  private:
-    rt::CanvasGroup* Group();
 };
 
 }  // namespace bingo

@@ -8,21 +8,8 @@
 
 namespace bingo {
 
-void AwardRankPanel::Awake() {
-    handler_ =
-        DelMessageDelivery([self = rt::Ref<AwardRankPanel>(this)](const KeyValuesUpdate& kv) {
-            if (AwardRankPanel* panel = self.Get()) panel->Delegate_FillContent(kv);
-        });
-    MessageCenter::AddMsgListener(SysDefine::MsgType_ShowRankAward, handler_);
-}
-
-void AwardRankPanel::StopListening() {
-    if (handler_) MessageCenter::RemoveMsgListener(SysDefine::MsgType_ShowRankAward, handler_);
-    handler_ = {};
-}
-
-void AwardRankPanel::OnDestroy() {
-    StopListening();
+const char* AwardRankPanel::FillMessageType() const {
+    return SysDefine::MsgType_ShowRankAward;
 }
 
 std::string AwardRankPanel::DetailText(int32_t season, int32_t rank) {
@@ -65,11 +52,6 @@ void AwardRankPanel::OnClickClose() {
     closing_ = true;
     if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayCloseEffect();
     UIManager::Instance().PopPanel();
-}
-
-void AwardRankPanel::OnExitAnimDidStart() {
-    StopListening();
-    DialogPanel::OnExitAnimDidStart();
 }
 
 }  // namespace bingo

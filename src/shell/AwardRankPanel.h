@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/MessageCenter.h"
 #include "runtime/core/Handle.h"
-#include "shell/DialogPanel.h"
+#include "shell/AwardDialogPanel.h"
 
 namespace rt {
 class Text;
@@ -16,14 +15,12 @@ class Text;
 
 namespace bingo {
 
-class AwardRankPanel : public DialogPanel {
+class AwardRankPanel : public AwardDialogPanel {
   public:
     static constexpr float _showTimeLength = 5.0f;
 
-    void OnExitAnimDidStart() override;
-
     // The fill message: the pair (season, rank).
-    void Delegate_FillContent(const KeyValuesUpdate& kv);
+    void Delegate_FillContent(const KeyValuesUpdate& kv) override;
     void OnClickClose();
     // The dialog's words for a place in a season (0 daily, 1 weekly, 2 monthly; "" otherwise).
     static std::string DetailText(int32_t season, int32_t rank);
@@ -34,15 +31,11 @@ class AwardRankPanel : public DialogPanel {
     rt::Ref<rt::Text> uiTextChips;
 
   protected:
-    void Awake() override;
-    void OnDestroy() override;
+    const char* FillMessageType() const override;
     // Starts the timer that closes the dialog.
     void OnEntryFinished() override;
 
   private:
-    void StopListening();
-
-    DelMessageDelivery handler_;
     bool closing_ = false;
 };
 

@@ -11,21 +11,8 @@
 
 namespace bingo {
 
-void AwardTaskPanel::Awake() {
-    handler_ =
-        DelMessageDelivery([self = rt::Ref<AwardTaskPanel>(this)](const KeyValuesUpdate& kv) {
-            if (AwardTaskPanel* panel = self.Get()) panel->Delegate_FillContent(kv);
-        });
-    MessageCenter::AddMsgListener(SysDefine::MsgType_ShowTaskAward, handler_);
-}
-
-void AwardTaskPanel::StopListening() {
-    if (handler_) MessageCenter::RemoveMsgListener(SysDefine::MsgType_ShowTaskAward, handler_);
-    handler_ = {};
-}
-
-void AwardTaskPanel::OnDestroy() {
-    StopListening();
+const char* AwardTaskPanel::FillMessageType() const {
+    return SysDefine::MsgType_ShowTaskAward;
 }
 
 void AwardTaskPanel::OnEntryFinished() {
@@ -52,11 +39,6 @@ void AwardTaskPanel::Delegate_FillContent(const KeyValuesUpdate& kv) {
 void AwardTaskPanel::OnClickClose() {
     if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayCloseEffect();
     UIManager::Instance().PopPanel();
-}
-
-void AwardTaskPanel::OnExitAnimDidStart() {
-    StopListening();
-    DialogPanel::OnExitAnimDidStart();
 }
 
 void AwardTaskPanel::OnExit() {

@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
-#include "common/MessageCenter.h"
 #include "runtime/core/Handle.h"
-#include "shell/DialogPanel.h"
+#include "shell/AwardDialogPanel.h"
 
 namespace rt {
 class Text;
@@ -15,15 +14,13 @@ class Text;
 
 namespace bingo {
 
-class AwardTaskPanel : public DialogPanel {
+class AwardTaskPanel : public AwardDialogPanel {
   public:
-    // Input off, listener gone, content slides out.
-    void OnExitAnimDidStart() override;
     // Tells the award queue the goal's screen has gone, then is destroyed.
     void OnExit() override;
 
     // The fill message: the pair (type, goal id).
-    void Delegate_FillContent(const KeyValuesUpdate& kv);
+    void Delegate_FillContent(const KeyValuesUpdate& kv) override;
     void OnClickClose();
 
     // The goal shown (0 before the fill message).
@@ -36,15 +33,11 @@ class AwardTaskPanel : public DialogPanel {
     rt::Ref<rt::Text> uiTextAmount;
 
   protected:
-    void Awake() override;
-    void OnDestroy() override;
+    const char* FillMessageType() const override;
     // The "achieve" sound once the card is in place.
     void OnEntryFinished() override;
 
   private:
-    void StopListening();
-
-    DelMessageDelivery handler_;
     int32_t taskId_ = 0;
 };
 

@@ -4,7 +4,6 @@
 #include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
-#include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/Toggle.h"
 #include "runtime/ui/ToggleGroup.h"
@@ -37,27 +36,10 @@ std::string TwoDigits(int64_t value) {
 
 }  // namespace
 
-rt::CanvasGroup* RankingPanel::Group() {
-    rt::GameObject& object = GetGameObject();
-    if (auto* group = object.GetComponent<rt::CanvasGroup>()) return group;
-    return &object.AddComponent<rt::CanvasGroup>();
-}
-
 void RankingPanel::OnEnter() {
-    BasePanel::OnEnter();
-    rt::CanvasGroup* group = Group();
-    group->SetAlpha(1);
-    group->SetInteractable(true);
-    group->SetBlocksRaycasts(true);
+    PlainPanel::OnEnter();
     const int season = ChosenSeason();
     if (season >= 0) _freshInterval = kFreshIntervals[static_cast<size_t>(season)];
-}
-
-void RankingPanel::OnExit() {
-    rt::CanvasGroup* group = Group();
-    group->SetInteractable(false);
-    group->SetAlpha(0);
-    BasePanel::OnExit();
 }
 
 void RankingPanel::Start() {

@@ -8,17 +8,16 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Handle.h"
-#include "shell/BasePanel.h"
+#include "shell/PlainPanel.h"
 
 namespace rt {
-class CanvasGroup;
 class Text;
 class Toggle;
 }  // namespace rt
 
 namespace bingo {
 
-class RankingPanel : public BasePanel {
+class RankingPanel : public PlainPanel {
   public:
     static constexpr int kSeasons = 3;
     // How often each season's countdown is written again (it shows seconds, hours, days).
@@ -26,10 +25,8 @@ class RankingPanel : public BasePanel {
     static constexpr float kNoSeason = 99999;
     static constexpr float kRowPitch = 98;
 
-    // Opaque and touchable; the countdown of the chosen season.
+    // The countdown's interval is the chosen season's.
     void OnEnter() override;
-    // Untouchable and transparent, then destroyed.
-    void OnExit() override;
 
     // Shows the season of the tab that is on and its countdown.
     void OnValueChangeToggle();
@@ -51,7 +48,6 @@ class RankingPanel : public BasePanel {
     void Update() override;
 
   private:
-    rt::CanvasGroup* Group();
     // The season of the first tab that is on, or -1.
     int ChosenSeason() const;
     void FreshResetText();
