@@ -194,24 +194,26 @@ void RecordManager::CheckTaskLife(const rt::WallTime& now) {
     const LocalDate today = LocalDate::Of(now);
     bool dailyReset = false, weeklyReset = false, monthlyReset = false;
 
+    // A period that has ended starts again: counters zeroed, marks cleared, its new end.
+    auto restart = [](auto resetCounters, auto& marks, bool& allMark, const rt::WallTime& end,
+                      int32_t& endDay, int32_t& endYear) {
+        resetCounters();
+        marks.fill(false);
+        allMark = false;
+        const LocalDate last = LocalDate::Of(end);
+        endDay = last.dayOfYear;
+        endYear = last.year;
+    };
     // The stored daily end is tomorrow: the day starts a new period once it has come. The
     // weekly end is the week's last day (its Sunday): the period ends after it.
     if (OnOrAfter(today, Daily_EndYear, Daily_EndDayOfYear)) {
-        m_kCashAsset.ResetDailyTask();
-        m_todayTaskFullFilArray.fill(false);
-        m_todayTaskComplete = false;
-        const LocalDate end = LocalDate::Of(GetDailyEndTime(now));
-        Daily_EndDayOfYear = end.dayOfYear;
-        Daily_EndYear = end.year;
+        restart([this] { m_kCashAsset.ResetDailyTask(); }, m_todayTaskFullFilArray,
+                m_todayTaskComplete, GetDailyEndTime(now), Daily_EndDayOfYear, Daily_EndYear);
         dailyReset = true;
     }
     if (OnOrAfter(today.AddDays(-1), Weekly_EndYear, Weekly_EndDayOfYear)) {
-        m_kCashAsset.ResetWeeklyTask();
-        m_weekTaskFullFilArray.fill(false);
-        m_weekTaskComplete = false;
-        const LocalDate end = LocalDate::Of(GetWeeklyEndTime(now));
-        Weekly_EndDayOfYear = end.dayOfYear;
-        Weekly_EndYear = end.year;
+        restart([this] { m_kCashAsset.ResetWeeklyTask(); }, m_weekTaskFullFilArray,
+                m_weekTaskComplete, GetWeeklyEndTime(now), Weekly_EndDayOfYear, Weekly_EndYear);
         weeklyReset = true;
     }
     if (std::pair{today.year, today.month} >= std::pair{Monthly_EndYear, Monthly_EndMonthOfYear}) {
