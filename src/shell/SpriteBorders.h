@@ -1,5 +1,5 @@
-// The nine-slice borders of the stretchable pictures (the art's import settings): frames,
-// troughs, bar fills, wells and plates keep their rims at any size.
+// The nine-slice borders of the pictures that stretch, as the art catalogue (assets/README.md)
+// gives them: set once when the game boots, as an art import setting would be.
 #pragma once
 
 namespace rt {
@@ -8,6 +8,6 @@ class Resources;
 
 namespace bingo {
 
-void RegisterSpriteBorders(rt::Resources& resources);
+void SetSpriteBorders(rt::Resources& resources);
 
 }  // namespace bingo

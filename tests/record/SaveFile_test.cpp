@@ -56,6 +56,8 @@ CashAsset FullWallet() {
     wallet.SetWeek_GetSingleBingos(12);
     wallet.SetWeek_GetDoubleBingos(13);
     wallet.SetWeek_GetTripleBingos(2147483647);
+    wallet.Level = 9;
+    wallet.UpgradeProcess = 4;
     wallet.DailyGoals = {121, 2026, {true, false, true, false, false, false, true}, false};
     wallet.WeeklyGoals = {366, 2028, std::vector<bool>(7, true), true};
     wallet.FreeBonusNext = "2026-04-30T14:00:00.0000000+01:00";
@@ -88,6 +90,9 @@ class SaveFileTest : public RecordFixture {
 TEST_F(SaveFileTest, EveryMemberComesBackAndTheFileIsOneLineOfBase64) {
     StartUp();
     Record().GetCashAsset() = FullWallet();
+    // The record writes its own level ladder with the wallet.
+    Record().SetLevel(9);
+    Record().SetUpgradeProcess(4);
     ASSERT_TRUE(Record().WriteRecord());
 
     const std::string text = ReadText(SaveFile());
@@ -99,6 +104,8 @@ TEST_F(SaveFileTest, EveryMemberComesBackAndTheFileIsOneLineOfBase64) {
 
     StartUp();
     EXPECT_EQ(Record().GetCashAsset(), FullWallet());
+    EXPECT_EQ(Record().Level(), 9);
+    EXPECT_EQ(Record().UpgradeProcess(), 4);
 }
 
 TEST_F(SaveFileTest, TheJsonIsCompactWithItsMembersInTheirOrder) {
@@ -131,6 +138,8 @@ TEST_F(SaveFileTest, TheJsonIsCompactWithItsMembersInTheirOrder) {
                                             "Week_GetSingleBingos",
                                             "Week_GetDoubleBingos",
                                             "Week_GetTripleBingos",
+                                            "Level",
+                                            "UpgradeProcess",
                                             "DailyGoals",
                                             "WeeklyGoals",
                                             "FreeBonusNext"};
