@@ -12,8 +12,6 @@
 #include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/AchievementTemplate.h"
-#include "shell/AwardRankTemplate.h"
-#include "shell/AwardTaskTemplate.h"
 #include "shell/CommonTemplates.h"
 #include "shell/GoalsDump.h"
 #include "shell/RankingTemplate.h"
@@ -43,8 +41,6 @@ void BootGame(rt::Engine& engine) {
     screens.showTask = UT_Helper::ShowAwardTask;
     screens.showPuzzles = UT_Helper::ShowAwardPuzzles;
     RegisterAchievementTemplate(engine.GetTemplates());
-    RegisterAwardTaskTemplate(engine.GetTemplates());
-    RegisterAwardRankTemplate(engine.GetTemplates());
     RegisterRankingTemplates(engine.GetTemplates());
     RegisterSmashEggTemplate(engine.GetTemplates());
     BuildStartScene(engine);

@@ -30,10 +30,12 @@ TEST_F(AwardTaskPanelTest, ItShowsTheGoalAndItsRewardAndLetsTheQueueGoOnWhenClos
     EXPECT_EQ(Played("achieve"), 0);
     runner->Wait(0.4);
     EXPECT_EQ(Played("achieve"), 1);
-    EXPECT_EQ(TextOf("Content/Message"), "You have got 6 Double Bingos today!");
-    EXPECT_EQ(TextOf("RewardPlate/Amount"), "6");
-    EXPECT_TRUE(Exists("RewardPlate/Chips"));
-    EXPECT_FALSE(Exists("RewardPlate/Coin"));
+    EXPECT_EQ(TextOf("Content/Detail"), "You have got 6 Double Bingos today!");
+    // The amount counts up once the card is in place.
+    runner->Wait(0.9);
+    EXPECT_EQ(TextOf("Content/Award"), "6");
+    EXPECT_TRUE(Exists("Content/Chips"));
+    EXPECT_FALSE(Exists("Content/Coin"));
     // The goal was paid when it was reached: the dialog pays nothing.
     EXPECT_EQ(Wallet().Chips(), chips);
     Shot("goal_award");
@@ -51,11 +53,11 @@ TEST_F(AwardTaskPanelTest, ItShowsTheGoalAndItsRewardAndLetsTheQueueGoOnWhenClos
 TEST_F(AwardTaskPanelTest, ACoinGoalShowsTheCoinAndItsGroupedAmount) {
     LaunchToLobby();
     bingo::UT_Helper::ShowAwardTask(1, 704);
-    runner->Wait(0.6);
-    EXPECT_EQ(TextOf("Content/Message"), "You have played 1500 jackpot rounds this week!");
-    EXPECT_EQ(TextOf("RewardPlate/Amount"), "1,500");
-    EXPECT_TRUE(Exists("RewardPlate/Coin"));
-    EXPECT_FALSE(Exists("RewardPlate/Chips"));
+    runner->Wait(1.5);
+    EXPECT_EQ(TextOf("Content/Detail"), "You have played 1500 jackpot rounds this week!");
+    EXPECT_EQ(TextOf("Content/Award"), "1,500");
+    EXPECT_TRUE(Exists("Content/Coin"));
+    EXPECT_FALSE(Exists("Content/Chips"));
 }
 
 }  // namespace

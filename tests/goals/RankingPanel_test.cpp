@@ -5,8 +5,8 @@
 #include "GoalsFixture.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
-#include "shell/AwardRankPanel.h"
 #include "shell/UT_Helper.h"
+#include "shell/awards/AwardRankPanel.h"
 
 namespace goalstest {
 namespace {
@@ -83,11 +83,12 @@ TEST_F(RankingPanelTest, ThePrizeDialogShowsThePlacePaysNothingAndClosesItself) 
     const uint64_t coins = Wallet().Coin(), chips = Wallet().Chips();
     bingo::UT_Helper::ShowAwardRank();
     runner->Wait(0.6);
-    EXPECT_EQ(TextOf("Content/Message"), "You've got a top 0 in today's ranking match.");
-    EXPECT_EQ(TextOf("CoinPlate/Amount"), "0");
-    EXPECT_EQ(TextOf("ChipPlate/Amount"), "0");
+    EXPECT_EQ(TextOf("Content/Detail"), "You've got a top 0 in today's ranking match.");
+    runner->Wait(0.9);
+    EXPECT_EQ(TextOf("Content/Coin"), "0");
+    EXPECT_EQ(TextOf("Content/Chips"), "0");
     Shot("ranking_award");
-    runner->Wait(4.8);
+    runner->Wait(3.9);
     EXPECT_EQ(Panels().back(), "AwardRank");
     runner->Wait(0.8);
     EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
