@@ -201,8 +201,8 @@ class RecordManager {
     // (a save file from before the marks were kept) every goal reached now counts as paid.
     void LoadTaskProcess();
     // The award check after a round: pays every goal reached and not yet paid in this period,
-    // in id order, each period's all-goals award right after its seventh, and saves the wallet
-    // with the marks in one write. Returns the goals paid, in order, for their award screens.
+    // in id order, each period's all-goals award right after its seventh, saves the wallet
+    // with the marks in one write, and queues their award screens. Returns the goals paid.
     std::vector<TaskAward> CheckTaskProcess();
     // The period check at start-up: a day, week or month that has ended starts the next one
     // (counters zeroed and marks cleared, saved in one write, then the preferences). A clock

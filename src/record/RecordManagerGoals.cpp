@@ -2,6 +2,7 @@
 // the award check that pays reached goals, and the period check that starts a new day, week
 // or month.
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "engine/CSVManager.h"
@@ -149,7 +150,11 @@ std::vector<RecordManager::TaskAward> RecordManager::CheckTaskProcess() {
     checkPeriod(SysDefine::AchievementWeeklyType, kWeeklyFirst, kWeeklyAll, m_weekTaskFullFilArray,
                 m_weekTaskComplete);
     // The rewards and their marks reach the disk together, before any screen shows them.
-    if (!paid.empty()) WriteRecord();
+    if (paid.empty()) return paid;
+    WriteRecord();
+    for (const TaskAward& award : paid) {
+        _awardOperationQueue.PutIn(std::make_unique<TaskAwardOperationItem>(award.type, award.id));
+    }
     return paid;
 }
 

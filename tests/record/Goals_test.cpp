@@ -93,6 +93,8 @@ TEST_F(GoalsTest, GoalsReachedInOneRoundArePaidInIdOrderWithTheAllGoalsAwardAndS
     EXPECT_EQ(Wallet().Coin(), coins + 750);
     EXPECT_EQ(Wallet().Chips(), chips + 6 + 5);
     EXPECT_TRUE(Record().m_todayTaskComplete);
+    // Each paid goal's screen waits in the award queue, in the order paid.
+    EXPECT_EQ(Record().AwardOperationQueue().Kinds(), std::vector<std::string>(8, "TaskAward"));
     // The rewards and their marks are on disk together.
     const CashAsset disk = WalletOnDisk();
     EXPECT_EQ(disk.Coin(), coins + 750);
