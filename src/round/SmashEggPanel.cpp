@@ -14,6 +14,7 @@
 #include "runtime/ui/Text.h"
 #include "shell/NumberText.h"
 #include "shell/SoundManager.h"
+#include "shell/TopBar.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shop/IAP.h"
@@ -38,6 +39,13 @@ void SmashEggPanel::Awake() {
     handler_ = DelMessageDelivery([self = rt::Ref<SmashEggPanel>(this)](const KeyValuesUpdate& kv) {
         if (SmashEggPanel* panel = self.Get()) panel->Delegate_InAppPurchase(kv);
     });
+}
+
+void SmashEggPanel::Start() {
+    // The egg has its own close button: the bar shows the counters only.
+    if (rt::GameObject* holder = m_uiTransTopBarAddto.Get()) {
+        topBar_ = rt::Ref<TopBar>(TopBar::Attach(*holder, TopBarType::None));
+    }
 }
 
 void SmashEggPanel::OnDestroy() {
@@ -155,6 +163,11 @@ void SmashEggPanel::SmashIfOwed() {
     // save, so a kill at any moment pays this pot once. The flights show a copy of it.
     paid_ = GoldenEggPot::Open(RecordManager::Instance().GetCashAsset());
     iap->TakeOwed(IAP::ProductId_egg);
+    // The top bar keeps showing the wallet as it was until the pot lands on it.
+    if (TopBar* bar = topBar_.Get()) {
+        bar->HoldBack(ObjectType::Coin, static_cast<uint64_t>(paid_.coin));
+        bar->HoldBack(ObjectType::Chips, static_cast<uint64_t>(paid_.chips));
+    }
 
     if (rt::GameObject* picture = uiGmObjEggPicture.Get()) {
         rt::DOShakePosition(picture->Transform(), kShakeSeconds, rt::Vec3{20, 0, 0}, 10, 90);
@@ -173,6 +186,7 @@ void SmashEggPanel::CB_OpenAnimComplete() {
             .SetEase(rt::Ease::Linear)
             .SetLoops(-1);
     }
+    AimAtTopBar();
     rt::GameObject* root = uiFlyRoot.Get();
     const rt::GameObject* coinAim = uiCoinAim.Get();
     const rt::GameObject* chipAim = uiChipAim.Get();
@@ -188,6 +202,8 @@ void SmashEggPanel::CB_OpenAnimComplete() {
                                               aim ? aim->Transform().LocalPosition() : rt::Vec3{},
                                               last));
     }
+    ReleaseOnLanding(ObjectType::Coin, static_cast<uint64_t>(paid_.coin), kIconGap * coins);
+    ReleaseOnLanding(ObjectType::Chips, static_cast<uint64_t>(paid_.chips), last);
     UT_Helper::DelayToInvokeDo(
         *this,
         [self = rt::Ref<SmashEggPanel>(this)] {
@@ -195,6 +211,30 @@ void SmashEggPanel::CB_OpenAnimComplete() {
             if (panel && !panel->_finishing) UIManager::Instance().PopPanel();
         },
         last + _autoFinishTimeLength);
+}
+
+void SmashEggPanel::AimAtTopBar() {
+    const TopBar* bar = topBar_.Get();
+    if (!bar) return;
+    const std::array<std::pair<rt::ObjectHandle*, ObjectType>, 2> aims{
+        std::pair{&uiCoinAim, ObjectType::Coin}, std::pair{&uiChipAim, ObjectType::Chips}};
+    for (const auto& [aim, kind] : aims) {
+        rt::GameObject* target = bar->AimOf(kind);
+        if (rt::GameObject* place = aim->Get(); place && target) {
+            place->Transform().SetPosition(target->Transform().Position());
+        }
+    }
+}
+
+void SmashEggPanel::ReleaseOnLanding(ObjectType kind, uint64_t amount, double lastStart) {
+    // An icon flies for 0.8 s; a kind with no icon lands at once.
+    const double landing = lastStart > 0 ? lastStart + 0.8 : 0;
+    UT_Helper::DelayToInvokeDo(
+        *this,
+        [bar = topBar_, kind, amount] {
+            if (TopBar* live = bar.Get()) live->Release(kind, amount);
+        },
+        landing);
 }
 
 }  // namespace bingo

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "common/MessageCenter.h"
+#include "engine/ObjectType.h"
 #include "record/GoldenEggPot.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Math.h"
@@ -20,6 +21,8 @@ class Text;
 }  // namespace rt
 
 namespace bingo {
+
+class TopBar;
 
 class SmashEggPanel : public BasePanel {
   public:
@@ -73,6 +76,8 @@ class SmashEggPanel : public BasePanel {
 
   protected:
     void Awake() override;
+    // First show: the top bar, whose counters the pot flies into.
+    void Start() override;
     void OnDestroy() override;
 
   private:
@@ -84,7 +89,13 @@ class SmashEggPanel : public BasePanel {
     void SmashIfOwed();
     void StopListening();
 
+    // The flights aim at the top bar's counters, which count up as the last icon of each
+    // kind lands.
+    void AimAtTopBar();
+    void ReleaseOnLanding(ObjectType kind, uint64_t amount, double lastStart);
+
     DelMessageDelivery handler_;
+    rt::Ref<TopBar> topBar_;
     std::array<rt::Vec3, 3> offPositions_{};
     bool firstShowDone_ = false;
     bool _finishing = false;

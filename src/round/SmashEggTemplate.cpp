@@ -13,6 +13,7 @@
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/Text.h"
+#include "shell/TopBarTemplate.h"
 #include "shell/startup/UiKit.h"
 
 namespace bingo {
@@ -147,10 +148,7 @@ void BuildSmashEggPanel(rt::GameObject& root) {
     rt::GameObject& coinAim = Centered(flyRoot, "CoinAim", {10, 10}, kCoinCounter);
     rt::GameObject& chipAim = Centered(flyRoot, "ChipAim", {10, 10}, kChipCounter);
 
-    rt::GameObject& holder = root.GetScene().CreateObject("TopBar", &root);
-    holder.Transform().SetAnchors({0, 1}, {1, 1});
-    holder.Transform().SetPivot({0.5f, 1});
-    holder.Transform().SetSizeDelta({0, 96});
+    rt::GameObject& holder = BuildTopBarHolder(root);
 
     panel.uiGroups = {right.Handle(), left.Handle(), top.Handle()};
     panel.uiGmObjEgg = egg.Handle();

@@ -3,13 +3,15 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Toggle.h"
 #include "runtime/ui/ToggleGroup.h"
-#include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 
 namespace bingo {
 
 void AchievementPanel::Start() {
+    AttachBackBar(m_uiTransTopBarAddto, [self = rt::Ref<AchievementPanel>(this)] {
+        if (AchievementPanel* panel = self.Get()) panel->OnClickBack();
+    });
     for (rt::Toggle* toggle : {uiToggleDaily.Get(), uiToggleWeekly.Get()}) {
         if (!toggle) continue;
         toggle->onValueChanged.AddListener([self = rt::Ref<AchievementPanel>(this)](bool) {
@@ -27,7 +29,6 @@ void AchievementPanel::ShowGroup() {
 }
 
 void AchievementPanel::OnClickBack() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayCloseEffect();
     UIManager::Instance().PopPanel();
 }
 

@@ -15,7 +15,7 @@ class AchievementPanel : public PlainPanel {
   public:
     // Shows the daily or the weekly goals, as the tabs say.
     void ShowGroup();
-    // The back button.
+    // The top bar's back button.
     void OnClickBack();
 
     // ---- the layout (wired by the template) ------------------------------------------------

@@ -12,6 +12,7 @@
 #include "runtime/ui/ToggleGroup.h"
 #include "shell/AchievementItem.h"
 #include "shell/AchievementPanel.h"
+#include "shell/TopBarTemplate.h"
 #include "shell/startup/UiKit.h"
 
 namespace bingo {
@@ -104,11 +105,7 @@ void BuildAchievementPanel(rt::GameObject& root) {
     rt::Toggle& weeklyTab = Tab(tabs, "Weekly", {118, 0}, "Weekly Goals", &group);
     dailyTab.SetIsOnWithoutNotify(true);
 
-    // The top bar is attached here on the first show.
-    rt::GameObject& holder = root.GetScene().CreateObject("TopBar", &root);
-    holder.Transform().SetAnchors({0, 1}, {1, 1});
-    holder.Transform().SetPivot({0.5f, 1});
-    holder.Transform().SetSizeDelta({0, 96});
+    rt::GameObject& holder = BuildTopBarHolder(root);
 
     panel.m_uiTransTopBarAddto = holder.Handle();
     panel.uiToggleDaily = rt::Ref<rt::Toggle>(&dailyTab);

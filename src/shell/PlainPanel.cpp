@@ -1,6 +1,8 @@
 #include "shell/PlainPanel.h"
 
+#include "runtime/core/GameObject.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "shell/TopBar.h"
 
 namespace bingo {
 
@@ -17,6 +19,12 @@ void PlainPanel::OnExit() {
     group->SetInteractable(false);
     group->SetAlpha(0);
     BasePanel::OnExit();
+}
+
+void PlainPanel::AttachBackBar(const rt::ObjectHandle& holder, std::function<void()> back) {
+    rt::GameObject* place = holder.Get();
+    TopBar* bar = place ? TopBar::Attach(*place, TopBarType::Back) : nullptr;
+    if (bar) bar->delegateOnClickBackBtn = std::move(back);
 }
 
 }  // namespace bingo

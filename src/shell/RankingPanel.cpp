@@ -43,6 +43,9 @@ void RankingPanel::OnEnter() {
 }
 
 void RankingPanel::Start() {
+    AttachBackBar(m_uiTransTopBarAddto, [self = rt::Ref<RankingPanel>(this)] {
+        if (RankingPanel* panel = self.Get()) panel->OnClickBack();
+    });
     ResourcesManager* resources = ResourcesManager::GetInstance();
     for (int season = 0; season < kSeasons; ++season) {
         const CF_RankAward* table = CSVManager::RankAwardTable(season);

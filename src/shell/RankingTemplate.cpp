@@ -10,6 +10,7 @@
 #include "runtime/ui/ToggleGroup.h"
 #include "shell/RankingItem.h"
 #include "shell/RankingPanel.h"
+#include "shell/TopBarTemplate.h"
 #include "shell/startup/UiKit.h"
 
 namespace bingo {
@@ -106,10 +107,7 @@ void BuildRankingPanel(rt::GameObject& root) {
     panel.uiTextResetInfo =
         rt::Ref<rt::Text>(&Caption(Centered(timer, "ResetInfo", {262, 42}, {25, 0}), "", 26));
 
-    rt::GameObject& holder = root.GetScene().CreateObject("TopBar", &root);
-    holder.Transform().SetAnchors({0, 1}, {1, 1});
-    holder.Transform().SetPivot({0.5f, 1});
-    holder.Transform().SetSizeDelta({0, 96});
+    rt::GameObject& holder = BuildTopBarHolder(root);
     panel.m_uiTransTopBarAddto = holder.Handle();
 }
 

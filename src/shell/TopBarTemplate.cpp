@@ -1,6 +1,7 @@
 #include "shell/TopBarTemplate.h"
 
 #include "engine/SysDefine.h"
+#include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Slider.h"
@@ -107,6 +108,15 @@ void BuildTopBar(rt::GameObject& root) {
 }
 
 }  // namespace
+
+rt::GameObject& BuildTopBarHolder(rt::GameObject& screen) {
+    rt::GameObject& holder = screen.GetScene().CreateObject("TopBarHolder", &screen);
+    rt::RectTransform& place = holder.Transform();
+    place.SetAnchors({0, 1}, {1, 1});
+    place.SetPivot({0.5f, 1});
+    place.SetSizeDelta({0, kBarSize.y});
+    return holder;
+}
 
 void RegisterTopBarTemplate(rt::Templates& templates) {
     templates.Register(SysDefine::PrefabPath_TopBar, "TopBar", BuildTopBar);

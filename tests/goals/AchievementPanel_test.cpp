@@ -75,6 +75,10 @@ TEST_F(AchievementPanelTest, TheTabsSwitchBetweenTheDaysAndTheWeeksGoals) {
     EXPECT_EQ(Text(703, "Reward/Amount"), "1,000");
     EXPECT_EQ(Text(708, "ProgressText"), "1/7");
     Shot("goals_weekly");
+    // The top bar's back button leads back to the lobby.
+    Tap("AchievementPanel(Clone)/TopBarHolder/TopBar(Clone)/Content/Back");
+    runner->Wait(0.2);
+    EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "round/SmashEggPanel.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
+#include "shell/TopBar.h"
 #include "shop/IAP.h"
 #include "support/RoundStart.h"
 
@@ -70,7 +71,14 @@ TEST_F(SmashEggPanelTest, ABoughtEggPaysItsPotRefillsItInTheSameSaveAndClosesByI
     EXPECT_TRUE(disk.OwedPurchases.empty());
     EXPECT_FALSE(Exists("CloseBtn"));
     EXPECT_FALSE(Exists("Top/OpenBtn"));
-    runner->Wait(0.7);
+    // The top bar shows the wallet as it was until the coins land on it.
+    const auto bars = rt::Engine::Current()->GetScene().FindByPathTail(
+        "SmashEggPanel(Clone)/TopBarHolder/TopBar(Clone)");
+    ASSERT_EQ(bars.size(), 1u);
+    const bingo::TopBar* bar = bars.front()->GetComponent<bingo::TopBar>();
+    runner->Wait(0.5);
+    EXPECT_EQ(bar->Coin(), coins);
+    runner->Wait(0.2);
     Shot("egg_smashing");
 
     // The shell opens at the end of the smash and ten coins, then ten chips, fly.
@@ -84,8 +92,10 @@ TEST_F(SmashEggPanelTest, ABoughtEggPaysItsPotRefillsItInTheSameSaveAndClosesByI
     Shot("egg_after");
     runner->Wait(1.0);
     EXPECT_GE(Flying("Chips"), 4u);
+    // The counters count up once the last icon of their kind has landed.
+    EXPECT_TRUE(RunUntil([&] { return bar->Coin() == coins + 2150; }, 1.5));
+    EXPECT_TRUE(RunUntil([&] { return bar->Chips() == chips + 27; }, 1.8));
     // It closes 2 s after the last icon leaves (2 s after the shell opened).
-    runner->Wait(2.1);
     EXPECT_EQ(Panels().back(), "SmashEgg");
     runner->Wait(0.8);
     EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
