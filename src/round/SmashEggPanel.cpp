@@ -12,7 +12,6 @@
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/Text.h"
-#include "shell/NumberText.h"
 #include "shell/SoundManager.h"
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
@@ -43,9 +42,7 @@ void SmashEggPanel::Awake() {
 
 void SmashEggPanel::Start() {
     // The egg has its own close button: the bar shows the counters only.
-    if (rt::GameObject* holder = m_uiTransTopBarAddto.Get()) {
-        topBar_ = rt::Ref<TopBar>(TopBar::Attach(*holder, TopBarType::None));
-    }
+    topBar_ = rt::Ref<TopBar>(TopBar::Attach(m_uiTransTopBarAddto, TopBarType::None));
 }
 
 void SmashEggPanel::OnDestroy() {
@@ -82,8 +79,8 @@ void SmashEggPanel::OnEnter() {
     MessageCenter::AddMsgListener(SysDefine::MsgType_InAppPurchase, handler_);
     const GoldenEggPot::Amounts pot =
         GoldenEggPot::Contents(RecordManager::Instance().GetCashAsset());
-    SetText(uiTextCoin, GroupedNumber(static_cast<int64_t>(pot.coin)));
-    SetText(uiTextChips, GroupedNumber(static_cast<int64_t>(pot.chips)));
+    SetText(uiTextCoin, UT_Helper::FormatThousands(static_cast<uint64_t>(std::max(pot.coin, 0))));
+    SetText(uiTextChips, UT_Helper::FormatThousands(static_cast<uint64_t>(std::max(pot.chips, 0))));
 
     // Right from the right, left from the left, top from above, into their places.
     const rt::Vec2 screen = ScreenSize(GetGameObject());
@@ -179,8 +176,10 @@ void SmashEggPanel::SmashIfOwed() {
 
 void SmashEggPanel::CB_OpenAnimComplete() {
     ShowEgg(false);
-    SetText(uiTextWonCoin, GroupedNumber(static_cast<int64_t>(paid_.coin)));
-    SetText(uiTextWonChips, GroupedNumber(static_cast<int64_t>(paid_.chips)));
+    SetText(uiTextWonCoin,
+            UT_Helper::FormatThousands(static_cast<uint64_t>(std::max(paid_.coin, 0))));
+    SetText(uiTextWonChips,
+            UT_Helper::FormatThousands(static_cast<uint64_t>(std::max(paid_.chips, 0))));
     if (rt::GameObject* light = uiGmObjShellLight.Get()) {
         rt::DORotate(light->Transform(), -360, kLightTurnSeconds)
             .SetEase(rt::Ease::Linear)

@@ -12,7 +12,6 @@
 #include "runtime/ui/Slider.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITweens.h"
-#include "shell/NumberText.h"
 #include "shell/UT_Helper.h"
 
 namespace bingo {
@@ -52,7 +51,8 @@ void AchievementItem::Start() {
         UT_Helper::ChangeSpriteOfImage(icon, UT_Helper::GetPathOfIcon(currency));
         icon->Transform().SetLocalScale({kRewardIconScale, kRewardIconScale, 1});
     }
-    if (rt::Text* amount = uiTextReward.Get()) amount->SetText(GroupedNumber(row->RewardAmount()));
+    if (rt::Text* amount = uiTextReward.Get())
+        amount->SetText(UT_Helper::FormatThousands(row->RewardAmount()));
 }
 
 }  // namespace bingo

@@ -1,6 +1,5 @@
 #include "shell/PlainPanel.h"
 
-#include "runtime/core/GameObject.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "shell/TopBar.h"
 
@@ -22,9 +21,9 @@ void PlainPanel::OnExit() {
 }
 
 void PlainPanel::AttachBackBar(const rt::ObjectHandle& holder, std::function<void()> back) {
-    rt::GameObject* place = holder.Get();
-    TopBar* bar = place ? TopBar::Attach(*place, TopBarType::Back) : nullptr;
-    if (bar) bar->delegateOnClickBackBtn = std::move(back);
+    if (TopBar* bar = TopBar::Attach(holder, TopBarType::Back)) {
+        bar->delegateOnClickBackBtn = std::move(back);
+    }
 }
 
 }  // namespace bingo

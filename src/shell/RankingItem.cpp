@@ -3,7 +3,6 @@
 #include "engine/CSVManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Text.h"
-#include "shell/NumberText.h"
 #include "shell/UT_Helper.h"
 
 namespace bingo {
@@ -26,8 +25,10 @@ void RankingItem::Init(int32_t id, int32_t type) {
     Show(uiTextRange, id <= 2 || !row ? "" : row->Range());
     Show(uiTextName, "xx");
     Show(uiTextExperience, "xxxx");
-    Show(uiTextAwardCoin, GroupedNumber(static_cast<int64_t>(row ? row->Award1() : 0)));
-    Show(uiTextAwardChips, GroupedNumber(static_cast<int64_t>(row ? row->Award2() : 0)));
+    Show(uiTextAwardCoin,
+         UT_Helper::FormatThousands(static_cast<uint64_t>(row ? row->Award1() : 0)));
+    Show(uiTextAwardChips,
+         UT_Helper::FormatThousands(static_cast<uint64_t>(row ? row->Award2() : 0)));
 }
 
 }  // namespace bingo

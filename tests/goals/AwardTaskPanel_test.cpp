@@ -34,8 +34,8 @@ TEST_F(AwardTaskPanelTest, ItShowsTheGoalAndItsRewardAndLetsTheQueueGoOnWhenClos
     // The amount counts up once the card is in place.
     runner->Wait(0.9);
     EXPECT_EQ(TextOf("Content/Award"), "6");
-    EXPECT_TRUE(Exists("Content/Chips"));
-    EXPECT_FALSE(Exists("Content/Coin"));
+    EXPECT_TRUE(Exists("AwardTaskPanel(Clone)/Content/Chips"));
+    EXPECT_FALSE(Exists("AwardTaskPanel(Clone)/Content/Coin"));
     // The goal was paid when it was reached: the dialog pays nothing.
     EXPECT_EQ(Wallet().Chips(), chips);
     Shot("goal_award");
@@ -56,8 +56,8 @@ TEST_F(AwardTaskPanelTest, ACoinGoalShowsTheCoinAndItsGroupedAmount) {
     runner->Wait(1.5);
     EXPECT_EQ(TextOf("Content/Detail"), "You have played 1500 jackpot rounds this week!");
     EXPECT_EQ(TextOf("Content/Award"), "1,500");
-    EXPECT_TRUE(Exists("Content/Coin"));
-    EXPECT_FALSE(Exists("Content/Chips"));
+    EXPECT_TRUE(Exists("AwardTaskPanel(Clone)/Content/Coin"));
+    EXPECT_FALSE(Exists("AwardTaskPanel(Clone)/Content/Chips"));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
 #include "shell/FreeBonus.h"
-#include "shell/FreeBonusTemplate.h"
 
 namespace goalstest {
 namespace {
@@ -22,13 +21,13 @@ constexpr double kHour = 3600;
 
 class FreeBonusTest : public GoalsFixture {
   protected:
-    // The lobby with the bonus widget at its place.
+    // The lobby, with its bonus widget.
     void LobbyWithBonus() {
         LaunchToLobby();
-        rt::GameObject* lobby =
-            rt::Engine::Current()->GetScene().FindByPathTail("LobbyPanel(Clone)").front();
-        bonus = &bingo::BuildFreeBonus(*lobby, {0, -311});
-        runner->Step();
+        const auto found =
+            rt::Engine::Current()->GetScene().FindByPathTail("LobbyPanel(Clone)/FreeBonus");
+        ASSERT_EQ(found.size(), 1u);
+        bonus = found.front()->GetComponent<FreeBonus>();
     }
     std::string Countdown() {
         return Exists("FreeBonus/Countdown") ? TextOf("FreeBonus/Countdown") : "<hidden>";
@@ -71,7 +70,7 @@ TEST_F(FreeBonusTest, AFirstWaitOfFourHoursThenOneTapPaysAndSavesSixChipsAtOnce)
     EXPECT_FALSE(CollectOffered());
     // A second tap while the chips fly pays nothing.
     std::string whyNot;
-    runner->TapCanvas({43, -311});
+    runner->TapCanvas({43, -311});  // where the button was
     EXPECT_EQ(Wallet().Chips(), chips + 6);
     runner->Wait(0.25);
     EXPECT_GE(Flying(), 2u);

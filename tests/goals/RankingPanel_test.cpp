@@ -85,8 +85,8 @@ TEST_F(RankingPanelTest, ThePrizeDialogShowsThePlacePaysNothingAndClosesItself) 
     runner->Wait(0.6);
     EXPECT_EQ(TextOf("Content/Detail"), "You've got a top 0 in today's ranking match.");
     runner->Wait(0.9);
-    EXPECT_EQ(TextOf("Content/Coin"), "0");
-    EXPECT_EQ(TextOf("Content/Chips"), "0");
+    EXPECT_EQ(TextOf("AwardRankPanel(Clone)/Content/Coin"), "0");
+    EXPECT_EQ(TextOf("AwardRankPanel(Clone)/Content/Chips"), "0");
     Shot("ranking_award");
     runner->Wait(3.9);
     EXPECT_EQ(Panels().back(), "AwardRank");

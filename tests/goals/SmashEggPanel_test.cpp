@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GoalsFixture.h"
+#include "engine/GameManager.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
