@@ -103,7 +103,15 @@ void RankingPanel::Update() {
 }
 
 void RankingPanel::FreshResetText() {
-    if (rt::Text* text = uiTextResetInfo.Get()) text->SetText(ResetText(rt::GetClock().LocalNow()));
+    rt::Text* text = uiTextResetInfo.Get();
+    if (!text) return;
+    text->SetText(ResetText(rt::GetClock().LocalNow()));
+    // "Reset in 6 days.14 hours" is wider than the well at the full size.
+    const float width = text->Transform().Size().x;
+    for (int size = kResetTextSize; size >= kResetTextMinSize; --size) {
+        text->SetFontSize(size);
+        if (text->PreferredWidth() <= width) break;
+    }
 }
 
 std::string RankingPanel::ResetText(const rt::WallTime& now) const {

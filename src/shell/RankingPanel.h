@@ -24,6 +24,9 @@ class RankingPanel : public PlainPanel {
     static constexpr std::array<float, kSeasons> kFreshIntervals{1, 1800, 43200};
     static constexpr float kNoSeason = 99999;
     static constexpr float kRowPitch = 98;
+    // The countdown's size, and the smallest it shrinks to so that it keeps to one line.
+    static constexpr int kResetTextSize = 26;
+    static constexpr int kResetTextMinSize = 14;
 
     // The countdown's interval is the chosen season's.
     void OnEnter() override;

@@ -63,7 +63,7 @@ TEST_F(AchievementPanelTest, TheTabsSwitchBetweenTheDaysAndTheWeeksGoals) {
     LaunchToLobby();
     Wallet().SetWeek_DaubTiles(1500);
     Wallet().SetWeek_UsePowerups(40);
-    Push(bingo::UIPanelType::Achievement);
+    Tap("Buttons/Goals");
     runner->Wait(0.2);
     EXPECT_EQ(Line(702), nullptr);  // the weekly lines are hidden
     Tap("Tabs/Weekly");

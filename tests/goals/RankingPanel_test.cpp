@@ -17,7 +17,7 @@ class RankingPanelTest : public GoalsFixture {
         now_ = now;
         LaunchToLobby();
         SetNow(now);
-        Push(bingo::UIPanelType::Ranking);
+        Tap("Buttons/Rankings");
         runner->Step();
     }
     size_t Lines(const std::string& season) {
