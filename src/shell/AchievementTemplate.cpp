@@ -49,8 +49,8 @@ void BuildLine(rt::GameObject& parent, int32_t id, rt::Vec2 centre) {
                               rt::Color::White(), rt::TextAnchor::MiddleLeft);
     rt::Text& info = Caption(Centered(line, "Info", {430, 28}, OnLine(345, 68)), "", 20,
                              Hex(0xe9e0ff), rt::TextAnchor::MiddleLeft, kBodyFont);
-    rt::Slider& bar =
-        ProgressBar(line, "Progress", {300, 22}, OnLine(280, 99), "", "UI/Goals/bar_fill");
+    rt::Slider& bar = ProgressBar(Centered(line, "Progress", {300, 22}, OnLine(280, 99)), "",
+                                  "UI/Goals/bar_fill");
     rt::Text& progress = Caption(Centered(line, "ProgressText", {120, 30}, OnLine(500, 99)), "", 22,
                                  Hex(0xffe9a8), rt::TextAnchor::MiddleLeft, kBodyFont);
 

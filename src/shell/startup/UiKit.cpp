@@ -121,9 +121,7 @@ rt::Toggle& Tab(rt::GameObject& parent, const std::string& name, rt::Vec2 positi
     return toggle;
 }
 
-rt::Slider& ProgressBar(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                        rt::Vec2 position, const std::string& trough, const std::string& fill) {
-    rt::GameObject& bar = Centered(parent, name, size, position);
+rt::Slider& ProgressBar(rt::GameObject& bar, const std::string& trough, const std::string& fill) {
     if (!trough.empty()) {
         rt::Image& back = Picture(bar, trough);
         back.SetType(rt::Image::Type::Sliced);

@@ -80,10 +80,9 @@ void OnTap(rt::Button& button, T& owner, void (T::*method)()) {
 // the group when one is given.
 rt::Toggle& Tab(rt::GameObject& parent, const std::string& name, rt::Vec2 position,
                 const std::string& label, rt::ToggleGroup* group);
-// A progress bar on the given trough picture (or none: the parent's art draws it): an
-// untouchable slider 0..1 whose value fills the fill picture from the left.
-rt::Slider& ProgressBar(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                        rt::Vec2 position, const std::string& trough, const std::string& fill);
+// A progress bar on the object: the trough picture (sliced; none when the art beneath draws
+// it) and an untouchable slider 0..1 whose value fills the fill picture from the left.
+rt::Slider& ProgressBar(rt::GameObject& object, const std::string& trough, const std::string& fill);
 // A list that scrolls up and down in a masked view: returns the content, `rows` rows of
 // `pitch` high from its top, row i centred at RowCentre(pitch, rows, i) in the content.
 rt::GameObject& VerticalList(rt::GameObject& parent, const std::string& name, rt::Vec2 viewSize,
