@@ -13,6 +13,7 @@
 #include "shell/CallSpeedChoiceTemplate.h"
 #include "shell/DialogTemplates.h"
 #include "shell/OptionPanel.h"
+#include "shell/SettingsCardLayout.h"
 #include "shell/SwitchRowTemplate.h"
 #include "shell/UT_Helper.h"
 #include "shell/startup/UiKit.h"
@@ -23,16 +24,8 @@ namespace {
 
 using namespace uikit;
 
-// The main view and the rules share the card of the settings (1000 x 620); places are from
-// its centre, y up.
-constexpr rt::Vec2 kCardSize{1000, 620};
-constexpr float kTitleY = 256;
-constexpr rt::Vec2 kCloseAt{462, 280};
-constexpr float kLeftWellX = -236;
-constexpr float kRightWellX = 236;
-constexpr float kWellY = 48;
-constexpr rt::Vec2 kWellSize{456, 300};
-constexpr float kSpeedRowY = -193;
+// The main view lies on the settings card, and the rules on a card of the same size.
+using namespace settings_card;
 constexpr rt::Vec2 kWayButtonSize{340, 88};
 
 // The rules: the pages in the well, their arrows beside them, the dots below, and the way back
@@ -89,8 +82,8 @@ void WayButton(rt::GameObject& well, const char* name, float y, const char* spri
 }
 
 rt::GameObject& BuildMainView(rt::GameObject& content, OptionPanel& panel) {
-    rt::GameObject& view = BuildView(content, "Main", "UI/Settings/panel", kCardSize, kTitleY,
-                                     "Options", kCloseAt, panel);
+    rt::GameObject& view =
+        BuildView(content, "Main", "UI/Settings/panel", kSize, kTitleY, "Options", kCloseAt, panel);
     const auto handler = [ref = rt::Ref<OptionPanel>(&panel)](Handler method) {
         return [ref, method] {
             if (OptionPanel* live = ref.Get()) (live->*method)();
@@ -217,7 +210,7 @@ rt::Button& Arrow(rt::GameObject& view, const char* name, float x, const char* s
 }
 
 rt::GameObject& BuildRulesView(rt::GameObject& content, OptionPanel& panel) {
-    rt::GameObject& view = BuildView(content, "Rules", "UI/Options/rules_panel", kCardSize, kTitleY,
+    rt::GameObject& view = BuildView(content, "Rules", "UI/Options/rules_panel", kSize, kTitleY,
                                      "How to play", kCloseAt, panel);
     // The pages are clipped to their window; a swipe or a turn of the wheel on it pages.
     rt::GameObject& window = Centered(view, "Pages", kPagesSize, {0, kPagesY});
@@ -265,7 +258,7 @@ void BuildOptionPanel(rt::GameObject& root) {
     root.Transform().StretchToParent();
     root.AddComponent<rt::CanvasGroup>();
     // The part that slides in and out holds the three views; one is shown at a time.
-    rt::GameObject& content = Centered(root, "Content", kCardSize);
+    rt::GameObject& content = Centered(root, "Content", kSize);
     OptionPanel& panel = root.AddComponent<OptionPanel>();
     panel.uiTransContent = BuildMainView(content, panel).Handle();
     rt::GameObject& rules = BuildRulesView(content, panel);

@@ -9,6 +9,7 @@
 #include "shell/CallSpeedChoice.h"
 #include "shell/CallSpeedChoiceTemplate.h"
 #include "shell/SettingPanel.h"
+#include "shell/SettingsCardLayout.h"
 #include "shell/SwitchRowTemplate.h"
 #include "shell/startup/UiKit.h"
 
@@ -17,15 +18,10 @@ namespace {
 
 using namespace uikit;
 
-// The card (UI/Settings/panel, 1000 x 620); places are from its centre, y up.
-constexpr rt::Vec2 kCardSize{1000, 620};
-constexpr float kTitleY = 256;
-constexpr rt::Vec2 kCloseAt{462, 280};
-// The three wells: switches on the left, the player's lines on the right, speeds below.
-constexpr float kLeftWellX = -236;
-constexpr float kRightWellX = 236;
+using namespace settings_card;
+
+// The wells: switches on the left, the player's lines on the right, speeds below.
 constexpr std::array<float, 3> kRowsY{148, 48, -52};
-constexpr float kSpeedRowY = -193;
 constexpr rt::Vec2 kValueSize{210, 56};
 
 struct SwitchRow {
@@ -69,13 +65,13 @@ void BuildFeedback(rt::GameObject& well, SettingPanel& panel, float y) {
 void BuildSettingPanel(rt::GameObject& root) {
     root.Transform().StretchToParent();
     root.AddComponent<rt::CanvasGroup>();
-    rt::GameObject& content = Centered(root, "Content", kCardSize);
+    rt::GameObject& content = Centered(root, "Content", kSize);
     Picture(content, "UI/Settings/panel");
     OutlinedCaption(Centered(content, "Title", {520, 70}, {0, kTitleY}), "Settings", {520, 70}, {},
                     44, kInk);
     SettingPanel& panel = root.AddComponent<SettingPanel>();
 
-    rt::GameObject& sounds = Centered(content, "Switches", {456, 300}, {kLeftWellX, 48});
+    rt::GameObject& sounds = Centered(content, "Switches", kWellSize, {kLeftWellX, kWellY});
     for (size_t i = 0; i < kSwitches.size(); ++i) {
         const SwitchRow& row = kSwitches[i];
         rt::Toggle& toggle = BuildSwitchRow(sounds, row.art, {0, kRowsY[i] - 48},
@@ -87,7 +83,7 @@ void BuildSettingPanel(rt::GameObject& root) {
         panel.*row.field = rt::Ref<rt::Toggle>(&toggle);
     }
 
-    rt::GameObject& player = Centered(content, "Player", {456, 300}, {kRightWellX, 48});
+    rt::GameObject& player = Centered(content, "Player", kWellSize, {kRightWellX, kWellY});
     panel.uiText_userId = rt::Ref<rt::Text>(&ValueLine(player, "UserId", "Player ID", 100));
     panel.uiText_version = rt::Ref<rt::Text>(&ValueLine(player, "Version", "Version", 0));
     BuildFeedback(player, panel, -100);
