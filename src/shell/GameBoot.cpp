@@ -1,5 +1,7 @@
 #include "shell/GameBoot.h"
 
+#include "platform/ads/AdsSuperManager.h"
+#include "platform/ads/AdsTemplates.h"
 #include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
@@ -16,8 +18,10 @@ namespace bingo {
 void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterAdsTemplates(engine.GetTemplates());
     BuildStartScene(engine);
-    // Network answers (the time service) reach the game on the main thread, once a frame.
+    // Network answers (the offer-wall switch, the time service) reach the game on the main thread,
+    // once a frame.
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
 }
 
@@ -38,6 +42,7 @@ nlohmann::json DumpState() {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
+    state["ads"] = AdsSuperManager::StateForDump();
     return state;
 }
 
