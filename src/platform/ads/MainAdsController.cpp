@@ -284,12 +284,13 @@ void MainAdsController::OnRewardedEvent(const AdNetworkEvent& event) {
             return;
         }
         case Kind::RewardedClosed:
+            // A reward can only come while the video is on screen.
             rewardedShowing_ = false;
+            m_CurrentWatchVidoCallback = nullptr;
             rt::Log::Info("Rewarded ad full screen content closed.");
             return;
         case Kind::RewardedFailedToOpen:
             rewardedShowing_ = false;
-            // A video that never opened earns nothing later.
             m_CurrentWatchVidoCallback = nullptr;
             rt::Log::Info("Rewarded ad failed to open full screen content with error : " +
                           ErrorText(event));

@@ -50,8 +50,8 @@ class MainAdsController : public SingleObject<MainAdsController> {
 
     // Loads a rewarded video unless the network is not ready or one is loading.
     void LoadRewardedAd();
-    // Shows the held video; callBack(true) runs once when the network reports the reward. A
-    // video closed without the reward calls nothing.
+    // Shows the held video; callBack(true) runs once when the network reports the reward
+    // while the video is on screen. A video closed without the reward calls nothing.
     void ShowRewardedAd(std::function<void(bool)> callBack);
     // A rewarded video is held and can be shown.
     bool currentVidoAdIsLoadOk() const;
@@ -99,7 +99,7 @@ class MainAdsController : public SingleObject<MainAdsController> {
     std::optional<HeldAd> extraRewardedAd;
     bool interstitialShowing_ = false;
     bool rewardedShowing_ = false;
-    // The caller of the video being shown; cleared by its first result.
+    // The caller of the video being shown; cleared by its first result and when it closes.
     std::function<void(bool)> m_CurrentWatchVidoCallback;
 };
 

@@ -115,9 +115,9 @@ void SandboxAdPanel::Refresh() {
                           ? "Sandbox interstitial - tap the cross to close"
                           : "Sandbox interstitial - can be closed in " + WholeSeconds(left) + " s");
     } else {
-        info->SetText(over_ ? "Sandbox rewarded video - reward earned, tap the cross to close"
-                            : "Sandbox rewarded video - reward in " + WholeSeconds(left) +
-                                  " s (the ring closes it without)");
+        info->SetText(over_ ? "Sandbox rewarded video - reward earned, tap the cross"
+                            : "Sandbox video - reward in " + WholeSeconds(left) +
+                                  " s (tap the ring to skip it)");
     }
 }
 

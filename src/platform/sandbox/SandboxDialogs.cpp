@@ -138,7 +138,7 @@ bool SandboxDialogs::ShowConsent(std::function<void(bool)> answer) {
     rt::GameObject* root = DialogRoot(kConsentName);
     if (!root) return false;
     rt::GameObject& card = Card(*root, "SANDBOX AD NETWORK - CONSENT");
-    Line(card, "Question", "May this test network show you ads?", 40, 104);
+    Line(card, "Question", "May this test network show you ads?", 34, 104);
     Line(card, "Note",
          "It asks as a real network asks players in Europe. Without consent the game shows no "
          "ads. The answer is kept.",
