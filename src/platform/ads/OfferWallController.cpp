@@ -30,8 +30,8 @@ void OfferWallController::Start() {
 
 rt::Routine OfferWallController::FetchShareAndLaunch() {
     state_ = State::Fetching;
-    // Certificates checked, 5 s to connect, 10 s in all, 64 KiB at most: the client's limits.
-    request_ = rt::HttpGet::Instance().Start(url);
+    // Certificates are checked as for every request of the game.
+    request_ = rt::HttpGet::Instance().Start(url, limits);
     const rt::HttpRequest* pending = request_.get();
     co_await rt::WaitUntil([pending] { return pending->Done(); });
     const rt::HttpResult result = request_->Result();

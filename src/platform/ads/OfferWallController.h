@@ -14,10 +14,7 @@
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Routine.h"
-
-namespace rt {
-class HttpRequest;
-}
+#include "runtime/net/HttpRequest.h"
 
 namespace bingo {
 
@@ -37,11 +34,15 @@ class OfferWallController : public rt::Behaviour {
     // starts), and whether the share comes from the switch file (else kShareWithoutWeb).
     bool usedCut = true;
     bool usedWeb = true;
-    // The address of the switch file.
+    // The address of the switch file, and the limits of its request (the client's own: 5 s
+    // to connect, 10 s in all, 64 KiB).
     std::string url;
+    rt::HttpOptions limits;
 
     OfferWallController();
     State GetState() const { return state_; }
+    // The switch file's request while it is under way, else nullptr.
+    const std::shared_ptr<rt::HttpRequest>& SwitchRequest() const { return request_; }
 
   protected:
     void Start() override;
