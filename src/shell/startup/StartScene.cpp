@@ -2,6 +2,7 @@
 
 #include "platform/SDKManager.h"
 #include "platform/ads/OfferWallController.h"
+#include "record/RecordSaver.h"
 #include "record/TimeManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
@@ -24,6 +25,7 @@ void BuildStartScene(rt::Engine& engine) {
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
     scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
+    scene.CreateObject("RecordSaver").AddComponent<RecordSaver>();
     scene.CreateObject("OfferWallController").AddComponent<OfferWallController>();
 
     rt::GameObject& canvas = scene.CreateObject("Canvas");
