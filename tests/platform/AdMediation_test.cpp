@@ -236,7 +236,7 @@ TEST_F(AdMediationTest, WithoutAReadyInterstitialTheTriggerGoesOnAtOnceAndAsksFo
     EXPECT_EQ(PluginCallsOf("LoadInterstitial"), 2);
     Network(Loaded(Kind::InterstitialLoaded));
     Network(Loaded(Kind::InterstitialLoaded));
-    EXPECT_TRUE(Logged("an interstitial load result nobody asked for is ignored"));
+    EXPECT_TRUE(Logged("the interstitial ad load result nobody asked for is ignored"));
     Ads().LoadInterAd();
     EXPECT_EQ(PluginCallsOf("LoadInterstitial"), 2) << "the held interstitial can still be shown";
 }

@@ -23,54 +23,15 @@ void Run(const std::function<void()>& callback) {
     if (callback) callback();
 }
 
-const char* NetworkText(MainAdsController::NetworkState state) {
-    using S = MainAdsController::NetworkState;
-    switch (state) {
-        case S::NotStarted:
-            return "not started";
-        case S::AskingConsentInfo:
-        case S::AskingConsent:
-            return "asking consent";
-        case S::Initialising:
-            return "initialising";
-        case S::Ready:
-            return "ready";
-        case S::Stopped:
-            return "stopped";
-    }
-    return "";
-}
+// The dump's words for the controller's states, in the order of their enums.
+constexpr const char* kNetworkTexts[] = {"not started",  "asking consent", "asking consent",
+                                         "initialising", "ready",          "stopped"};
+constexpr const char* kConsentTexts[] = {"not asked", "asking", "given", "refused", "failed"};
+constexpr const char* kAdTexts[] = {"none", "loading", "loaded", "showing"};
 
-const char* ConsentText(MainAdsController::Consent consent) {
-    using C = MainAdsController::Consent;
-    switch (consent) {
-        case C::NotAsked:
-            return "not asked";
-        case C::Asking:
-            return "asking";
-        case C::Given:
-            return "given";
-        case C::Refused:
-            return "refused";
-        case C::Failed:
-            return "failed";
-    }
-    return "";
-}
-
-const char* AdText(MainAdsController::AdState state) {
-    using A = MainAdsController::AdState;
-    switch (state) {
-        case A::None:
-            return "none";
-        case A::Loading:
-            return "loading";
-        case A::Loaded:
-            return "loaded";
-        case A::Showing:
-            return "showing";
-    }
-    return "";
+template <size_t N, class Enum>
+const char* TextOf(const char* const (&texts)[N], Enum value) {
+    return texts[static_cast<size_t>(value)];
 }
 
 }  // namespace
@@ -202,14 +163,16 @@ nlohmann::json AdsSuperManager::StateForDump() {
     const AdsSuperManager* manager = Find();
     using NetworkState = MainAdsController::NetworkState;
     using AdState = MainAdsController::AdState;
-    return {{"consent", ConsentText(controller ? controller->GetConsent()
-                                               : MainAdsController::Consent::NotAsked)},
-            {"network",
-             NetworkText(controller ? controller->GetNetworkState() : NetworkState::NotStarted)},
-            {"interstitial", AdText(controller ? controller->InterstitialState() : AdState::None)},
-            {"rewarded", AdText(controller ? controller->RewardedState() : AdState::None)},
-            {"mask", manager && manager->MaskShown()},
-            {"removed", RecordManager::Instance().ForbiddenAds()}};
+    return {
+        {"consent", TextOf(kConsentTexts, controller ? controller->GetConsent()
+                                                     : MainAdsController::Consent::NotAsked)},
+        {"network", TextOf(kNetworkTexts,
+                           controller ? controller->GetNetworkState() : NetworkState::NotStarted)},
+        {"interstitial",
+         TextOf(kAdTexts, controller ? controller->InterstitialState() : AdState::None)},
+        {"rewarded", TextOf(kAdTexts, controller ? controller->RewardedState() : AdState::None)},
+        {"mask", manager && manager->MaskShown()},
+        {"removed", RecordManager::Instance().ForbiddenAds()}};
 }
 
 }  // namespace bingo

@@ -193,18 +193,8 @@ void MainAdsController::OnInterstitialEvent(const AdNetworkEvent& event) {
     switch (event.kind) {
         case Kind::InterstitialLoaded:
         case Kind::InterstitialLoadFailed:
-            if (!instersInLoading) {
-                rt::Log::Warning("an interstitial load result nobody asked for is ignored");
-                return;
-            }
-            instersInLoading = false;
-            if (event.kind == Kind::InterstitialLoadFailed) {
-                rt::Log::Info("interstitial ad failed to load an ad with error : " +
-                              ErrorText(event));
-                return;
-            }
-            rt::Log::Info("Interstitial ad loaded with response : " + event.response);
-            interstitialAd = HeldAd{event.response, false};
+            OnLoadResult(event, event.kind == Kind::InterstitialLoaded, instersInLoading,
+                         interstitialAd, "interstitial ad", "Interstitial ad");
             return;
         case Kind::InterstitialClosed:
         case Kind::InterstitialFailedToOpen:
@@ -224,6 +214,22 @@ void MainAdsController::OnInterstitialEvent(const AdNetworkEvent& event) {
             LogShowEvent("Interstitial", event);
             return;
     }
+}
+
+void MainAdsController::OnLoadResult(const AdNetworkEvent& event, bool loaded, bool& inLoading,
+                                     std::optional<HeldAd>& held, const std::string& failedName,
+                                     const std::string& loadedName) {
+    if (!inLoading) {
+        rt::Log::Warning("the " + failedName + " load result nobody asked for is ignored");
+        return;
+    }
+    inLoading = false;
+    if (!loaded) {
+        rt::Log::Info(failedName + " failed to load an ad with error : " + ErrorText(event));
+        return;
+    }
+    rt::Log::Info(loadedName + " loaded with response : " + event.response);
+    held = HeldAd{event.response, false};
 }
 
 void MainAdsController::InterstitialOver() {
@@ -258,18 +264,8 @@ void MainAdsController::OnRewardedEvent(const AdNetworkEvent& event) {
     switch (event.kind) {
         case Kind::RewardedLoaded:
         case Kind::RewardedLoadFailed:
-            if (!videoInLoading) {
-                rt::Log::Warning("a rewarded video load result nobody asked for is ignored");
-                return;
-            }
-            videoInLoading = false;
-            if (event.kind == Kind::RewardedLoadFailed) {
-                rt::Log::Info("rewardedAd ad failed to load an ad with error : " +
-                              ErrorText(event));
-                return;
-            }
-            rt::Log::Info("rewardedAd ad loaded with response : " + event.response);
-            extraRewardedAd = HeldAd{event.response, false};
+            OnLoadResult(event, event.kind == Kind::RewardedLoaded, videoInLoading, extraRewardedAd,
+                         "rewardedAd ad", "rewardedAd ad");
             return;
         case Kind::RewardEarned: {
             if (!event.reward) {

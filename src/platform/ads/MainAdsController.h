@@ -90,6 +90,11 @@ class MainAdsController : public SingleObject<MainAdsController> {
     void OnConsentEvent(const AdNetworkEvent& event);
     void OnInterstitialEvent(const AdNetworkEvent& event);
     void OnRewardedEvent(const AdNetworkEvent& event);
+    // A load result of one kind (the names begin its log lines): clears its loading flag and
+    // holds the ad when it loaded; a result that no load asked for changes nothing.
+    void OnLoadResult(const AdNetworkEvent& event, bool loaded, bool& inLoading,
+                      std::optional<HeldAd>& held, const std::string& failedName,
+                      const std::string& loadedName);
     // The interstitial has closed or failed to open.
     void InterstitialOver();
 
