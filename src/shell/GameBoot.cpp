@@ -4,7 +4,10 @@
 #include "platform/ads/AdsTemplates.h"
 #include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/RecordManager.h"
+#include "round/GamePanel.h"
+#include "round/RoundTemplates.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
 #include "shell/UIManager.h"
@@ -18,6 +21,7 @@ namespace bingo {
 void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterRoundTemplates(engine.GetTemplates());
     RegisterAdsTemplates(engine.GetTemplates());
     BuildStartScene(engine);
     // Network answers (the offer-wall switch, the time service) reach the game on the main thread,
@@ -43,6 +47,12 @@ nlohmann::json DumpState() {
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
     state["ads"] = AdsSuperManager::StateForDump();
+    // A round screen is active exactly while it is on the stack.
+    if (rt::Engine* engine = rt::Engine::Current()) {
+        if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {
+            state["round"] = round->DumpRound();
+        }
+    }
     return state;
 }
 
