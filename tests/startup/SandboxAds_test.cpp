@@ -15,7 +15,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/EventSystem.h"
-#include "startup/StartupFixture.h"
+#include "support/StartupFixture.h"
 
 namespace {
 
