@@ -15,6 +15,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/EventSystem.h"
+#include "shell/startup/ClientAPP.h"
 #include "support/StartupFixture.h"
 
 namespace {
@@ -37,6 +38,9 @@ class SandboxAdsTest : public StartupTest {
     void LaunchToLobby() {
         AcceptTermsBeforeLaunch();
         Launch();
+        // The start-up gives the first interstitial its time to load.
+        ASSERT_TRUE(RunUntil([] { return bingo::ClientAPP::Instance()->m_bAysncInitFinish; }, 8));
+        EXPECT_EQ(AdState()["interstitial"], "loaded");
         ASSERT_TRUE(RunUntil([&] { return InLobby(); }, 12));
         ASSERT_TRUE(RunUntil([&] { return AdState()["rewarded"] == "loaded"; }, 3));
     }
