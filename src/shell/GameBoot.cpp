@@ -3,14 +3,21 @@
 #include "platform/ads/AdsSuperManager.h"
 #include "platform/ads/AdsTemplates.h"
 #include "platform/sandbox/SandboxScriptCommands.h"
+#include "record/AwardScreens.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
 #include "round/RoundTemplates.h"
+#include "round/SummaryPanel.h"
+#include "round/SummaryTemplates.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
+#include "shell/SpriteBorders.h"
+#include "shell/TopBarTemplate.h"
 #include "shell/UIManager.h"
+#include "shell/UT_Helper.h"
+#include "shell/awards/AwardTemplates.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
 #include "shop/IAP.h"
@@ -19,10 +26,19 @@
 namespace bingo {
 
 void BootGame(rt::Engine& engine) {
+    SetSpriteBorders(engine.GetResources());
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
     RegisterRoundTemplates(engine.GetTemplates());
     RegisterAdsTemplates(engine.GetTemplates());
+    RegisterTopBarTemplate(engine.GetTemplates());
+    RegisterAwardTemplates(engine.GetTemplates());
+    RegisterSummaryTemplates(engine.GetTemplates());
+    // The award queue of the record opens its screens here.
+    AwardScreens& screens = AwardScreens::Instance();
+    screens.showUpgrade = UT_Helper::ShowUpgrade;
+    screens.showTask = UT_Helper::ShowAwardTask;
+    screens.showPuzzles = UT_Helper::ShowAwardPuzzles;
     BuildStartScene(engine);
     // Network answers (the offer-wall switch, the time service) reach the game on the main thread,
     // once a frame.
@@ -41,6 +57,10 @@ nlohmann::json DumpState() {
     const CashAsset& wallet = record.GetCashAsset();
     state["wallet"] = {{"Coin", wallet.Coin()}, {"Chips", wallet.Chips()}, {"Keys", wallet.Keys()}};
     state["level"] = record.Level();
+    state["awardQueue"] = record.AwardOperationQueue().Kinds();
+    const auto* summary =
+        dynamic_cast<const SummaryPanel*>(UIManager::Instance().FindPanel(UIPanelType::Summary));
+    if (summary) state["summary"] = summary->DumpState();
     const IAP* iap = IAP::Find();
     state["purchases"] = {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},

@@ -271,6 +271,17 @@ void UT_Helper::SendMessage(const std::string& strMsgType, const std::string& st
 
 // ---- General utilities --------------------------------------------------------------------------
 
+std::string UT_Helper::FormatThousands(uint64_t value) {
+    const std::string digits = std::to_string(value);
+    std::string text;
+    text.reserve(digits.size() + digits.size() / 3);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
 void UT_Helper::SetActive(rt::GameObject* go, bool value, bool force) {
     if (go && (go->ActiveSelf() != value || force)) go->SetActive(value);
 }
