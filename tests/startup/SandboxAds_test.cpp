@@ -135,6 +135,7 @@ TEST_F(SandboxAdsTest, AnInterstitialIsAMarkedTestAdThatThePlayerClosesAfterItsC
     EXPECT_FALSE(runner->Tap("SandboxAd/Close", &whyNot)) << "no cross during the countdown";
 
     runner->Wait(4.1);
+    Shot("sandbox_interstitial_over.png");
     Tap("SandboxAd/Close");
     ASSERT_TRUE(RunUntil([&] { return Panel() == nullptr; }, 0.1));
     EXPECT_TRUE(AdState()["mask"]);

@@ -8,6 +8,7 @@
 #include "runtime/core/Registry.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
+#include "shell/Interstitials.h"
 #include "shell/UIManager.h"
 
 namespace bingo {
@@ -63,6 +64,14 @@ void AdsSuperManager::Init() {
     slot.isInit = true;
     m_IAdsStrategy = std::make_unique<MainAdsStrategy>();
     m_IAdsStrategy->Init();
+    // The screens' ad breaks come here from now on.
+    Interstitials::Instance().show = [](Interstitials::Step onWillShow) {
+        if (AdsSuperManager* ads = Find()) {
+            ads->ShowInterAd(std::move(onWillShow));
+        } else if (onWillShow) {
+            onWillShow();
+        }
+    };
 }
 
 bool AdsSuperManager::isRemovedAds() {
