@@ -64,13 +64,17 @@ void AdsSuperManager::Init() {
     slot.isInit = true;
     m_IAdsStrategy = std::make_unique<MainAdsStrategy>();
     m_IAdsStrategy->Init();
-    // The screens' ad breaks come here from now on.
-    Interstitials::Instance().show = [](Interstitials::Step onWillShow) {
+    // The screens' ad breaks and early requests come here from now on.
+    Interstitials& breaks = Interstitials::Instance();
+    breaks.show = [](Interstitials::Step onWillShow) {
         if (AdsSuperManager* ads = Find()) {
             ads->ShowInterAd(std::move(onWillShow));
         } else if (onWillShow) {
             onWillShow();
         }
+    };
+    breaks.load = [] {
+        if (AdsSuperManager* ads = Find()) ads->LoadInterAd();
     };
 }
 
