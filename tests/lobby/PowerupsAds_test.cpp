@@ -22,14 +22,7 @@ TEST_F(PowerupsAdsTest, StartingARoundAsksForTheInterstitialOfItsEnd) {
     EXPECT_EQ(Ads()["interstitial"], "none") << "the first one found no fill";
 
     bingo::SandboxScriptedAnswers::Instance().adFill = Fill::Fill;
-    TapPath("Stage_1");
-    TapPath("Panel/Go");
-    runner->Wait(0.6);
-    if (CanTap("HelpInfo/Content/GotIt")) {
-        TapPath("HelpInfo/Content/GotIt");
-        runner->Wait(0.6);
-    }
-    TapPath("PowerupsPanel(Clone)/Play");
+    IntoARoundOnStageOne();
     EXPECT_EQ(Panels(), std::vector<std::string>{"Game"});
     EXPECT_EQ(Ads()["interstitial"], "loading");
     ASSERT_TRUE(RunUntil([this] { return Ads()["interstitial"] == "loaded"; }, 2));
