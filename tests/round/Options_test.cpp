@@ -7,6 +7,7 @@
 
 #include "engine/GameManager.h"
 #include "platform/SDKManager.h"
+#include "platform/sandbox/SandboxAdPanel.h"
 #include "record/CashAsset.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
@@ -17,7 +18,6 @@
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Toggle.h"
-#include "shell/Interstitials.h"
 #include "shell/OptionPanel.h"
 #include "shell/widgets/SetCenterPos.h"
 
@@ -136,11 +136,6 @@ TEST_F(OptionsTest, EachViewClosesBackToTheRoundWhereItStopped) {
 }
 
 TEST_F(OptionsTest, LeavingLandsInTheLobbyWithoutTheSummaryAndPaysNothingOfTheRound) {
-    int ads = 0;
-    bingo::Interstitials::Instance().show = [&ads](bingo::Interstitials::Step onWillShow) {
-        ++ads;
-        onWillShow();
-    };
     StartAndReachDraw({1, 2, 2, {}});
     const bingo::CashAsset& wallet = RecordManager::Instance().GetCashAsset();
     const uint64_t chips = wallet.Chips();
@@ -151,6 +146,8 @@ TEST_F(OptionsTest, LeavingLandsInTheLobbyWithoutTheSummaryAndPaysNothingOfTheRo
     runner->Wait(1.3);
     GameManager::Instance().SetGotCoin(500);
     ASSERT_EQ(GameManager::Instance().m_cardList[0].GetBingoCount(), 1);
+    // The interstitial the round asked for as it started.
+    ASSERT_TRUE(RunUntil([&] { return runner->Dump()["ads"]["interstitial"] == "loaded"; }, 3));
 
     Open();
     Tap("Main/Ways/Leave");
@@ -159,15 +156,17 @@ TEST_F(OptionsTest, LeavingLandsInTheLobbyWithoutTheSummaryAndPaysNothingOfTheRo
     TakeEffects();
     Tap("Confirm/Leave");
     EXPECT_EQ(TakeEffects(), Names{"click"});
-    EXPECT_EQ(Panels(), Names{"Lobby"});
-    EXPECT_EQ(ads, 1) << "the way to the lobby asks for an ad";
+    EXPECT_EQ(Panels(), Names{"Lobby"}) << "the lobby is in place beneath the ad";
+    EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(bingo::SDKManager::Instance()->DoType, 2) << "the host's follow-up: the lobby";
-    runner->Wait(3);
+    ASSERT_TRUE(RunUntil([] { return Find(bingo::SandboxAdPanel::kName) != nullptr; }, 0.5));
+    runner->Wait(bingo::SandboxAdPanel::kInterstitialSeconds + 0.1);
+    TapPath("SandboxAd/Close");
+    runner->Wait(1);
     EXPECT_EQ(Panels(), Names{"Lobby"}) << "no summary follows";
     EXPECT_EQ(wallet.Chips(), chips) << "no bingo chips";
     EXPECT_EQ(wallet.Coin(), coins);
     EXPECT_EQ(RecordManager::Instance().Exp(), exp);
-    EXPECT_EQ(Panel(), nullptr);
 }
 
 TEST_F(OptionsTest, TheRulesPageThroughFourPagesAndOpenWhereTheyWereLeft) {
