@@ -1,0 +1,23 @@
+// Decoding a picture from outside the game (see OutsidePicture.h) with SDL_image: the header
+// is checked first, the decoder is the one of the format the header names (never a guess from
+// the content), and the picture is cut to its middle square and scaled down to at most
+// side x side pixels at once, so a camera photo is never kept at full size.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/sdl/Picture.h"
+
+namespace rt {
+
+// The picture, square, at most side x side pixels; nullopt, with the reason, when the bytes
+// are refused or cannot be decoded.
+std::optional<Picture> DecodeOutsidePicture(std::string_view bytes, int side, std::string* whyNot);
+
+// A square picture of at most side x side pixels: the middle square of `picture`, each pixel
+// the average of the pixels it covers (weighted by their opacity).
+Picture SquareDownscale(const Picture& picture, int side);
+
+}  // namespace rt
