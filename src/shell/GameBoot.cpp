@@ -6,6 +6,7 @@
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
 #include "shell/UIManager.h"
+#include "shell/guide/GuideMaskTemplate.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
 #include "shop/IAP.h"
@@ -16,6 +17,7 @@ namespace bingo {
 void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterGuideTemplates(engine.GetTemplates());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });

@@ -10,6 +10,7 @@
 #include "runtime/ui/CanvasTool.h"
 #include "shell/ObjectPool.h"
 #include "shell/SoundManager.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/startup/ClientAPP.h"
 #include "shell/startup/DebugLogConsole.h"
 #include "shell/startup/FadeTransitionPanel.h"
@@ -25,6 +26,7 @@ void BuildStartScene(rt::Engine& engine) {
     scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
     scene.CreateObject("RecordSaver").AddComponent<RecordSaver>();
+    scene.CreateObject("GuideManager").AddComponent<GuideManager>();
 
     rt::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<rt::Canvas>();
