@@ -7,6 +7,8 @@
 #include "shell/CommonTemplates.h"
 #include "shell/UIManager.h"
 #include "shell/guide/GuideMaskTemplate.h"
+#include "shell/profile/HeadPanelTemplate.h"
+#include "shell/profile/UserNamePanelTemplate.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
 #include "shop/IAP.h"
@@ -18,6 +20,8 @@ void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
     RegisterGuideTemplates(engine.GetTemplates());
+    RegisterHeadPanelTemplates(engine.GetTemplates());
+    RegisterUserNamePanelTemplate(engine.GetTemplates());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });

@@ -11,6 +11,7 @@
 #include "shell/ObjectPool.h"
 #include "shell/SoundManager.h"
 #include "shell/guide/GuideManager.h"
+#include "shell/profile/AvaterManager.h"
 #include "shell/startup/ClientAPP.h"
 #include "shell/startup/DebugLogConsole.h"
 #include "shell/startup/FadeTransitionPanel.h"
@@ -27,6 +28,7 @@ void BuildStartScene(rt::Engine& engine) {
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
     scene.CreateObject("RecordSaver").AddComponent<RecordSaver>();
     scene.CreateObject("GuideManager").AddComponent<GuideManager>();
+    scene.CreateObject("AvaterManager").AddComponent<AvaterManager>();
 
     rt::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<rt::Canvas>();
