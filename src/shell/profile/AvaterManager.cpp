@@ -41,6 +41,10 @@ bool AvaterManager::RequestUpload() {
             if (AvaterManager* live = self.Get()) live->OnUploadStored();
         },
         GetGameObject().Handle());
+    if (!bridge->TakingPhoto()) {
+        pendingUpload_.reset();
+        return false;
+    }
     return true;
 }
 
