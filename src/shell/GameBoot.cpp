@@ -1,11 +1,21 @@
 #include "shell/GameBoot.h"
 
 #include "platform/sandbox/SandboxScriptCommands.h"
+#include "record/AwardScreens.h"
 #include "record/RecordManager.h"
+#include "round/GamePanel.h"
+#include "round/RoundTemplates.h"
+#include "round/SummaryPanel.h"
+#include "round/SummaryTemplates.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
+#include "shell/SpriteBorders.h"
+#include "shell/TopBarTemplate.h"
 #include "shell/UIManager.h"
+#include "shell/UT_Helper.h"
+#include "shell/awards/AwardTemplates.h"
 #include "shell/guide/GuideMaskTemplate.h"
 #include "shell/profile/HeadPanelTemplate.h"
 #include "shell/profile/UserNamePanelTemplate.h"
@@ -17,8 +27,18 @@
 namespace bingo {
 
 void BootGame(rt::Engine& engine) {
+    SetSpriteBorders(engine.GetResources());
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterRoundTemplates(engine.GetTemplates());
+    RegisterTopBarTemplate(engine.GetTemplates());
+    RegisterAwardTemplates(engine.GetTemplates());
+    RegisterSummaryTemplates(engine.GetTemplates());
+    // The award queue of the record opens its screens here.
+    AwardScreens& screens = AwardScreens::Instance();
+    screens.showUpgrade = UT_Helper::ShowUpgrade;
+    screens.showTask = UT_Helper::ShowAwardTask;
+    screens.showPuzzles = UT_Helper::ShowAwardPuzzles;
     RegisterGuideTemplates(engine.GetTemplates());
     RegisterHeadPanelTemplates(engine.GetTemplates());
     RegisterUserNamePanelTemplate(engine.GetTemplates());
@@ -39,11 +59,21 @@ nlohmann::json DumpState() {
     const CashAsset& wallet = record.GetCashAsset();
     state["wallet"] = {{"Coin", wallet.Coin()}, {"Chips", wallet.Chips()}, {"Keys", wallet.Keys()}};
     state["level"] = record.Level();
+    state["awardQueue"] = record.AwardOperationQueue().Kinds();
+    const auto* summary =
+        dynamic_cast<const SummaryPanel*>(UIManager::Instance().FindPanel(UIPanelType::Summary));
+    if (summary) state["summary"] = summary->DumpState();
     const IAP* iap = IAP::Find();
     state["purchases"] = {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
+    // A round screen is active exactly while it is on the stack.
+    if (rt::Engine* engine = rt::Engine::Current()) {
+        if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {
+            state["round"] = round->DumpRound();
+        }
+    }
     return state;
 }
 

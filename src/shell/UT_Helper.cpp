@@ -36,20 +36,6 @@ constexpr std::array<const char*, 10> kPowerupPapers = {
     "none",           "xp",          "coin",           "chips",       "numberMore", "doubleXp",
     "lightenOneCell", "directBingo", "lightenTwoCell", "doublePayout"};
 
-// Member names of the award kinds, for the flying icons' names ("FlyAwardIcon_Coin").
-constexpr std::array<const char*, 14> kObjectTypeNames = {
-    "None",           "EXP",         "Coin",           "Chips",        "NumberMore", "DoubleXp",
-    "LightenOneCell", "DirectBingo", "LightenTwoCell", "DoublePayout", "Puzzles",    "Box",
-    "Gift",           "Keys"};
-
-std::string ObjectTypeName(ObjectType type) {
-    const auto kind = static_cast<int32_t>(type);
-    if (kind < 0 || kind >= static_cast<int32_t>(kObjectTypeNames.size())) {
-        return std::to_string(kind);
-    }
-    return kObjectTypeNames[static_cast<size_t>(kind)];
-}
-
 constexpr float kFlySeconds = 0.8f;
 constexpr float kFlyJumpHeight = 90;
 constexpr rt::Vec3 kFlyStartScale{0.8f, 0.8f, 1};
@@ -284,6 +270,17 @@ void UT_Helper::SendMessage(const std::string& strMsgType, const std::string& st
 }
 
 // ---- General utilities --------------------------------------------------------------------------
+
+std::string UT_Helper::FormatThousands(uint64_t value) {
+    const std::string digits = std::to_string(value);
+    std::string text;
+    text.reserve(digits.size() + digits.size() / 3);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
 
 void UT_Helper::SetActive(rt::GameObject* go, bool value, bool force) {
     if (go && (go->ActiveSelf() != value || force)) go->SetActive(value);

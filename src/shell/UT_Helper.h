@@ -104,6 +104,9 @@ class UT_Helper : public UT_HelperRules {
 
     // ---- General utilities ------------------------------------------------------------------
 
+    // An amount with thousands separators, as "{0:N0}" shows it: 1234567 is "1,234,567".
+    static std::string FormatThousands(uint64_t value);
+
     // Sets the object's own active flag when it differs from value, or always when forced.
     static void SetActive(rt::GameObject* go, bool value, bool force = false);
     // A routine that waits delaySeconds of game time and then runs the action.

@@ -11,7 +11,7 @@
 #include "runtime/ui/Text.h"
 #include "shell/startup/ClientAPP.h"
 #include "shell/startup/LoadingPanel.h"
-#include "startup/StartupFixture.h"
+#include "support/StartupFixture.h"
 
 namespace {
 

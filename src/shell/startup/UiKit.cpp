@@ -1,5 +1,7 @@
 #include "shell/startup/UiKit.h"
 
+#include "runtime/core/Engine.h"
+#include "runtime/core/Resources.h"
 #include "runtime/core/Scene.h"
 
 namespace bingo::uikit {
@@ -17,10 +19,35 @@ rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name) {
     return object;
 }
 
+rt::GameObject& AtTopLeft(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
+                          rt::Vec2 size, rt::Vec2 parentSize) {
+    return Centered(
+        parent, name, size,
+        {topLeft.x + size.x / 2 - parentSize.x / 2, parentSize.y / 2 - (topLeft.y + size.y / 2)});
+}
+
+rt::GameObject& AtCentre(rt::GameObject& parent, const std::string& name, rt::Vec2 centre,
+                         rt::Vec2 size, rt::Vec2 parentSize) {
+    return Centered(parent, name, size, {centre.x - parentSize.x / 2, parentSize.y / 2 - centre.y});
+}
+
 rt::Image& Picture(rt::GameObject& object, const std::string& spritePath, rt::Color tint) {
     rt::Image& image = object.AddComponent<rt::Image>();
     image.SetSprite(spritePath);
     image.SetColor(tint);
+    return image;
+}
+
+rt::Image& PictureAtSize(rt::GameObject& object, const std::string& spritePath) {
+    rt::Image& image = object.AddComponent<rt::Image>();
+    if (rt::Engine* engine = object.GetScene().GetEngine()) {
+        image.SetSprite(engine->GetResources().LoadSprite(spritePath, object.Transform().Size()));
+    }
+    return image;
+}
+
+rt::Image& NoTap(rt::Image& image) {
+    image.SetRaycastTarget(false);
     return image;
 }
 
@@ -42,18 +69,34 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
     return caption;
 }
 
-rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                   rt::Vec2 position, const std::string& sprite, const std::string& label,
-                   int fontSize) {
-    rt::GameObject& object = Centered(parent, name, size, position);
-    rt::Image& image = Picture(object, sprite);
+void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
+                     rt::Vec2 position, int fontSize, rt::Color edge) {
+    constexpr float kEdge = 3;
+    for (const rt::Vec2 offset : {rt::Vec2{kEdge, -kEdge}, rt::Vec2{-kEdge, -kEdge},
+                                  rt::Vec2{kEdge, kEdge}, rt::Vec2{-kEdge, kEdge}}) {
+        Caption(Centered(parent, "Edge", size, {position.x + offset.x, position.y + offset.y}),
+                text, fontSize, edge);
+    }
+    Caption(Centered(parent, "Words", size, position), text, fontSize);
+}
+
+rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
+                          const std::string& label, int fontSize, const char* font) {
+    rt::Image& image = Picture(object, spritePath);
     rt::Button& button = object.AddComponent<rt::Button>();
     button.SetTargetGraphic(&image);
     if (!label.empty()) {
         Caption(Stretched(object, "Label"), label, fontSize, rt::Color::White(),
-                rt::TextAnchor::MiddleCenter, kBodyFont);
+                rt::TextAnchor::MiddleCenter, font);
     }
     return button;
+}
+
+rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                   rt::Vec2 position, const std::string& sprite, const std::string& label,
+                   int fontSize) {
+    return PictureButton(Centered(parent, name, size, position), sprite, label, fontSize,
+                         kBodyFont);
 }
 
 rt::Color Hex(unsigned rgb, float alpha) {

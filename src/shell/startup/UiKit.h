@@ -20,10 +20,21 @@ rt::GameObject& Centered(rt::GameObject& parent, const std::string& name, rt::Ve
                          rt::Vec2 position = {});
 // A child that covers its parent.
 rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name);
+// A child placed by its top-left corner and size in the pixels of a picture of parentSize
+// laid over the parent (as the art catalogue gives places), y downwards.
+rt::GameObject& AtTopLeft(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
+                          rt::Vec2 size, rt::Vec2 parentSize);
+// The same by the child's centre.
+rt::GameObject& AtCentre(rt::GameObject& parent, const std::string& name, rt::Vec2 centre,
+                         rt::Vec2 size, rt::Vec2 parentSize);
 
 // A picture on the object (its sprite rasterised at the object's size).
 rt::Image& Picture(rt::GameObject& object, const std::string& spritePath,
                    rt::Color tint = rt::Color::White());
+// The same, with the picture made at the object's own size (crisp, and quick to draw).
+rt::Image& PictureAtSize(rt::GameObject& object, const std::string& spritePath);
+// The image lets taps through to what lies beneath it.
+rt::Image& NoTap(rt::Image& image);
 // Plain colour over the whole object.
 rt::Image& Fill(rt::GameObject& object, rt::Color color);
 // A caption filling the object.
@@ -31,6 +42,14 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
                   rt::Color color = rt::Color::White(),
                   rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
                   const char* font = kDisplayFont);
+
+// A picture that is a button; with a label when one is given.
+rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
+                          const std::string& label = {}, int fontSize = 0,
+                          const char* font = kDisplayFont);
+// White words with a dark edge (four shifted copies beneath them), for banners and badges.
+void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
+                     rt::Vec2 position, int fontSize, rt::Color edge);
 
 // A pressable picture centred in its parent, with its label (if any) in the child "Label".
 rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,

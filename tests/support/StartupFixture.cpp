@@ -1,4 +1,4 @@
-#include "startup/StartupFixture.h"
+#include "support/StartupFixture.h"
 
 #include <unistd.h>
 
@@ -42,6 +42,12 @@ void StartupTest::Launch() {
     std::string whyNot;
     runner = rt::HeadlessRunner::Create(std::move(options), &whyNot);
     ASSERT_NE(runner, nullptr) << whyNot;
+}
+
+void StartupTest::LaunchToLobby() {
+    AcceptTermsBeforeLaunch();
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
 }
 
 void StartupTest::Quit() {
