@@ -62,8 +62,10 @@ void BuildTopBar(rt::GameObject& root) {
     bar.uiImageHead = rt::Ref<rt::Image>(&headImage);
 
     rt::GameObject& name = OnBar(content, "Name", {100, 12}, {230, 30});
-    bar.uiTextName = rt::Ref<rt::Text>(
-        &Caption(name, "", 22, rt::Color::White(), rt::TextAnchor::MiddleLeft, kBodyFont));
+    rt::Text& nameText =
+        Caption(name, "", 22, rt::Color::White(), rt::TextAnchor::MiddleLeft, kBodyFont);
+    nameText.SetSupportRichText(false);  // the player's name is shown as typed
+    bar.uiTextName = rt::Ref<rt::Text>(&nameText);
     name.AddComponent<rt::Button>().onClick.AddListener(call(&TopBar::OnClickName));
 
     rt::GameObject& level = OnBar(content, "Level", {150, 50}, {170, 30});
