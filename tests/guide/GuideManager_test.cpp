@@ -8,6 +8,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "shell/guide/GuideMask.h"
 #include "shell/guide/GuideTapRelay.h"
@@ -140,6 +141,26 @@ TEST_F(GuideManagerTest, RemovingAHighlightLeavesWhatTheElementHadItself) {
     EXPECT_FALSE(own.OverrideSorting());
     EXPECT_EQ(own.SortingOrder(), 5);
     EXPECT_NE(play.GetComponent<rt::GraphicRaycaster>(), nullptr);
+}
+
+TEST_F(GuideManagerTest, AnElementThatTakesNoTapsGetsAClearFaceForTheStep) {
+    WriteGuideFile("GuideProgress", "GuideStep1,0,False");
+    WriteGuideFile("GuideStep1", "Board | Look here\nBoard");
+    guide().Init();
+    rt::GameObject& board = scene().CreateObject("Board", canvas);
+    board.Transform().SetCentered({300, 100});
+    auto& picture = scene().CreateObject("Picture", &board).AddComponent<rt::Image>();
+    picture.Transform().StretchToParent();
+    picture.SetRaycastTarget(false);  // shown, but taps pass through
+    Run(0.5);
+    ASSERT_EQ(guide().Highlighted(), &board);
+    TapOn(board);
+    EXPECT_EQ(guide().NowIndex(), 2) << "the tap reached the element, not the mask";
+    Run(0.2);
+    ASSERT_EQ(guide().Highlighted(), &board) << "the second step points at it again";
+    TapOn(board);
+    Run(0.1);
+    EXPECT_EQ(board.GetComponent<rt::Image>(), nullptr) << "the face goes with the highlight";
 }
 
 TEST_F(GuideManagerTest, ACopyOfATemplateIsFoundWhenTheCloneNameIsAskedFor) {

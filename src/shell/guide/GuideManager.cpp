@@ -12,6 +12,7 @@
 #include "runtime/core/Templates.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Selectable.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UIElementList.h"
@@ -172,6 +173,13 @@ void GuideManager::Highlight(rt::GameObject& target) {
     if (!target.GetComponent<rt::GraphicRaycaster>()) {
         lift_.addedRaycaster = rt::Ref<rt::Behaviour>(&target.AddComponent<rt::GraphicRaycaster>());
     }
+    // An element that shows something but takes no taps gets a clear face, so the tap on it
+    // reaches it rather than the mask.
+    if (const rt::Graphic* own = target.GetComponent<rt::Graphic>(); !own || !own->RaycastTarget()) {
+        rt::Image& surface = target.AddComponent<rt::Image>();
+        surface.SetColor(rt::Color::Clear());
+        lift_.addedSurface = rt::Ref<rt::Behaviour>(&surface);
+    }
     GuideTapRelay& relay = target.AddComponent<GuideTapRelay>();
     const rt::Ref<GuideManager> self(this);
     relay.onPointerClick = [self](rt::GameObject& tapped) {
@@ -189,6 +197,10 @@ void GuideManager::RemoveHighlight() {
         if (lift_.addedCanvas) scene.Destroy(*canvas);
     }
     if (rt::Behaviour* raycaster = lift_.addedRaycaster.Get()) scene.Destroy(*raycaster);
+    if (rt::Behaviour* surface = lift_.addedSurface.Get()) {
+        surface->SetEnabled(false);
+        scene.Destroy(*surface);
+    }
     if (GuideTapRelay* relay = lift_.relay.Get()) {
         relay->onPointerClick = nullptr;
         scene.Destroy(*relay);

@@ -87,6 +87,7 @@ class GuideManager : public SingletonComponent<GuideManager> {
         bool hadOverrideSorting = false;
         int oldSortingOrder = 0;
         rt::Ref<rt::Behaviour> addedRaycaster;
+        rt::Ref<rt::Behaviour> addedSurface;  // a clear face for an element that takes no taps
         rt::Ref<GuideTapRelay> relay;
     };
 
