@@ -32,6 +32,7 @@ class Picture : public rt::Texture {
 class PictureBackend : public testsupport::NullBackend {
   public:
     std::shared_ptr<rt::Texture> LoadOutsideTexture(std::string_view, int side,
+                                                    rt::OutsidePicture::Cut,
                                                     std::string*) override {
         return std::make_shared<Picture>(side);
     }

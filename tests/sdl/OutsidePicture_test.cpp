@@ -20,6 +20,7 @@ namespace {
 
 using rt::OutsidePicture;
 using Refusal = OutsidePicture::Refusal;
+using Cut = OutsidePicture::Cut;
 
 // A picture of width x height: a blue middle square with red bands on both sides (or above
 // and below), so a cut to the middle square shows only blue.
@@ -126,7 +127,8 @@ TEST(OutsidePicture, TheHeaderGivesFormatAndSizeOrTheReasonToRefuse) {
 TEST(OutsidePicture, APhotoIsCutToItsMiddleSquareAndScaledDownToTheHeadSize) {
     for (const bool jpeg : {false, true}) {
         std::string whyNot;
-        const auto wide = rt::DecodeOutsidePicture(MakePicture(400, 300, jpeg), 128, &whyNot);
+        const auto wide =
+            rt::DecodeOutsidePicture(MakePicture(400, 300, jpeg), 128, Cut::Square, &whyNot);
         ASSERT_TRUE(wide) << whyNot;
         EXPECT_EQ(wide->width, 128);
         EXPECT_EQ(wide->height, 128);
@@ -134,7 +136,14 @@ TEST(OutsidePicture, APhotoIsCutToItsMiddleSquareAndScaledDownToTheHeadSize) {
             const rt::Color c = wide->At(x, y);
             EXPECT_GT(c.b, c.r + 0.4f) << "only the blue middle is left, at " << x << "," << y;
         }
-        const auto tall = rt::DecodeOutsidePicture(MakePicture(30, 90, jpeg), 128, &whyNot);
+        const auto round =
+            rt::DecodeOutsidePicture(MakePicture(400, 300, jpeg), 128, Cut::Circle, &whyNot);
+        ASSERT_TRUE(round) << whyNot;
+        EXPECT_EQ(round->At(0, 0).a, 0) << "clear outside the circle";
+        EXPECT_EQ(round->At(64, 64).a, 1);
+        EXPECT_EQ(round->At(64, 1).a, 1) << "the circle touches the edges";
+        const auto tall =
+            rt::DecodeOutsidePicture(MakePicture(30, 90, jpeg), 128, Cut::Square, &whyNot);
         ASSERT_TRUE(tall) << whyNot;
         EXPECT_EQ(tall->width, 30) << "a small picture is not blown up";
         EXPECT_EQ(tall->height, 30);
@@ -145,18 +154,18 @@ TEST(OutsidePicture, APhotoIsCutToItsMiddleSquareAndScaledDownToTheHeadSize) {
 TEST(OutsidePicture, PicturesThatCannotBeDecodedAreRefusedWithTheReason) {
     std::string png = MakePicture(64, 64, false);
     std::string whyNot;
-    EXPECT_FALSE(rt::DecodeOutsidePicture("not a picture", 128, &whyNot));
+    EXPECT_FALSE(rt::DecodeOutsidePicture("not a picture", 128, Cut::Square, &whyNot));
     EXPECT_NE(whyNot.find("not a PNG or JPEG"), std::string::npos) << whyNot;
 
     // A header that passes but data that does not: the decoder says so, and nothing crashes.
     for (size_t cut : {png.size() / 2, png.size() - 20}) {
         whyNot.clear();
-        EXPECT_FALSE(rt::DecodeOutsidePicture(png.substr(0, cut), 128, &whyNot));
+        EXPECT_FALSE(rt::DecodeOutsidePicture(png.substr(0, cut), 128, Cut::Square, &whyNot));
         EXPECT_FALSE(whyNot.empty());
     }
     std::string scrambled = MakePicture(64, 64, true);
     for (size_t i = scrambled.size() / 3; i < scrambled.size() - 2; i += 7) scrambled[i] = '\x5a';
-    rt::DecodeOutsidePicture(scrambled, 128, &whyNot);  // decoded or refused, but safe
+    rt::DecodeOutsidePicture(scrambled, 128, Cut::Circle, &whyNot);  // decoded or refused, but safe
 }
 
 TEST(OutsidePicture, TheDownscaleAveragesWhatEachPixelCoversByOpacity) {

@@ -20,6 +20,9 @@ class OutsidePicture {
     static constexpr int64_t kMaxPixels = 32 * 1000 * 1000;
 
     enum class Format { Png, Jpeg };
+    // What a picture is cut to: its middle square, or the circle in that square (clear
+    // outside it, with a soft edge), for round frames.
+    enum class Cut { Square, Circle };
     // Why a picture was refused, for a message the player understands.
     enum class Refusal { None, Missing, NotAPicture, TooManyBytes, BadDimensions, Damaged };
 

@@ -70,6 +70,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, Vec2 size
 }
 
 std::shared_ptr<Sprite> Resources::LoadOutsidePicture(const std::filesystem::path& file, int side,
+                                                      OutsidePicture::Cut cut,
                                                       OutsidePicture::Refusal* refusal,
                                                       std::string* whyNot) {
     using Refusal = OutsidePicture::Refusal;
@@ -93,7 +94,7 @@ std::shared_ptr<Sprite> Resources::LoadOutsidePicture(const std::filesystem::pat
     const OutsidePicture::Reading reading = OutsidePicture::CheckHeader(*bytes);
     if (!reading.header) return refuse(reading.refusal, reading.reason);
     std::shared_ptr<Texture> texture =
-        loader_ ? loader_->LoadOutsideTexture(*bytes, side, &reason) : nullptr;
+        loader_ ? loader_->LoadOutsideTexture(*bytes, side, cut, &reason) : nullptr;
     if (!texture) return refuse(Refusal::Damaged, loader_ ? reason : "no picture decoder");
     auto sprite = std::make_shared<Sprite>();
     sprite->path = file.string();

@@ -44,9 +44,11 @@ class Resources {
     std::optional<std::string> LoadText(const std::string& path);
 
     // A picture file from outside the game (a player's photo, at any path): checked
-    // (OutsidePicture.h), cut to its middle square and scaled down to at most side x side
-    // pixels. Not cached. nullptr when refused, with the refusal and its reason.
+    // (OutsidePicture.h), cut to its middle square or that square's circle and scaled down to
+    // at most side x side pixels. Not cached. nullptr when refused, with the refusal and its
+    // reason.
     std::shared_ptr<Sprite> LoadOutsidePicture(const std::filesystem::path& file, int side,
+                                               OutsidePicture::Cut cut,
                                                OutsidePicture::Refusal* refusal,
                                                std::string* whyNot);
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/core/OutsidePicture.h"
 
@@ -64,7 +65,8 @@ Picture SquareDownscale(const Picture& picture, int side) {
     return result;
 }
 
-std::optional<Picture> DecodeOutsidePicture(std::string_view bytes, int side, std::string* whyNot) {
+std::optional<Picture> DecodeOutsidePicture(std::string_view bytes, int side,
+                                            OutsidePicture::Cut cut, std::string* whyNot) {
     const OutsidePicture::Reading reading = OutsidePicture::CheckHeader(bytes);
     if (!reading.header) {
         *whyNot = reading.reason;
@@ -88,7 +90,27 @@ std::optional<Picture> DecodeOutsidePicture(std::string_view bytes, int side, st
         *whyNot = std::string("the picture cannot be converted: ") + SDL_GetError();
         return std::nullopt;
     }
-    return SquareDownscale(*picture, side);
+    Picture square = SquareDownscale(*picture, side);
+    if (cut == OutsidePicture::Cut::Circle) CutCircle(square);
+    return square;
+}
+
+void CutCircle(Picture& picture) {
+    const float radius = static_cast<float>(std::min(picture.width, picture.height)) / 2;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - radius;
+            const float dy = static_cast<float>(y) + 0.5f - radius;
+            const float cover =
+                std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+            uint8_t& alpha =
+                picture.rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
+                              static_cast<size_t>(x)) *
+                                 4 +
+                             3];
+            alpha = static_cast<uint8_t>(std::lround(alpha * cover));
+        }
+    }
 }
 
 }  // namespace rt

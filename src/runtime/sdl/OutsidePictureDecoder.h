@@ -8,16 +8,20 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/OutsidePicture.h"
 #include "runtime/sdl/Picture.h"
 
 namespace rt {
 
-// The picture, square, at most side x side pixels; nullopt, with the reason, when the bytes
-// are refused or cannot be decoded.
-std::optional<Picture> DecodeOutsidePicture(std::string_view bytes, int side, std::string* whyNot);
+// The picture, square (or that square's circle), at most side x side pixels; nullopt, with
+// the reason, when the bytes are refused or cannot be decoded.
+std::optional<Picture> DecodeOutsidePicture(std::string_view bytes, int side,
+                                            OutsidePicture::Cut cut, std::string* whyNot);
 
 // A square picture of at most side x side pixels: the middle square of `picture`, each pixel
 // the average of the pixels it covers (weighted by their opacity).
 Picture SquareDownscale(const Picture& picture, int side);
+// Clears a square picture outside its inscribed circle, softly over a pixel at the edge.
+void CutCircle(Picture& picture);
 
 }  // namespace rt

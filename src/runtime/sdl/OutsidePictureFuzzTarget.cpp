@@ -33,7 +33,9 @@ void OutsidePictureFuzzTarget::Run(const uint8_t* data, size_t size) {
                 static_cast<int64_t>(header.width) * header.height <= OutsidePicture::kMaxPixels,
             "an accepted header lies within the limits");
     std::string whyNot;
-    const std::optional<Picture> picture = DecodeOutsidePicture(bytes, kSide, &whyNot);
+    const std::optional<Picture> picture = DecodeOutsidePicture(
+        bytes, kSide, size % 2 ? OutsidePicture::Cut::Circle : OutsidePicture::Cut::Square,
+        &whyNot);
     if (!picture) {
         Require(!whyNot.empty(), "an undecodable picture has a reason");
         return;

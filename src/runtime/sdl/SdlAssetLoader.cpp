@@ -79,8 +79,9 @@ std::shared_ptr<Texture> SdlAssetLoader::LoadSvg(const std::filesystem::path& fi
 }
 
 std::shared_ptr<Texture> SdlAssetLoader::LoadOutsideTexture(std::string_view bytes, int side,
+                                                            OutsidePicture::Cut cut,
                                                             std::string* whyNot) {
-    std::optional<Picture> picture = DecodeOutsidePicture(bytes, side, whyNot);
+    std::optional<Picture> picture = DecodeOutsidePicture(bytes, side, cut, whyNot);
     if (!picture) return nullptr;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(picture->rgba.data(), picture->width, picture->height,

@@ -12,6 +12,7 @@
 #include "runtime/core/Templates.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/CanvasUpdate.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Selectable.h"
 #include "runtime/ui/Text.h"
@@ -175,7 +176,8 @@ void GuideManager::Highlight(rt::GameObject& target) {
     }
     // An element that shows something but takes no taps gets a clear face, so the tap on it
     // reaches it rather than the mask.
-    if (const rt::Graphic* own = target.GetComponent<rt::Graphic>(); !own || !own->RaycastTarget()) {
+    if (const rt::Graphic* own = target.GetComponent<rt::Graphic>();
+        !own || !own->RaycastTarget()) {
         rt::Image& surface = target.AddComponent<rt::Image>();
         surface.SetColor(rt::Color::Clear());
         lift_.addedSurface = rt::Ref<rt::Behaviour>(&surface);
@@ -242,6 +244,9 @@ void GuideManager::PlaceDecorations() {
     rt::GameObject* mask = transMask.Get();
     GuideMask* decorations = mask ? mask->GetComponent<GuideMask>() : nullptr;
     if (!target || !decorations) return;
+    // Where things stand this frame, as they will be drawn (the canvas may have been resized).
+    rt::Engine& engine = GetEngine();
+    rt::UpdateCanvases(engine.GetScene(), engine.GetBackend().Renderer(), roles_);
     const rt::RectTransform& placed = target->Transform();
     decorations->Point(rt::CanvasBounds(placed.WorldMatrix(), placed.LocalRect()), highlightWords_);
 }

@@ -25,6 +25,7 @@
 #include "common/SingletonComponent.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Routine.h"
+#include "runtime/ui/ComponentRoles.h"
 #include "shell/guide/GuideFile.h"
 
 namespace rt {
@@ -117,6 +118,7 @@ class GuideManager : public SingletonComponent<GuideManager> {
     std::string highlightWords_;
     rt::RoutineHandle lookUp_;
     Lift lift_;
+    rt::ComponentRoles roles_;
     double idleLookAt_ = 0;
 };
 

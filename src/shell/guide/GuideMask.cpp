@@ -26,6 +26,9 @@ void GuideMask::Start() {
     if (rt::GameObject* r = ring.Get(); r && r->ChildCount() > 0) {
         rt::DOScale(r->Child(0).Transform(), 1.1f, 0.6f).SetLoops(-1, rt::LoopType::Yoyo);
     }
+    if (rt::GameObject* f = frame.Get(); f && f->ChildCount() > 0) {
+        rt::DOScale(f->Child(0).Transform(), 1.04f, 0.6f).SetLoops(-1, rt::LoopType::Yoyo);
+    }
     if (rt::GameObject* h = hand.Get(); h && h->ChildCount() > 0) {
         rt::DOLocalMove(h->Child(0).Transform(), {10, -12, 0}, 0.45f)
             .SetLoops(-1, rt::LoopType::Yoyo);
@@ -36,23 +39,40 @@ void GuideMask::Point(rt::Rect target, const std::string& text) {
     const rt::Rect screen = rt::CanvasBounds(Transform().WorldMatrix(), Transform().LocalRect());
     const rt::Vec2 centre{target.x + target.width / 2, target.y + target.height / 2};
 
+    // A ring around an element of about square shape, a rounded frame around a long one.
+    const float longSide = std::max(target.width, target.height);
+    const float shortSide = std::min(target.width, target.height);
+    const bool framed = longSide > kRingMostAspect * shortSide;
     if (rt::GameObject* r = ring.Get()) {
-        // An oval just outside the element: the ring's hole takes the element's size.
-        const float sx = std::max(0.55f, (target.width / 2 + 18) / kRingInnerRadius);
-        const float sy = std::max(0.55f, (target.height / 2 + 18) / kRingInnerRadius);
-        r->Transform().SetLocalScale({sx, sy, 1});
+        r->SetActive(!framed);
+        const float scale = std::max(0.55f, (longSide / 2 + 18) / kRingInnerRadius);
+        r->Transform().SetLocalScale({scale, scale, 1});
         r->Transform().SetPosition({centre.x, centre.y, 0});
+    }
+    if (rt::GameObject* f = frame.Get()) {
+        f->SetActive(framed);
+        f->Transform().SetSizeDelta(
+            {target.width + 2 * kFrameOutset, target.height + 2 * kFrameOutset});
+        f->Transform().SetPosition({centre.x, centre.y, 0});
     }
 
     // The fingertip rests on the element's lower right, the hand below it; at the bottom of
-    // the screen the hand comes from above instead.
+    // the screen the hand comes from above, at its right edge from the left.
+    float handBottom = target.y;
     if (rt::GameObject* h = hand.Get()) {
         const rt::Vec2 tipFromCentre = FromCentre(kFingertip, kHandSize);
-        const rt::Vec2 tip{centre.x + target.width * 0.2f, centre.y - target.height * 0.2f};
+        const float reach = kHandSize.x - kFingertip.x;  // how far the hand lies right of the tip
+        const bool fromLeft =
+            centre.x + target.width * 0.2f + reach > screen.x + screen.width - kMargin;
+        const float mirror = fromLeft ? -1.0f : 1.0f;
+        const rt::Vec2 tip{centre.x + target.width * 0.2f * mirror,
+                           centre.y - target.height * 0.2f};
         const bool fromAbove = tip.y - tipFromCentre.y - kHandSize.y / 2 < screen.y + kMargin;
         const float flip = fromAbove ? -1.0f : 1.0f;
-        h->Transform().SetLocalScale({1, flip, 1});
-        h->Transform().SetPosition({tip.x - tipFromCentre.x, tip.y - tipFromCentre.y * flip, 0});
+        h->Transform().SetLocalScale({mirror, flip, 1});
+        const rt::Vec2 at{tip.x - tipFromCentre.x * mirror, tip.y - tipFromCentre.y * flip};
+        h->Transform().SetPosition({at.x, at.y, 0});
+        handBottom = std::min(handBottom, at.y - kHandSize.y / 2);
     }
 
     rt::GameObject* b = bubble.Get();
@@ -61,19 +81,20 @@ void GuideMask::Point(rt::Rect target, const std::string& text) {
     if (text.empty()) return;
     if (rt::Text* t = words.Get()) t->SetText(text);
     // The tail's tip touches the element's top; when the bubble would leave the screen there,
-    // it goes below the element with its tail turned up.
+    // it goes below the element and the hand, turned half round, its tail up at its right end,
+    // so that it reaches left, away from the hand on the element's right.
     const rt::Vec2 tailFromCentre = FromCentre(kTailTip, kBubbleSize);
     const float topRoom = screen.y + screen.height - (target.y + target.height);
     const bool below = topRoom < kBubbleSize.y + kMargin;
-    const float tipY = below ? target.y - kMargin : target.y + target.height + kMargin;
-    float x = centre.x - tailFromCentre.x;
-    x = std::clamp(x, screen.x + kBubbleSize.x / 2 + kMargin,
-                   screen.x + screen.width - kBubbleSize.x / 2 - kMargin);
-    const float y = below ? tipY + tailFromCentre.y : tipY - tailFromCentre.y;
-    b->Transform().SetPosition({x, y, 0});
-    if (rt::GameObject* back = bubbleBack.Get()) {
-        back->Transform().SetLocalScale({1, below ? -1.0f : 1.0f, 1});
-    }
+    const float turn = below ? -1.0f : 1.0f;
+    const float tipY = below ? handBottom - kMargin : target.y + target.height + kMargin;
+    const float tipX = below ? centre.x - target.width * 0.1f : centre.x;
+    float x = tipX - tailFromCentre.x * turn;
+    const float left = screen.x + kBubbleSize.x / 2 + kMargin;
+    const float right = screen.x + screen.width - kBubbleSize.x / 2 - kMargin;
+    if (left <= right) x = std::clamp(x, left, right);
+    b->Transform().SetPosition({x, tipY - tailFromCentre.y * turn, 0});
+    if (rt::GameObject* back = bubbleBack.Get()) back->Transform().SetLocalScale({turn, turn, 1});
     // The text area lies towards the side away from the tail.
     if (rt::Text* t = words.Get()) {
         t->Transform().SetAnchoredPosition({0, below ? -kWordsRise : kWordsRise});

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Templates.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/guide/GuideMask.h"
 #include "shell/startup/UiKit.h"
@@ -22,7 +23,7 @@ rt::GameObject& Decoration(rt::GameObject& parent, const char* name, rt::Vec2 si
 void BuildGuideMask(rt::GameObject& root) {
     root.Transform().StretchToParent();
     // The veil takes every tap that misses the highlighted element.
-    Fill(root, rt::Color{0, 0, 0, 0.62f});
+    Fill(root, rt::Color{0, 0, 0, 0.7f});
 
     rt::GameObject& pointer = Stretched(root, "Pointer");
     rt::Canvas& layer = pointer.AddComponent<rt::Canvas>();
@@ -31,6 +32,10 @@ void BuildGuideMask(rt::GameObject& root) {
 
     GuideMask& mask = root.AddComponent<GuideMask>();
     mask.ring = Decoration(pointer, "Ring", GuideMask::kRingSize, "UI/Tutorial/ring").Handle();
+    rt::GameObject& frame = Decoration(pointer, "Frame", {120, 120}, "UI/Tutorial/frame");
+    frame.Find("Picture")->GetComponent<rt::Image>()->SetType(rt::Image::Type::Sliced);
+    frame.SetActive(false);
+    mask.frame = frame.Handle();
     rt::GameObject& bubble = Centered(pointer, "Bubble", GuideMask::kBubbleSize);
     Picture(Stretched(bubble, "Back"), "UI/Tutorial/bubble").SetRaycastTarget(false);
     // The bubble's text area is (30,22) size 380 x 100 of its 440 x 170.

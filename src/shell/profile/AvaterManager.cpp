@@ -91,7 +91,8 @@ std::shared_ptr<rt::Sprite> AvaterManager::LoadCustomHead(int32_t index,
     Debuger::Log("Path: file://" + path);
     rt::OutsidePicture::Refusal why = rt::OutsidePicture::Refusal::None;
     std::string reason;
-    auto picture = engine->GetResources().LoadOutsidePicture(path, kHeadSide, &why, &reason);
+    auto picture = engine->GetResources().LoadOutsidePicture(
+        path, kHeadSide, rt::OutsidePicture::Cut::Circle, &why, &reason);
     if (refusal) *refusal = why;
     if (!picture) {
         rt::Log::Warning("avatar " + name + " refused: " + reason);

@@ -28,7 +28,7 @@ constexpr float kGap = 14;
 void BuildHeadItem(rt::GameObject& root) {
     root.Transform().SetSizeDelta({kCell, kCell});
     rt::Image& frame = Picture(root, "UI/Profile/head_item");
-    rt::Image& picture = Picture(Centered(root, "Icon", {128, 128}), "");
+    rt::Image& picture = Centered(root, "Icon", {128, 128}).AddComponent<rt::Image>();
     picture.SetRaycastTarget(false);
     rt::Image& checked = Picture(Stretched(root, "Checked"), "UI/Profile/head_item_on");
     checked.SetRaycastTarget(false);

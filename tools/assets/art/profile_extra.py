@@ -1,4 +1,6 @@
-"""The profile's two dialog cards: the head picture list and the name editor."""
+"""The profile's two dialog cards (the head picture list and the name editor), and the tutorial's
+frame for highlighting wide elements, where its ring would have to be stretched."""
+from palette import GOLD, GOLD_DARK, GOLD_LIGHT
 from shapes import dialog_card, well
 from svg import Svg
 
@@ -6,6 +8,7 @@ HEAD_PANEL = (1060, 660)
 HEAD_LIST = (35, 112, 990, 510)
 NAME_PANEL = (720, 420)
 NAME_WELL = (50, 118, 620, 176)
+FRAME_SIZE = 120  # 9-slice with a 48 px border on every side
 
 
 def head_panel():
@@ -29,6 +32,20 @@ def name_panel():
     return svg
 
 
+def tutorial_frame():
+    """A glowing gold rounded frame to lay around a wide element; the middle stays clear."""
+    s = FRAME_SIZE
+    svg = Svg(s, s)
+    for width, opacity in ((30, 0.12), (22, 0.22), (16, 0.3)):
+        svg.rect(19, 19, s - 38, s - 38, rx=25, fill="none", stroke="#ffe28a", stroke_opacity=opacity,
+                 stroke_width=width)
+    svg.rect(19, 19, s - 38, s - 38, rx=25, fill="none",
+             stroke=svg.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]), stroke_width=10)
+    svg.rect(19, 19, s - 38, s - 38, rx=25, fill="none", stroke="#ffffff", stroke_opacity=0.9, stroke_width=2.5)
+    return svg
+
+
 def build(write):
     write("UI/Profile/head_panel", head_panel())
     write("UI/Profile/name_panel", name_panel())
+    write("UI/Tutorial/frame", tutorial_frame())
