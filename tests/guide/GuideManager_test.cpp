@@ -112,6 +112,18 @@ TEST_F(GuideManagerTest, AnElementWaitsUntilATapWouldReachIt) {
     Run(0.5);
     EXPECT_EQ(guide().Highlighted(), &Get("Screen/Play"));
 
+    // A dialog covers its screen: the mask goes so that the dialog can be used, for as long
+    // as it stays, and the step comes back when it has gone.
+    group.SetInteractable(false);
+    Run(0.2);
+    EXPECT_FALSE(MaskShown());
+    Run(bingo::GuideManager::kTargetWaitSeconds + 1);
+    EXPECT_FALSE(guide().IsFinish());
+    group.SetInteractable(true);
+    Run(0.3);
+    EXPECT_EQ(guide().Highlighted(), &Get("Screen/Play"));
+    EXPECT_TRUE(MaskShown());
+
     // Its screen goes away without the tap: the step waits for the element again.
     scene().Destroy(*canvas->Find("Screen"));
     Run(0.2);

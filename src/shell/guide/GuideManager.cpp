@@ -93,7 +93,10 @@ void GuideManager::ShowHightLight(const std::string& name, bool checkIsClone) {
 }
 
 rt::Routine GuideManager::LookUp(std::string path) {
-    double waited = 0;
+    // Only the time without the element counts: an element that is there but covered (a
+    // dialog over its screen) is waited for as long as the dialog stays, without the mask,
+    // so that the dialog can be used.
+    double missing = 0;
     while (true) {
         rt::GameObject* target = Find(path);
         if (target && IsReadyForTap(*target)) {
@@ -101,13 +104,16 @@ rt::Routine GuideManager::LookUp(std::string path) {
             Highlight(*target);
             co_return;
         }
-        if (waited >= kTargetWaitSeconds) {
+        if (target) {
+            HideMask();
+        } else if (missing >= kTargetWaitSeconds) {
             Finish("no element " + path + " to highlight");
             co_return;
+        } else {
+            missing += kLookSeconds;
         }
         Debuger::Log("wait");
         co_await rt::WaitSeconds(kLookSeconds);
-        waited += kLookSeconds;
     }
 }
 
@@ -256,10 +262,12 @@ void GuideManager::Update() {
     if (IsShowing()) {
         if (lift_.target == rt::ObjectHandle()) return;  // still looking for the element
         const rt::GameObject* target = lift_.target.Get();
-        if (target && target->ActiveInHierarchy() && !target->IsBeingDestroyed()) {
+        if (target && target->ActiveInHierarchy() && !target->IsBeingDestroyed() &&
+            IsReadyForTap(*target)) {
             PlaceDecorations();  // it may move (a strip, a dialog sliding in)
         } else {
-            // Its screen went away without the tap: the step waits for the element again.
+            // Its screen went away or was covered without the tap: the step waits for the
+            // element again.
             ShowHightLight(std::string(highlightPath_), false);
         }
         return;

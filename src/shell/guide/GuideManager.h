@@ -13,8 +13,9 @@
 // second whether the element of its next step is on screen and ready for a tap (active, its
 // groups interactable, its button enabled), and shows that step then. So it begins on the
 // first entry to the lobby, and a step file for the round begins when the round is on screen.
-// A step whose element never comes is bad data: after kTargetWaitSeconds the walk-through ends
-// with a log line.
+// A step whose element never comes is bad data: after kTargetWaitSeconds without it the
+// walk-through ends with a log line. An element that is there but covered by a dialog is
+// waited for without the mask, for as long as the dialog stays.
 #pragma once
 
 #include <cstdint>
