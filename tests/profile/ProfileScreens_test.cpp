@@ -1,9 +1,11 @@
 // The profile and the tutorial in the real game, headless, as the player sees them at 1334 x
 // 750 (screenshots go to build/.../profile-screens/ to be looked at): an upload through the
 // desktop sandbox's picker joins the head list and the top bar at the head size, a file that is
-// not a picture is refused, the name dialog takes a name, and a tutorial step in a round
-// highlights its element above the mask.
+// not a picture is refused, the name dialog takes a name (and the debug code opens the log
+// console), and a tutorial step in a round highlights its element above the mask.
 #include <filesystem>
+
+#include "BuildSettings.h"
 
 #include "platform/sandbox/SandboxScriptedAnswers.h"
 #include "record/RecordManager.h"
@@ -104,6 +106,19 @@ TEST_F(ProfileScreensTest, TheNameDialogTakesATypedName) {
     runner->Wait(0.8);
     EXPECT_EQ(bingo::RecordManager::Instance().UserName(), "Lucky Dauber");
     EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
+
+    // The debug code opens the log console and leaves the name as it was.
+    Open(bingo::UIPanelType::UserName);
+    panel = dynamic_cast<bingo::UserNamePanel*>(bingo::UIManager::Instance().TopPanel());
+    ASSERT_NE(panel, nullptr);
+    panel->uiInputName.Get()->SetText(std::string(" ") + settings::kDebugConsoleCode + " ");
+    Tap("Content/Confirm");
+    runner->Wait(0.8);
+    const rt::GameObject* console =
+        runner->GetEngine().GetScene().Find("Canvas/UIRootFix/DebugLogCanvas");
+    ASSERT_NE(console, nullptr);
+    EXPECT_TRUE(console->ActiveSelf());
+    EXPECT_EQ(bingo::RecordManager::Instance().UserName(), "Lucky Dauber");
 }
 
 TEST_F(ProfileScreensTest, TheRoundsTutorialStepHighlightsTheBallTray) {
