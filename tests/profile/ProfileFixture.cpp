@@ -72,18 +72,20 @@ void ProfileFixture::TearDown() {
     BridgeTest::TearDown();
 }
 
-bingo::HeadPanel& ProfileFixture::OpenHeadPanel() {
-    bingo::UIManager::Instance().PushPanel(bingo::UIPanelType::Head);
+bingo::BasePanel* ProfileFixture::Open(bingo::UIPanelType type) {
+    bingo::UIManager::Instance().PushPanel(type);
     Run(0.7);
-    auto* panel = dynamic_cast<bingo::HeadPanel*>(bingo::UIManager::Instance().TopPanel());
+    return bingo::UIManager::Instance().TopPanel();
+}
+
+bingo::HeadPanel& ProfileFixture::OpenHeadPanel() {
+    auto* panel = dynamic_cast<bingo::HeadPanel*>(Open(bingo::UIPanelType::Head));
     EXPECT_NE(panel, nullptr);
     return *panel;
 }
 
 bingo::UserNamePanel& ProfileFixture::OpenUserNamePanel() {
-    bingo::UIManager::Instance().PushPanel(bingo::UIPanelType::UserName);
-    Run(0.7);
-    auto* panel = dynamic_cast<bingo::UserNamePanel*>(bingo::UIManager::Instance().TopPanel());
+    auto* panel = dynamic_cast<bingo::UserNamePanel*>(Open(bingo::UIPanelType::UserName));
     EXPECT_NE(panel, nullptr);
     return *panel;
 }

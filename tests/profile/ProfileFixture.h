@@ -10,6 +10,7 @@
 
 #include "common/MessageCenter.h"
 #include "runtime/core/GameObject.h"
+#include "shell/UIPanelType.h"
 #include "support/BridgeFixture.h"
 
 namespace rt {
@@ -17,6 +18,7 @@ class Engine;
 }
 
 namespace bingo {
+class BasePanel;
 class HeadPanel;
 class UserNamePanel;
 }  // namespace bingo
@@ -28,7 +30,8 @@ class ProfileFixture : public testsupport::BridgeTest {
     void SetUp() override;
     void TearDown() override;
 
-    // Pushes the kind's dialog and lets its entry finish.
+    // Pushes the kind's dialog and lets its entry finish; the panel in front then.
+    bingo::BasePanel* Open(bingo::UIPanelType type);
     bingo::HeadPanel& OpenHeadPanel();
     bingo::UserNamePanel& OpenUserNamePanel();
     // A tap at the centre of the object at a path below the root canvas.

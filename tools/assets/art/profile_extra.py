@@ -11,25 +11,25 @@ NAME_WELL = (50, 118, 620, 176)
 FRAME_SIZE = 120  # 9-slice with a 48 px border on every side
 
 
+def _card_with_well(size, radius, header, well_rect, well_radius):
+    """A dialog card with its title band and one well."""
+    w, h = size
+    svg = Svg(w, h)
+    dialog_card(svg, 10, 6, w - 20, h - 20, radius, header)
+    x, y, ww, wh = well_rect
+    well(svg, x, y, ww, wh, well_radius)
+    return svg
+
+
 def head_panel():
     """The head list's card: title band, and a well for six heads a row, three rows in view."""
-    w, h = HEAD_PANEL
-    svg = Svg(w, h)
-    dialog_card(svg, 10, 6, w - 20, h - 20, 36, 82)
-    x, y, lw, lh = HEAD_LIST
-    well(svg, x, y, lw, lh, 24)
-    return svg
+    return _card_with_well(HEAD_PANEL, 36, 82, HEAD_LIST, 24)
 
 
 def name_panel():
     """The name editor's card: title band, a well for the name field and its hint, room below
     for the confirm button."""
-    w, h = NAME_PANEL
-    svg = Svg(w, h)
-    dialog_card(svg, 10, 6, w - 20, h - 20, 34, 78)
-    x, y, ww, wh = NAME_WELL
-    well(svg, x, y, ww, wh, 22)
-    return svg
+    return _card_with_well(NAME_PANEL, 34, 78, NAME_WELL, 22)
 
 
 def tutorial_frame():
