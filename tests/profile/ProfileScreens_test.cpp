@@ -3,6 +3,7 @@
 // desktop sandbox's picker joins the head list and the top bar at the head size, a file that is
 // not a picture is refused, the name dialog takes a name (and the debug code opens the log
 // console), and a tutorial step in a round highlights its element above the mask.
+#include <cmath>
 #include <filesystem>
 
 #include "BuildSettings.h"
@@ -16,6 +17,7 @@
 #include "runtime/sdl/Picture.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/InputField.h"
+#include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
 #include "shell/UIManager.h"
 #include "shell/guide/GuideManager.h"
@@ -52,11 +54,8 @@ class ProfileScreensTest : public testsupport::StartupTest {
         answers.photo = picture;
     }
     // The centre of an object on the screenshot, in pixels with y down.
-    rt::Vec2 OnScreen(const std::string& path) {
-        rt::GameObject* object = runner->GetEngine().GetScene().Find(path);  // a full path
-        EXPECT_NE(object, nullptr) << path;
-        if (!object) return {};
-        const rt::Vec2 centre = runner->GetEngine().Events().CanvasCenterOf(*object);
+    rt::Vec2 OnScreen(rt::GameObject& object) {
+        const rt::Vec2 centre = runner->GetEngine().Events().CanvasCenterOf(object);
         return {centre.x, 750 - centre.y};
     }
 };
@@ -79,17 +78,36 @@ TEST_F(ProfileScreensTest, AnUploadedPhotoJoinsTheHeadListAtTheHeadSize) {
         "Canvas/UIRootPopup/HeadPanel(Clone)/Content/List/Grid");
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->ChildCount(), 18u);
-    const rt::Vec2 at = OnScreen(grid->Child(17).Path());
-    const rt::Color sun = shot.At(static_cast<int>(at.x) + 20, static_cast<int>(at.y) - 20);
-    EXPECT_GT(sun.r, 0.8f);
-    EXPECT_GT(sun.g, 0.6f);
+    const rt::Vec2 at = OnScreen(grid->Child(17));
+    const rt::Color sun = shot.At(static_cast<int>(at.x) + 21, static_cast<int>(at.y) - 11);
+    EXPECT_GT(sun.r, 0.9f);
+    EXPECT_GT(sun.g, 0.8f);
+    EXPECT_GT(sun.b, 0.5f) << "the pale sun of the photo, not a head's colour";
+    const rt::Color corner = shot.At(static_cast<int>(at.x) - 60, static_cast<int>(at.y) - 60);
+    EXPECT_GT(corner.b, corner.r) << "cut round: the item's purple shows at the corner";
+
+    // A fourth row of heads: the list scrolls to the new one.
+    PickPhoto(TestPicture("wide.png"));
+    auto* scroll = grid->Parent()->GetComponent<rt::ScrollRect>();
+    for (int i = 0; i < 2; ++i) {
+        scroll->SetVerticalNormalizedPosition(1);  // back up to the upload tile
+        Tap("Grid/UploadBtn");
+        runner->Wait(0.5);
+    }
+    ASSERT_EQ(grid->ChildCount(), 20u);
+    runner->DrawAndCapture();
+    const rt::Vec2 newest = OnScreen(grid->Child(19));
+    const rt::Vec2 list = OnScreen(*grid->Parent());
+    EXPECT_LT(std::abs(newest.y - list.y), 255 - 75) << "the newest head is in view";
+    Shoot("head_panel_four_rows.png");
+    scroll->SetVerticalNormalizedPosition(1);
 
     // A file that is not a picture is copied by the picker but refused by the game.
     PickPhoto(TestPicture("not_a_picture.png"));
     Tap("Grid/UploadBtn");
     runner->Wait(0.5);
-    EXPECT_EQ(wallet.CustomHeadNum(), 1);
-    EXPECT_EQ(grid->ChildCount(), 18u);
+    EXPECT_EQ(wallet.CustomHeadNum(), 3);
+    EXPECT_EQ(grid->ChildCount(), 20u);
 }
 
 TEST_F(ProfileScreensTest, TheNameDialogTakesATypedName) {

@@ -58,9 +58,13 @@ void HeadPanel::AddUpload(int32_t index, bool isOn, bool scrollTo) {
     if (!item) return;
     item->FillWithData(std::move(picture), index, toggleGroup.Get(), false);
     if (isOn) item->GetToggle()->SetIsOn(true);
-    if (rt::ScrollRect* scroll = uiScroll.Get(); scroll && scrollTo) {
-        scroll->SetVerticalNormalizedPosition(0);  // the end of the list, where it was added
-    }
+    if (scrollTo) StartRoutine(ScrollToEnd());
+}
+
+rt::Routine HeadPanel::ScrollToEnd() {
+    // Once the grid has grown by the new head, its row is shown.
+    co_await rt::NextFrame();
+    if (rt::ScrollRect* scroll = uiScroll.Get()) scroll->SetVerticalNormalizedPosition(0);
 }
 
 HeadToggleItem* HeadPanel::AddItem() {

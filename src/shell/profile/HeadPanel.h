@@ -46,6 +46,7 @@ class HeadPanel : public DialogPanel {
     HeadToggleItem* AddItem();
     rt::Routine FillUploads(int32_t uploads, int32_t current);
     void AddUpload(int32_t index, bool isOn, bool scrollTo);
+    rt::Routine ScrollToEnd();
     void Unsubscribe();
 
     DelMessageDelivery avaterHandler_;
