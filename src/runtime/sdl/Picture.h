@@ -26,5 +26,7 @@ struct Picture {
 std::optional<Picture> ReadPicture(const std::filesystem::path& file);
 // The pixels of an SDL surface of any format; nullopt when they cannot be converted.
 std::optional<Picture> PictureOfSurface(SDL_Surface* surface);
+// Writes the picture as a PNG; false when it cannot be written.
+bool WritePicture(const Picture& picture, const std::filesystem::path& file);
 
 }  // namespace rt

@@ -161,7 +161,8 @@ rt::Routine ClientAPP::AsyncInitLogicObjects() {
     LoadingProcess = 0.65f;
     co_await rt::NextFrame();
 
-    // Step 15: UIManager.LoadPanel(Bet) comes with the bet screen.
+    // Step 15: the bet screen, ahead of use.
+    UIManager::Instance().LoadPanel(UIPanelType::Bet);
     LoadingProcess = 0.70f;
     co_await rt::WaitSeconds(0.5);
 
