@@ -108,7 +108,14 @@ TEST_F(GuideManagerTest, AnElementWaitsUntilATapWouldReachIt) {
     group.SetInteractable(false);  // a dialog still sliding in
     Run(1);
     EXPECT_FALSE(MaskShown());
+    // An overlay over it (a help card of its screen) is waited out too.
+    rt::GameObject& overlay = scene().CreateObject("Overlay", canvas);
+    overlay.Transform().StretchToParent();
+    overlay.AddComponent<rt::Image>().SetColor({0, 0, 0, 0.5f});
     group.SetInteractable(true);
+    Run(1);
+    EXPECT_FALSE(MaskShown());
+    scene().Destroy(overlay);
     Run(0.5);
     EXPECT_EQ(guide().Highlighted(), &Get("Screen/Play"));
 
@@ -128,7 +135,6 @@ TEST_F(GuideManagerTest, AnElementWaitsUntilATapWouldReachIt) {
     scene().Destroy(*canvas->Find("Screen"));
     Run(0.2);
     EXPECT_EQ(guide().Highlighted(), nullptr);
-    EXPECT_TRUE(MaskShown());
     BuildScreen();
     Run(0.5);
     EXPECT_EQ(guide().Highlighted(), &Get("Screen/Play"));
@@ -182,6 +188,7 @@ TEST_F(GuideManagerTest, ACopyOfATemplateIsFoundWhenTheCloneNameIsAskedFor) {
     scene().CreateObject("Panel(Clone)", canvas).Transform().StretchToParent();
     rt::GameObject& button = AddButton("Panel(Clone)/Button");
     guide().ShowHightLight("Panel/Button", true);
+    Run(0.2);
     EXPECT_EQ(guide().Highlighted(), &button);
 }
 
@@ -193,8 +200,11 @@ TEST_F(GuideManagerTest, AStepWhoseElementNeverComesEndsTheWalkThrough) {
     BuildScreen();
     Run(0.5);
     TapOn(Get("Screen/Play"));
-    Run(bingo::GuideManager::kTargetWaitSeconds - 1);
-    EXPECT_TRUE(MaskShown()) << "still waiting";
+    Run(0.5);
+    EXPECT_TRUE(MaskShown()) << "the mask holds off stray taps while the next screen comes";
+    Run(bingo::GuideManager::kMaskGraceSeconds);
+    EXPECT_FALSE(MaskShown()) << "but does not keep another screen from being used";
+    Run(bingo::GuideManager::kTargetWaitSeconds - 2);
     EXPECT_FALSE(guide().IsFinish());
     Run(1.5);
     EXPECT_TRUE(guide().IsFinish());

@@ -19,6 +19,7 @@
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
+#include "shell/MsgBoxPanel.h"
 #include "shell/UIManager.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/profile/UserNamePanel.h"
@@ -108,6 +109,13 @@ TEST_F(ProfileScreensTest, AnUploadedPhotoJoinsTheHeadListAtTheHeadSize) {
     runner->Wait(0.5);
     EXPECT_EQ(wallet.CustomHeadNum(), 3);
     EXPECT_EQ(grid->ChildCount(), 20u);
+    EXPECT_EQ(Panels(), (std::vector<std::string>{"Lobby", "Head", "MsgBox"}));
+    auto* notice = dynamic_cast<bingo::MsgBoxPanel*>(bingo::UIManager::Instance().TopPanel());
+    ASSERT_NE(notice, nullptr);
+    runner->Wait(0.6);
+    EXPECT_EQ(notice->uiTextInfo.Get()->GetText(),
+              "That file is not a picture. Please choose a PNG or JPEG photo.");
+    Shoot("head_panel_refused.png");
 }
 
 TEST_F(ProfileScreensTest, TheNameDialogTakesATypedName) {

@@ -13,6 +13,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/CanvasUpdate.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Selectable.h"
 #include "runtime/ui/Text.h"
@@ -97,19 +98,29 @@ rt::Routine GuideManager::LookUp(std::string path) {
     // dialog over its screen) is waited for as long as the dialog stays, without the mask,
     // so that the dialog can be used.
     double missing = 0;
+    // Ready at two looks in a row: a screen that has just come does its first frame's work
+    // (a help card of its own over it) before its element is taken for ready.
+    bool readyBefore = false;
     while (true) {
         rt::GameObject* target = Find(path);
-        if (target && IsReadyForTap(*target)) {
+        const bool ready = target && IsReadyForTap(*target) && IsUncovered(*target);
+        if (ready && readyBefore) {
             ShowMask();
             Highlight(*target);
             co_return;
         }
-        if (target) {
+        readyBefore = ready;
+        if (ready) {
+            // looked at again at the next look
+        } else if (target) {
             HideMask();
         } else if (missing >= kTargetWaitSeconds) {
             Finish("no element " + path + " to highlight");
             co_return;
         } else {
+            // The mask holds off stray taps while the next screen comes, but does not keep
+            // a screen the step is not on from being used.
+            if (missing >= kMaskGraceSeconds) HideMask();
             missing += kLookSeconds;
         }
         Debuger::Log("wait");
@@ -140,6 +151,27 @@ bool GuideManager::IsReadyForTap(const rt::GameObject& object) {
     }
     const rt::Selectable* selectable = object.GetComponent<rt::Selectable>();
     return !selectable || selectable->IsInteractable();
+}
+
+bool GuideManager::IsUncovered(rt::GameObject& object) {
+    const auto within = [](const rt::GameObject* o, const rt::GameObject* root) {
+        for (; o; o = o->Parent()) {
+            if (o == root) return true;
+        }
+        return false;
+    };
+    // What a finger at its centre would hit, the mask left out.
+    rt::EventSystem& events = GetEngine().Events();
+    const rt::GameObject* mask = transMask.Get();
+    const rt::GameObject* top = nullptr;
+    bool hittable = false;
+    for (const rt::GameObject* hit : events.RaycastAll(events.CanvasCenterOf(object))) {
+        if (mask && within(hit, mask)) continue;
+        if (!top) top = hit;
+        hittable = hittable || within(hit, &object);
+    }
+    // An element that takes no taps itself cannot be told covered; it gets a face when lifted.
+    return !hittable || within(top, &object);
 }
 
 rt::GameObject* GuideManager::ShowMask() {
@@ -217,9 +249,9 @@ void GuideManager::RemoveHighlight() {
 }
 
 void GuideManager::CancelHightLight(rt::GameObject& go) {
+    // The element's own handlers have run (a button may have covered its screen with the next
+    // one): the tap counts, since a highlight is only up while the element takes taps.
     if (&go != lift_.target.Get()) return;
-    // A tap that the element's own button would refuse is no step done.
-    if (!IsReadyForTap(go)) return;
     RemoveHighlight();
     highlightPath_.clear();
     Next();
@@ -280,8 +312,8 @@ void GuideManager::Update() {
         Next();
         return;
     }
-    const rt::GameObject* next = Find(nameArray[static_cast<size_t>(nowIndex)].path);
-    if (next && IsReadyForTap(*next)) Next();
+    rt::GameObject* next = Find(nameArray[static_cast<size_t>(nowIndex)].path);
+    if (next && IsReadyForTap(*next) && IsUncovered(*next)) Next();
 }
 
 }  // namespace bingo

@@ -11,9 +11,9 @@
 //
 // No screen starts the walk-through: while it waits between steps, it looks a few times a
 // second whether the element of its next step is on screen and ready for a tap (active, its
-// groups interactable, its button enabled), and shows that step then. So it begins on the
-// first entry to the lobby, and a step file for the round begins when the round is on screen.
-// A step whose element never comes is bad data: after kTargetWaitSeconds without it the
+// groups interactable, its button enabled, nothing over it), and shows that step then. So it begins
+// on the first entry to the lobby, and a step file for the round begins when the round is on
+// screen. A step whose element never comes is bad data: after kTargetWaitSeconds without it the
 // walk-through ends with a log line. An element that is there but covered by a dialog is
 // waited for without the mask, for as long as the dialog stays.
 #pragma once
@@ -48,6 +48,8 @@ class GuideManager : public SingletonComponent<GuideManager> {
     static constexpr double kLookSeconds = 0.1;
     // How long a shown step waits for its element before the walk-through gives up.
     static constexpr double kTargetWaitSeconds = 10;
+    // How long the mask stays up while a step's element has not come yet.
+    static constexpr double kMaskGraceSeconds = 1;
     // How often the walk-through, between steps, looks for the element of its next step.
     static constexpr double kIdleLookSeconds = 0.25;
 
@@ -103,8 +105,11 @@ class GuideManager : public SingletonComponent<GuideManager> {
     void PlaceDecorations();
     void Finish(const std::string& why);
     void SaveProgress();
-    // The element is on screen and a tap on it would reach it.
+    // The element is on screen and a tap on it would reach it: active, its groups
+    // interactable, its button enabled.
     static bool IsReadyForTap(const rt::GameObject& object);
+    // Nothing lies over the element's centre (a dialog, an overlay), the mask apart.
+    bool IsUncovered(rt::GameObject& object);
 
     std::string nowCsvFile;
     int32_t nowIndex = 0;

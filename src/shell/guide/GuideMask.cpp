@@ -59,6 +59,7 @@ void GuideMask::Point(rt::Rect target, const std::string& text) {
     // The fingertip rests on the element's lower right, the hand below it; at the bottom of
     // the screen the hand comes from above, at its right edge from the left.
     float handBottom = target.y;
+    float handTop = target.y + target.height;
     if (rt::GameObject* h = hand.Get()) {
         const rt::Vec2 tipFromCentre = FromCentre(kFingertip, kHandSize);
         const float reach = kHandSize.x - kFingertip.x;  // how far the hand lies right of the tip
@@ -73,6 +74,7 @@ void GuideMask::Point(rt::Rect target, const std::string& text) {
         const rt::Vec2 at{tip.x - tipFromCentre.x * mirror, tip.y - tipFromCentre.y * flip};
         h->Transform().SetPosition({at.x, at.y, 0});
         handBottom = std::min(handBottom, at.y - kHandSize.y / 2);
+        handTop = std::max(handTop, at.y + kHandSize.y / 2);
     }
 
     rt::GameObject* b = bubble.Get();
@@ -80,24 +82,62 @@ void GuideMask::Point(rt::Rect target, const std::string& text) {
     b->SetActive(!text.empty());
     if (text.empty()) return;
     if (rt::Text* t = words.Get()) t->SetText(text);
-    // The tail's tip touches the element's top; when the bubble would leave the screen there,
-    // it goes below the element and the hand, turned half round, its tail up at its right end,
-    // so that it reaches left, away from the hand on the element's right.
+    // Where the bubble goes: above the element (and the hand) with its tail down; else
+    // beside it, on its left (mirrored, tail down at the right) or its right; else below it
+    // and the hand, turned half round, reaching left, away from the hand.
+    struct Place {
+        rt::Vec2 tip;
+        rt::Vec2 flip;  // the bubble picture's scale: -1 mirrors it on that axis
+    };
+    // Beside the element the tail's tip stands off by the bubble's width beyond it.
+    const float beside = kMargin + kTailTip.x;
+    const Place places[] = {
+        {{centre.x, handTop + kMargin}, {1, 1}},
+        {{target.x - beside, centre.y}, {-1, 1}},
+        {{target.x + target.width + beside, centre.y}, {1, 1}},
+        {{centre.x - target.width * 0.1f, handBottom - kMargin}, {-1, -1}},
+    };
     const rt::Vec2 tailFromCentre = FromCentre(kTailTip, kBubbleSize);
-    const float topRoom = screen.y + screen.height - (target.y + target.height);
-    const bool below = topRoom < kBubbleSize.y + kMargin;
-    const float turn = below ? -1.0f : 1.0f;
-    const float tipY = below ? handBottom - kMargin : target.y + target.height + kMargin;
-    const float tipX = below ? centre.x - target.width * 0.1f : centre.x;
-    float x = tipX - tailFromCentre.x * turn;
+    const auto centreFor = [&](const Place& p) {
+        return rt::Vec2{p.tip.x - tailFromCentre.x * p.flip.x,
+                        p.tip.y - tailFromCentre.y * p.flip.y};
+    };
+    const auto fits = [&](rt::Vec2 c) {
+        return c.x - kBubbleSize.x / 2 >= screen.x + kMargin &&
+               c.x + kBubbleSize.x / 2 <= screen.x + screen.width - kMargin &&
+               c.y - kBubbleSize.y / 2 >= screen.y + kMargin &&
+               c.y + kBubbleSize.y / 2 <= screen.y + screen.height - kMargin;
+    };
+    const Place* chosen = &places[std::size(places) - 1];
+    for (const Place& p : places) {
+        // Above and below may slide sideways to stay on the screen; beside may slide up or down.
+        rt::Vec2 c = centreFor(p);
+        if (p.flip.y > 0 && &p != &places[0]) {
+            c.y = std::clamp(c.y, screen.y + kMargin + kBubbleSize.y / 2,
+                             screen.y + screen.height - kMargin - kBubbleSize.y / 2);
+        } else {
+            c.x = std::clamp(c.x, screen.x + kMargin + kBubbleSize.x / 2,
+                             screen.x + screen.width - kMargin - kBubbleSize.x / 2);
+        }
+        if (fits(c)) {
+            chosen = &p;
+            break;
+        }
+    }
+    rt::Vec2 at = centreFor(*chosen);
     const float left = screen.x + kBubbleSize.x / 2 + kMargin;
     const float right = screen.x + screen.width - kBubbleSize.x / 2 - kMargin;
-    if (left <= right) x = std::clamp(x, left, right);
-    b->Transform().SetPosition({x, tipY - tailFromCentre.y * turn, 0});
-    if (rt::GameObject* back = bubbleBack.Get()) back->Transform().SetLocalScale({turn, turn, 1});
+    const float bottom = screen.y + kBubbleSize.y / 2 + kMargin;
+    const float top = screen.y + screen.height - kBubbleSize.y / 2 - kMargin;
+    if (left <= right) at.x = std::clamp(at.x, left, right);
+    if (bottom <= top) at.y = std::clamp(at.y, bottom, top);
+    b->Transform().SetPosition({at.x, at.y, 0});
+    if (rt::GameObject* back = bubbleBack.Get()) {
+        back->Transform().SetLocalScale({chosen->flip.x, chosen->flip.y, 1});
+    }
     // The text area lies towards the side away from the tail.
     if (rt::Text* t = words.Get()) {
-        t->Transform().SetAnchoredPosition({0, below ? -kWordsRise : kWordsRise});
+        t->Transform().SetAnchoredPosition({0, kWordsRise * chosen->flip.y});
     }
 }
 

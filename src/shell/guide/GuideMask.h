@@ -1,7 +1,7 @@
 // The tutorial's mask: a dark veil over the whole screen that takes every tap, and above the
 // highlighted element a pulsing ring around it (a rounded frame around a wide one), a hand
-// pointing at it and a bubble with the step's words, placed on the screen beside it (above it
-// when there is room, else below).
+// pointing at it and a bubble with the step's words, placed on the screen next to it (above,
+// to its left or right, or below: the first that fits).
 //
 //   root "GuideMaskPanel": veil, and the layer "Pointer" (drawn above the lifted element,
 //   taking no taps) with "Ring", "Frame", "Hand" and "Bubble" ("Back", "Words")
@@ -25,7 +25,7 @@ class GuideMask : public rt::Behaviour {
     static constexpr rt::Vec2 kRingSize{220, 220};
     static constexpr float kRingInnerRadius = 82;
     // An element more than this much wider than high (or higher than wide) gets the frame.
-    static constexpr float kRingMostAspect = 1.5f;
+    static constexpr float kRingMostAspect = 1.2f;
     // The frame's band runs this far out from the element.
     static constexpr float kFrameOutset = 32;
     static constexpr rt::Vec2 kHandSize{120, 150};

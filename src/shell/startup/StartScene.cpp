@@ -40,6 +40,12 @@ void BuildStartScene(rt::Engine& engine) {
     uikit::Fill(mask, rt::Color{0, 0, 0, 0.65f});  // dims and blocks what lies beneath
     mask.SetActive(false);
     rt::GameObject& fix = uikit::Stretched(canvas, "UIRootFix");
+    // The fixed layer (the fade, the host's dialogs, the debug console) stays above everything,
+    // the tutorial's highlighted element included.
+    rt::Canvas& fixLayer = fix.AddComponent<rt::Canvas>();
+    fixLayer.SetOverrideSorting(true);
+    fixLayer.SetSortingOrder(kFixLayerSortingOrder);
+    fix.AddComponent<rt::GraphicRaycaster>();
 
     FadeTransitionPanel& fade = BuildFadeOverlay(fix);
     rt::GameObject& console = BuildDebugLogConsole(fix);
