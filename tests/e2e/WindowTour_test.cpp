@@ -114,6 +114,7 @@ class WindowTourTest : public testsupport::StartupTest {
 
     // Plays the tour headless and writes the window's version of each step as shell lines.
     std::string Rehearse(const std::vector<Step>& tour) {
+        FinishTutorialBeforeLaunch();
         Launch();
         std::ostringstream lines;
         std::string whyNot;
@@ -222,10 +223,12 @@ class WindowTourTest : public testsupport::StartupTest {
     // Plays the lines on the game's window in a virtual display; the exit status.
     int PlayInTheWindow(const std::string& lines, const fs::path& data) {
         fs::create_directories(data);
-        // A player who chose the fastest call speed earlier, and has not passed the gate.
+        // A player who chose the fastest call speed and went through the tutorial earlier, and
+        // has not passed the gate.
         std::ofstream(data / "Preferences.json")
             << R"({"format":"bingo-prefs","version":1,"values":{"Option_HatchIntervalTime":)"
-            << R"({"float":)" << kCallSeconds << "}}}";
+            << R"({"float":)" << kCallSeconds
+            << R"(},"GuideProgress":{"text":"GuideStep2,0,True"}}})";
         std::ostringstream script;
         script << "set -u\n"
                << Quote(e2etest::ProgramPath().string()) << " --data-dir " << Quote(data.string())
