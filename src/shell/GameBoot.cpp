@@ -23,6 +23,7 @@
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shell/awards/AwardTemplates.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/guide/GuideMaskTemplate.h"
 #include "shell/profile/HeadPanelTemplate.h"
 #include "shell/profile/UserNamePanelTemplate.h"
@@ -123,6 +124,12 @@ nlohmann::json DumpState() {
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
     DumpChoice(state);
+    if (const GuideManager* guide = GuideManager::Instance(); guide && guide->IsLoaded()) {
+        const rt::GameObject* step = guide->Highlighted();
+        state["tutorial"] = {{"file", guide->NowCsvFile()},
+                             {"finished", guide->IsFinish()},
+                             {"highlighted", step ? step->Path() : ""}};
+    }
     // A round screen is active exactly while it is on the stack.
     if (rt::Engine* engine = rt::Engine::Current()) {
         if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {

@@ -50,6 +50,10 @@ TEST_F(TutorialGameTest, ANewPlayerIsWalkedFromTheLobbyIntoTheRound) {
     LaunchNewPlayerToLobby();
     WaitForStep("Stage_1");
     Shoot("tutorial_lobby_step.png");
+    const nlohmann::json tutorial = runner->Dump()["tutorial"];
+    EXPECT_EQ(tutorial["file"], "GuideStep1");
+    EXPECT_EQ(tutorial["highlighted"],
+              "Canvas/UIRootNormal/LobbyPanel(Clone)/Strip/Content/Cell_1/Stage_1");
     // Everything else of the lobby waits: the top bar's head is under the mask.
     Tap("TopBar(Clone)/Content/Head");
     runner->Wait(0.2);
