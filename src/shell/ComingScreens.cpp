@@ -31,7 +31,6 @@ std::string ComingSoonText(UIPanelType type) {
         {T::CoinShop, "The coin shop is coming soon!"},
         {T::ChipsShop, "The chip shop is coming soon!"},
         {T::KeysShop, "The key shop is coming soon!"},
-        {T::Setting, "Settings are coming soon!"},
         {T::Convert, "The coin and chip exchange is coming soon!"},
         {T::SkinShop, "The daub shop is coming soon!"},
         {T::Achievement, "Daily and weekly goals are coming soon!"},

@@ -18,6 +18,7 @@
 #include "shell/CommonTemplates.h"
 #include "shell/DialogTemplates.h"
 #include "shell/LobbyTemplate.h"
+#include "shell/SettingTemplate.h"
 #include "shell/SpriteBorders.h"
 #include "shell/TopBarTemplate.h"
 #include "shell/UIManager.h"
@@ -84,6 +85,7 @@ void BootGame(rt::Engine& engine) {
     RegisterTopBarTemplate(engine.GetTemplates());
     RegisterDialogTemplates(engine.GetTemplates());
     RegisterLobbyTemplate(engine.GetTemplates());
+    RegisterSettingTemplate(engine.GetTemplates());
     RegisterRoundTemplates(engine.GetTemplates());
     RegisterBetTemplate(engine.GetTemplates());
     RegisterPowerupsTemplate(engine.GetTemplates());

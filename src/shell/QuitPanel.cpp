@@ -1,6 +1,10 @@
 #include "shell/QuitPanel.h"
 
+#include "engine/SysDefine.h"
 #include "platform/CallAndroid.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Platform.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 
@@ -15,6 +19,13 @@ void QuitPanel::OnClickYesBtn() {
 void QuitPanel::OnClickNoBtn() {
     if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayCloseEffect();
     UIManager::Instance().PopPanel();
+}
+
+void QuitPanel::OnClickImgBtn() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayClickEffect();
+    if (!GetEngine().Platform().OpenUrl(SysDefine::AppUrlQuitPromotion)) {
+        rt::Log::Error("QuitPanel: the page of our other games could not be opened");
+    }
 }
 
 }  // namespace bingo

@@ -1,5 +1,6 @@
-// The quit dialog the back key opens in the lobby: yes ends the game in order (the record and
-// the preferences are saved by the orderly exit), no closes the dialog.
+// The quit dialog the back key opens in the lobby: yes ends the game in order (the preferences
+// are saved first, then the orderly exit writes the record), no closes the dialog, and the
+// picture opens the store page of the maker's other games.
 #pragma once
 
 #include "shell/DialogPanel.h"
@@ -10,6 +11,7 @@ class QuitPanel : public DialogPanel {
   public:
     void OnClickYesBtn();
     void OnClickNoBtn();
+    void OnClickImgBtn();
 };
 
 }  // namespace bingo

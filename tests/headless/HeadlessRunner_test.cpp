@@ -4,13 +4,13 @@
 #include <sstream>
 #include <streambuf>
 
-#include "HeadlessFixture.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
 #include "runtime/sdl/Picture.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
+#include "support/HeadlessFixture.h"
 
 namespace headlesstest {
 namespace {

@@ -169,7 +169,6 @@ TEST_F(LobbyTest, ButtonsOfScreensStillToComeSayThatTheyAreComing) {
         {"TopBar(Clone)/Content/Coin/Add", "The coin shop is coming soon!"},
         {"TopBar(Clone)/Content/Chips/Add", "The chip shop is coming soon!"},
         {"TopBar(Clone)/Content/Keys/Add", "The key shop is coming soon!"},
-        {"TopBar(Clone)/Content/Setting", "Settings are coming soon!"},
     };
     for (const ComingButton& button : buttons) {
         SCOPED_TRACE(button.path);
