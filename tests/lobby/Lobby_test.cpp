@@ -159,13 +159,10 @@ struct ComingButton {
 TEST_F(LobbyTest, ButtonsOfScreensStillToComeSayThatTheyAreComing) {
     LaunchToLobby();
     const ComingButton buttons[] = {
-        {"Buttons/Goals", "Daily and weekly goals are coming soon!"},
-        {"Buttons/Rankings", "Rankings are coming soon!"},
         {"Buttons/Skins", "The daub shop is coming soon!"},
         {"Buttons/Shop", "The chip shop is coming soon!"},
         {"Buttons/Exchange", "The coin and chip exchange is coming soon!"},
         {"Buttons/Earn", "Free chips for videos are coming soon!"},
-        {"LobbyPanel(Clone)/FreeBonus", "The free chip bonus is coming soon!"},
         {"TopBar(Clone)/Content/Coin/Add", "The coin shop is coming soon!"},
         {"TopBar(Clone)/Content/Chips/Add", "The chip shop is coming soon!"},
         {"TopBar(Clone)/Content/Keys/Add", "The key shop is coming soon!"},
@@ -183,9 +180,9 @@ TEST_F(LobbyTest, ButtonsOfScreensStillToComeSayThatTheyAreComing) {
     }
 
     // Once the screen is in the game, the same button opens it.
-    RegisterStandIn(UIPanelType::Achievement);
-    TapPath("Buttons/Goals");
-    EXPECT_EQ(Panels(), (Names{"Lobby", "Achievement"}));
+    RegisterStandIn(UIPanelType::SkinShop);
+    TapPath("Buttons/Skins");
+    EXPECT_EQ(Panels(), (Names{"Lobby", "SkinShop"}));
 }
 
 // ---- coming back into view ----------------------------------------------------------------------
