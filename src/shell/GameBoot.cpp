@@ -1,6 +1,8 @@
 #include "shell/GameBoot.h"
 
 #include "engine/GameManager.h"
+#include "platform/ads/AdsSuperManager.h"
+#include "platform/ads/AdsTemplates.h"
 #include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/AwardScreens.h"
 #include "record/RecordManager.h"
@@ -86,6 +88,7 @@ void BootGame(rt::Engine& engine) {
     SetSpriteBorders(engine.GetResources());
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterAdsTemplates(engine.GetTemplates());
     RegisterTopBarTemplate(engine.GetTemplates());
     RegisterDialogTemplates(engine.GetTemplates());
     RegisterLobbyTemplate(engine.GetTemplates());
@@ -107,7 +110,8 @@ void BootGame(rt::Engine& engine) {
     RegisterHeadPanelTemplates(engine.GetTemplates());
     RegisterUserNamePanelTemplate(engine.GetTemplates());
     BuildStartScene(engine);
-    // Network answers (the time service) reach the game on the main thread, once a frame.
+    // Network answers (the offer-wall switch, the time service) reach the game on the main thread,
+    // once a frame.
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
 }
 
@@ -136,6 +140,7 @@ nlohmann::json DumpState() {
     state["freeBonus"] = GoalsDump::FreeBonus();
     state["goldenEgg"] = GoalsDump::GoldenEgg();
     DumpChoice(state);
+    state["ads"] = AdsSuperManager::StateForDump();
     if (const GuideManager* guide = GuideManager::Instance(); guide && guide->IsLoaded()) {
         const rt::GameObject* step = guide->Highlighted();
         state["tutorial"] = {{"file", guide->NowCsvFile()},
