@@ -163,8 +163,6 @@ TEST_F(LobbyTest, ButtonsOfScreensStillToComeSayThatTheyAreComing) {
         {"Buttons/Shop", "The chip shop is coming soon!"},
         {"Buttons/Exchange", "The coin and chip exchange is coming soon!"},
         {"Buttons/Earn", "Free chips for videos are coming soon!"},
-        {"TopBar(Clone)/Content/Head", "Choosing your picture is coming soon!"},
-        {"TopBar(Clone)/Content/Name/TapArea", "Changing your name is coming soon!"},
         {"TopBar(Clone)/Content/Coin/Add", "The coin shop is coming soon!"},
         {"TopBar(Clone)/Content/Chips/Add", "The chip shop is coming soon!"},
         {"TopBar(Clone)/Content/Keys/Add", "The key shop is coming soon!"},
