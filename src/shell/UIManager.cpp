@@ -205,10 +205,12 @@ void UIManager::PushPanelAndFill(UIPanelType panelType, std::function<void()> fi
         Wait(panelType, std::move(fill));
         return;
     }
-    if (Enter(panelType) && fill) fill();
+    Enter(panelType);
+    // Sent even when no panel could be made, as a push followed by its message always was.
+    if (fill) fill();
 }
 
-bool UIManager::Enter(UIPanelType panelType) {
+void UIManager::Enter(UIPanelType panelType) {
     const std::string name = UIPanelTypeName(panelType);
     if (!panelStack.empty()) {
         if (BasePanel* top = Live(panelStack.back().panel)) top->OnPause();
@@ -216,7 +218,7 @@ bool UIManager::Enter(UIPanelType panelType) {
     BasePanel* panel = LoadPanel(panelType);
     if (!panel) {
         rt::Log::Error("error @ PushPanel type:" + name);
-        return false;
+        return;
     }
     rt::GameObject& object = panel->GetGameObject();
     object.SetActive(true);
@@ -227,7 +229,6 @@ bool UIManager::Enter(UIPanelType panelType) {
     rt::Log::Info("@ PushPanel type:" + name);
     // Every change of screen is a moment the preferences reach the disk.
     RecordManager::Instance().RequestWriteConfig();
-    return true;
 }
 
 void UIManager::RunWaitingPushes() {
@@ -238,7 +239,8 @@ void UIManager::RunWaitingPushes() {
         if (next == waiting_.end()) return;
         WaitingPush push = std::move(*next);
         waiting_.erase(next);
-        if (Enter(push.type) && push.fill) push.fill();
+        Enter(push.type);
+        if (push.fill) push.fill();
     }
 }
 

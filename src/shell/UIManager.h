@@ -54,8 +54,9 @@ class UIManager {
     // a kind that is on the stack and not leaving is refused.
     void PushPanel(UIPanelType panelType);
     // Pushes the kind, then runs `fill` (which sends the panel its content: a notice's words, an
-    // award). While the kind's panel is on the stack, leaving or not, the push waits behind it,
-    // so every content gets a panel of its own and they are shown one after another.
+    // award), also when no panel could be made. While the kind's panel is on the stack, leaving
+    // or not, both wait behind it, so every content gets a panel of its own and they are shown
+    // one after another.
     void PushPanelAndFill(UIPanelType panelType, std::function<void()> fill);
     // Starts the top panel's exit; the pop completes in DoPopPanel.
     void PopPanel();
@@ -106,8 +107,8 @@ class UIManager {
     bool IsWaiting(UIPanelType panelType) const;
     // Keeps the push until the kind's panel has left.
     void Wait(UIPanelType panelType, std::function<void()> fill);
-    // The push itself: pause the top, enter the panel; false when there is no panel.
-    bool Enter(UIPanelType panelType);
+    // The push itself: pause the top, enter the panel (or log that there is none).
+    void Enter(UIPanelType panelType);
     // Carries out, in order, the waiting pushes whose kind is no longer on the stack.
     void RunWaitingPushes();
     rt::GameObject* FindLayer(rt::ObjectHandle& held, const char* name);
