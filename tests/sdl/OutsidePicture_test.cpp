@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,8 +32,10 @@ std::string MakePicture(int width, int height, bool jpeg) {
     const int square = std::min(width, height);
     SDL_Rect middle{(width - square) / 2, (height - square) / 2, square, square};
     SDL_FillRect(surface, &middle, SDL_MapRGBA(surface->format, 20, 40, 230, 255));
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       (jpeg ? "outside_picture.jpg" : "outside_picture.png");
+    // The file is named after the process: the tests of this file run side by side.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("outside_picture_" + std::to_string(getpid()) + (jpeg ? ".jpg" : ".png"));
     if (jpeg) {
         IMG_SaveJPG(surface, file.string().c_str(), 95);
     } else {
