@@ -3,6 +3,10 @@
 
 #include <memory>
 
+#include "engine/CF_ChipsShop.h"
+#include "engine/CF_CoinShop.h"
+#include "engine/CF_KeysShop.h"
+#include "engine/CF_SkinShop.h"
 #include "engine/CF_StageConfig.h"
 
 namespace bingo {
@@ -16,6 +20,8 @@ class CSVManager {
 
     // The stage record of a stage, or nullptr when it is unknown or the tables are not loaded.
     static const CF_StageConfig::DataEntry* StageEntry(int32_t stageIndex);
+    // The skin's price row, or nullptr when it is unknown or the tables are not loaded.
+    static const CF_SkinShop::DataEntry* SkinShopEntry(int32_t skinId);
 
     // Tables in load order.
     std::unique_ptr<CF_StageConfig> CSVStageConfig;
@@ -23,10 +29,10 @@ class CSVManager {
     // CSVRankAwardDaily (CF_RankAwardDaily) comes with the rankings.
     // CSVRankAwardWeekly (CF_RankAwardWeekly) comes with the rankings.
     // CSVRankAwardMonthly (CF_RankAwardMonthly) comes with the rankings.
-    // CSVSkinShop (CF_SkinShop) comes with the skin shop.
-    // CSVKeysShop (CF_KeysShop) comes with the currency shops.
-    // CSVChipsShop (CF_ChipsShop) comes with the currency shops.
-    // CSVCoinShop (CF_CoinShop) comes with the currency shops.
+    std::unique_ptr<CF_SkinShop> CSVSkinShop;
+    std::unique_ptr<CF_KeysShop> CSVKeysShop;
+    std::unique_ptr<CF_ChipsShop> CSVChipsShop;
+    std::unique_ptr<CF_CoinShop> CSVCoinShop;
 };
 
 }  // namespace bingo

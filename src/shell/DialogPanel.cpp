@@ -22,8 +22,12 @@ rt::RectTransform* DialogPanel::Content() const {
 }
 
 float DialogPanel::ScreenWidth() const {
+    return ScreenWidthOf(GetGameObject());
+}
+
+float DialogPanel::ScreenWidthOf(const rt::GameObject& object) {
     // The canvas (the topmost object) spans the screen.
-    const rt::GameObject* top = &GetGameObject();
+    const rt::GameObject* top = &object;
     while (top->Parent()) top = top->Parent();
     const float width = top->Transform().Size().x;
     return width > 0 ? width : rt::CanvasScaler::kReferenceResolution.x;
@@ -40,12 +44,18 @@ void DialogPanel::OnEnter() {
         FinishEntry();
         return;
     }
-    rt::Vec3 start = content->LocalPosition();
+    EntryMotion(*content).OnComplete([this] { FinishEntry(); });
+}
+
+rt::TweenHandle DialogPanel::EntryMotion(rt::RectTransform& content) {
+    rt::Vec3 start = content.LocalPosition();
     start.x = ScreenWidth();
-    content->SetLocalPosition(start);
-    rt::DOLocalMoveX(*content, 0, kSlideSeconds).SetEase(rt::Ease::OutBack).OnComplete([this] {
-        FinishEntry();
-    });
+    content.SetLocalPosition(start);
+    return rt::DOLocalMoveX(content, 0, kSlideSeconds).SetEase(rt::Ease::OutBack);
+}
+
+rt::TweenHandle DialogPanel::ExitMotion(rt::RectTransform& content) {
+    return rt::DOLocalMoveX(content, -ScreenWidth(), kSlideSeconds).SetEase(rt::Ease::InBack);
 }
 
 void DialogPanel::FinishEntry() {
@@ -65,11 +75,9 @@ void DialogPanel::OnExitAnimDidStart() {
     }
     // An unfinished slide-in must not turn input back on.
     rt::KillTweensOf(content->Owner());
-    rt::DOLocalMoveX(*content, -ScreenWidth(), kSlideSeconds)
-        .SetEase(rt::Ease::InBack)
-        .OnComplete([self = rt::Ref<DialogPanel>(this)] {
-            if (DialogPanel* dialog = self.Get()) dialog->OnExitAnimDidFinish();
-        });
+    ExitMotion(*content).OnComplete([self = rt::Ref<DialogPanel>(this)] {
+        if (DialogPanel* dialog = self.Get()) dialog->OnExitAnimDidFinish();
+    });
 }
 
 void DialogPanel::OnExit() {

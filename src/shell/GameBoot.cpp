@@ -10,12 +10,14 @@
 #include "shell/startup/StartupTemplates.h"
 #include "shop/IAP.h"
 #include "shop/ShopScriptCommands.h"
+#include "shop/ShopTemplates.h"
 
 namespace bingo {
 
 void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterShopTemplates(engine.GetTemplates(), engine.GetResources());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });

@@ -13,7 +13,7 @@
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"
 #include "shop/IAP.h"
-#include "startup/StartupFixture.h"
+#include "support/StartupFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "runtime/ui/Text.h"
 #include "shell/startup/ClientAPP.h"
 #include "shell/startup/LoadingPanel.h"
-#include "startup/StartupFixture.h"
+#include "support/StartupFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/sdl/SdlWindowBackend.h"
 #include "shell/GameBoot.h"
-#include "startup/StartupFixture.h"
+#include "support/StartupFixture.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "shell/startup/UiKit.h"
 
+#include "runtime/core/Engine.h"
+#include "runtime/core/Resources.h"
 #include "runtime/core/Scene.h"
 
 namespace bingo::uikit {
@@ -24,6 +26,14 @@ rt::Image& Picture(rt::GameObject& object, const std::string& spritePath, rt::Co
     return image;
 }
 
+rt::Image& PictureAtSize(rt::GameObject& object, const std::string& spritePath) {
+    rt::Image& image = object.AddComponent<rt::Image>();
+    if (rt::Engine* engine = object.GetScene().GetEngine()) {
+        image.SetSprite(engine->GetResources().LoadSprite(spritePath, object.Transform().Size()));
+    }
+    return image;
+}
+
 rt::Image& Fill(rt::GameObject& object, rt::Color color) {
     rt::Image& image = object.AddComponent<rt::Image>();
     image.SetColor(color);
@@ -40,6 +50,17 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
     caption.SetRaycastTarget(false);
     caption.SetText(text);
     return caption;
+}
+
+void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
+                     rt::Vec2 position, int fontSize, rt::Color edge) {
+    constexpr float kEdge = 3;
+    for (const rt::Vec2 offset : {rt::Vec2{kEdge, -kEdge}, rt::Vec2{-kEdge, -kEdge},
+                                  rt::Vec2{kEdge, kEdge}, rt::Vec2{-kEdge, kEdge}}) {
+        Caption(Centered(parent, "Edge", size, {position.x + offset.x, position.y + offset.y}),
+                text, fontSize, edge);
+    }
+    Caption(Centered(parent, "Words", size, position), text, fontSize);
 }
 
 rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,

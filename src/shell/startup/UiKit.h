@@ -24,6 +24,8 @@ rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name);
 // A picture on the object (its sprite rasterised at the object's size).
 rt::Image& Picture(rt::GameObject& object, const std::string& spritePath,
                    rt::Color tint = rt::Color::White());
+// The same, with the picture made at the object's own size (crisp, and quick to draw).
+rt::Image& PictureAtSize(rt::GameObject& object, const std::string& spritePath);
 // Plain colour over the whole object.
 rt::Image& Fill(rt::GameObject& object, rt::Color color);
 // A caption filling the object.
@@ -31,6 +33,10 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
                   rt::Color color = rt::Color::White(),
                   rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
                   const char* font = kDisplayFont);
+
+// White words with a dark edge (four shifted copies beneath them), for banners and badges.
+void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
+                     rt::Vec2 position, int fontSize, rt::Color edge);
 
 // A pressable picture centred in its parent, with its label (if any) in the child "Label".
 rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,

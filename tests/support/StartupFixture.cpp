@@ -1,4 +1,4 @@
-#include "startup/StartupFixture.h"
+#include "support/StartupFixture.h"
 
 #include <unistd.h>
 

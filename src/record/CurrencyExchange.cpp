@@ -1,0 +1,60 @@
+#include "record/CurrencyExchange.h"
+
+#include <cmath>
+#include <limits>
+
+#include "record/RecordManager.h"
+
+namespace bingo {
+namespace {
+
+constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+
+// floor(share x balance) in double precision, never above the balance.
+uint64_t ShareOf(uint64_t balance, float share) {
+    if (!(share > 0)) return 0;  // also NaN
+    if (share >= 1) return balance;
+    const double part = std::floor(static_cast<double>(share) * static_cast<double>(balance));
+    // A balance beyond double's exact range may round up past itself.
+    if (part >= static_cast<double>(balance)) return balance;
+    return static_cast<uint64_t>(part);
+}
+
+uint64_t Plus(uint64_t balance, uint64_t gain) {
+    return gain > kMax - balance ? kMax : balance + gain;
+}
+
+}  // namespace
+
+CurrencyExchange::Trade CurrencyExchange::ChipsToCoin(uint64_t chips, float share) {
+    uint64_t given = ShareOf(chips, share);
+    if (given > kMax / kCoinsPerChipSold) given = kMax / kCoinsPerChipSold;
+    return {chips - given, given * kCoinsPerChipSold};
+}
+
+CurrencyExchange::Trade CurrencyExchange::CoinToChips(uint64_t coins, float share) {
+    const uint64_t chips = ShareOf(coins, share) / kCoinsPerChipBought;
+    return {coins - chips * kCoinsPerChipBought, chips};
+}
+
+bool CurrencyExchange::SellChips(RecordManager& record, float share) {
+    CashAsset& wallet = record.GetCashAsset();
+    const Trade trade = ChipsToCoin(wallet.Chips(), share);
+    if (trade.received == 0) return false;
+    wallet.SetCoin(Plus(wallet.Coin(), trade.received));
+    wallet.SetChips(trade.remaining);
+    record.WriteRecord();
+    return true;
+}
+
+bool CurrencyExchange::BuyChips(RecordManager& record, float share) {
+    CashAsset& wallet = record.GetCashAsset();
+    const Trade trade = CoinToChips(wallet.Coin(), share);
+    if (trade.received == 0) return false;
+    wallet.SetChips(Plus(wallet.Chips(), trade.received));
+    wallet.SetCoin(trade.remaining);
+    record.WriteRecord();
+    return true;
+}
+
+}  // namespace bingo
