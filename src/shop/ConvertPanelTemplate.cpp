@@ -26,7 +26,7 @@ using namespace shop_layout;
 
 // The dialog card "UI/Welcome/panel".
 constexpr rt::Vec2 kCard{760, 520};
-constexpr float kAmountsY = 262;
+constexpr float kAmountsY = 270;
 constexpr float kSliderY = 384;
 constexpr rt::Vec2 kTrack{420, 32};
 constexpr rt::Vec2 kWell{236, 64};
@@ -39,6 +39,9 @@ rt::Vec2 At(float x, float y) {
 // An amount in its well, with the currency's icon at the well's left end.
 rt::Text& Amount(rt::GameObject& page, const std::string& name, float centreX, const char* icon) {
     rt::GameObject& well = Centered(page, name, kWell, At(centreX, kAmountsY));
+    Caption(Centered(well, "Label", {kWell.x, 28}, {0, kWell.y / 2 + 14}),
+            name == "From" ? "You keep" : "You get", 20, Hex(0xe9e0ff),
+            rt::TextAnchor::MiddleCenter, kBodyFont);
     rt::Image& back = PictureAtSize(well, "UI/Common/text_well");
     back.SetRaycastTarget(false);
     PictureAtSize(Centered(well, "Icon", {52, 52}, {-kWell.x / 2 + 34, 0}), icon)
@@ -90,7 +93,7 @@ PageParts Page(rt::GameObject& content, const std::string& name, const char* fro
     PictureAtSize(Centered(page, "Arrow", {100, 70}, At(380, kAmountsY)), "UI/Convert/arrow")
         .SetRaycastTarget(false);
     parts.to = &Amount(page, "To", 564, toIcon);
-    Caption(Centered(page, "Rate", {600, 34}, At(380, 318)), rate, 24, Hex(0xffe9a8),
+    Caption(Centered(page, "Rate", {600, 34}, At(380, 326)), rate, 24, Hex(0xffe9a8),
             rt::TextAnchor::MiddleCenter, kBodyFont);
     parts.minus = &Button(page, "Minus", {64, 64}, At(118, kSliderY), "UI/Bet/minus", "", 0);
     parts.slider = &Slider(page);

@@ -1,5 +1,7 @@
 #include "shop/SkinShopPanel.h"
 
+#include <string>
+
 #include "engine/SysDefine.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -27,6 +29,8 @@ void SkinShopPanel::CreateItems() {
         if (!line) break;
         SkinShopItem* item = line->GetComponent<SkinShopItem>();
         if (!item) break;
+        // One name per line, so that a script can tap it by its path.
+        line->SetName("SkinShopItem_" + std::to_string(id));
         line->Transform().SetLocalPosition({0, 0, 0});
         line->Transform().SetLocalScale({1, 1, 1});
         item->FillWithData(id);

@@ -73,6 +73,16 @@ bingo::CashAsset ShopScreenTest::SavedWallet() const {
     return parsed && parsed->wallet ? *parsed->wallet : bingo::CashAsset{};
 }
 
+int ShopScreenTest::EffectsPlayed(const std::string& name) {
+    auto& audio = runner->Backend().RecordedAudio();
+    const auto played = audio.Played();
+    audio.ClearPlayed();
+    return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const auto& sound) {
+        return sound.kind == rt::PlayedSound::Kind::Effect &&
+               (sound.clip == name || sound.clip.ends_with("/" + name));
+    }));
+}
+
 void ShopScreenTest::Shot(const std::string& name) {
     const char* folder = std::getenv("BINGO_SHOTS");
     if (!folder) return;

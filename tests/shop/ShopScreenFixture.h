@@ -32,6 +32,8 @@ class ShopScreenTest : public testsupport::StartupTest {
     bingo::CashAsset& Wallet() const;
     // The wallet as the save file holds it.
     bingo::CashAsset SavedWallet() const;
+    // How many times the sound effect was played since the last call (forgetting them).
+    int EffectsPlayed(const std::string& name);
     // Writes $BINGO_SHOTS/<name>.png when the variable is set.
     void Shot(const std::string& name);
 };
