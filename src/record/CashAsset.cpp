@@ -1,5 +1,7 @@
 #include "record/CashAsset.h"
 
+#include <algorithm>
+
 #include "common/MessageCenter.h"
 #include "engine/SysDefine.h"
 
@@ -8,6 +10,14 @@ namespace {
 
 void Announce(const char* info, const std::string& value) {
     MessageCenter::SendMessage(SysDefine::MsgType_CashAsset, KeyValuesUpdate(info, value));
+}
+
+// balance + num, but never above the cap (and never wrapped round).
+uint64_t CappedSum(uint64_t balance, uint64_t num) {
+    if (balance >= CashAsset::kMaxBalance || num >= CashAsset::kMaxBalance - balance) {
+        return std::max(balance, CashAsset::kMaxBalance);
+    }
+    return balance + num;
 }
 
 }  // namespace
@@ -31,6 +41,18 @@ void CashAsset::SetChips(uint64_t value) {
 void CashAsset::SetKeys(uint64_t value) {
     m_uiKeys = value;
     Announce(SysDefine::MsgInfo_CashAsset_KeysChange, std::to_string(value));
+}
+
+void CashAsset::AddCoin(uint64_t num) {
+    SetCoin(CappedSum(m_uiCoin, num));
+}
+
+void CashAsset::AddChips(uint64_t num) {
+    SetChips(CappedSum(m_uiChips, num));
+}
+
+void CashAsset::AddKeys(uint64_t num) {
+    SetKeys(CappedSum(m_uiKeys, num));
 }
 
 bool CashAsset::TryUseCoin(uint64_t num) {

@@ -25,6 +25,14 @@ class CashAsset {
     void SetChips(uint64_t value);
     void SetKeys(uint64_t value);
 
+    // The most a balance can hold, far above anything play can reach (and exact as a double).
+    static constexpr uint64_t kMaxBalance = 1'000'000'000'000'000;
+
+    // Adds num to the balance through the setter, stopping at kMaxBalance instead of wrapping.
+    void AddCoin(uint64_t num);
+    void AddChips(uint64_t num);
+    void AddKeys(uint64_t num);
+
     // Spends num when the balance covers it (through the setter); false and silent otherwise.
     bool TryUseCoin(uint64_t num);
     bool TryUseChips(uint64_t num);

@@ -19,6 +19,16 @@ std::optional<T> Fail(std::string* whyNot, std::string reason) {
 
 }  // namespace
 
+std::string_view IOHelper::UnwrapSaveText(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view kBlanks = " \r\n";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
 bool IOHelper::IsFileExists(const std::string& fileName) {
     if (fileName.empty()) return false;
     std::error_code error;
@@ -82,7 +92,7 @@ std::optional<CashAssetJson::Parsed> IOHelper::DecodeSaveText(std::string_view t
         return Fail<CashAssetJson::Parsed>(whyNot, "the save text is too large");
     }
     std::string reason;
-    const auto json = RijndaelDecrypt(text, key, &reason);
+    const auto json = RijndaelDecrypt(UnwrapSaveText(text), key, &reason);
     if (!json) return Fail<CashAssetJson::Parsed>(whyNot, reason);
     return DeserializeObject(*json, whyNot);
 }

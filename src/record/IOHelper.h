@@ -34,10 +34,15 @@ class IOHelper {
     // The save text of the wallet under key; nullopt when the key is not 32 bytes.
     static std::optional<std::string> EncodeSaveText(const CashAsset& wallet, std::string_view key);
     // Checks a save text strictly (size, Base64, block length, padding, JSON, every member) and
-    // returns its content; nullopt, with the reason, otherwise.
+    // returns its content; nullopt, with the reason, otherwise. A byte-order mark in front and
+    // blanks or line ends around the Base64 text are no damage.
     static std::optional<CashAssetJson::Parsed> DecodeSaveText(std::string_view text,
                                                                std::string_view key,
                                                                std::string* whyNot);
+
+    // The Base64 text without what an editor or a file transfer adds around it: a UTF-8
+    // byte-order mark in front, blanks and line ends at either end.
+    static std::string_view UnwrapSaveText(std::string_view text);
 
     // AES encryption of the bytes of pString, as Base64 text.
     static std::optional<std::string> RijndaelEncrypt(std::string_view pString,

@@ -9,6 +9,7 @@
 #include "engine/RandTools.h"
 #include "engine/SysDefine.h"
 #include "engine/UT_HelperRules.h"
+#include "record/CashAssetCheck.h"
 #include "record/IOHelper.h"
 #include "record/RecordPrefIO.h"
 #include "runtime/core/DataFolder.h"
@@ -21,9 +22,6 @@ namespace bingo {
 namespace {
 
 using Keys = RecordPrefKeys;
-
-// The countdowns (in ticks of about a second) a restarted jackpot draws from.
-constexpr std::array<uint64_t, 6> kJackpotCountDowns = {3, 12, 48, 144, 288, 720};
 
 RecordPrefKey<bool> SkinKey(int32_t position) {
     // The key names live as long as the program: the table of 24 is built once per call site.
@@ -94,30 +92,36 @@ void RecordManager::ReadConfig() {
         LoadIfPresent(SkinKey(i), SkinData[static_cast<size_t>(i)]);
     }
 
+    bool wroteDefaults = false;
     if (auto id = RecordPrefIO::Read(Keys::UserId)) {
         m_kUserId = *id;
     } else {
         SetUserId(GenerateUserId());
+        wroteDefaults = true;
     }
     if (auto name = RecordPrefIO::Read(Keys::UserName)) {
         m_kUserName = *name;
     } else {
         SetUserName(GetDefaultUserName());
+        wroteDefaults = true;
     }
     if (auto stage = RecordPrefIO::Read(Keys::CustomaryStageIndex)) {
         _centerStageItemIndex = *stage;
     } else {
         SetCenterStageItemIndex(Keys::CustomaryStageIndex.fallback);
+        wroteDefaults = true;
     }
     if (auto bet = RecordPrefIO::Read(Keys::CustomaryBetNum)) {
         _customaryBetNum = *bet;
     } else {
         SetCustomaryBetNum(Keys::CustomaryBetNum.fallback);
+        wroteDefaults = true;
     }
     if (auto cards = RecordPrefIO::Read(Keys::CustomaryCardNum)) {
         _customaryCardNum = *cards;
     } else {
         SetCustomaryCardNum(Keys::CustomaryCardNum.fallback);
+        wroteDefaults = true;
     }
 
     LoadIfPresent(Keys::Exp, m_uiExp);
@@ -133,6 +137,8 @@ void RecordManager::ReadConfig() {
     _playCards = RecordPrefIO::Read(Keys::PlayCards).value_or(0);
     _hitCards = RecordPrefIO::Read(Keys::HitCards).value_or(0);
     _upgradeProcess = RecordPrefIO::Read(Keys::UpgradeProcess).value_or(0);
+    // A new player's id and steps reach the disk on the next frame, not only at an orderly exit.
+    if (wroteDefaults) RequestWriteConfig();
 }
 
 void RecordManager::ReadRecord() {
@@ -150,8 +156,11 @@ void RecordManager::ReadRecord() {
     if (loaded.unreadableLeftInPlace) {
         rt::Log::Error("The save file stays unread in place; this run will not write it");
     }
+    m_kCashAssetOnDisk.reset();
     if (loaded.source == rt::GuardedFile::Source::None || !decoded || !decoded->wallet) return;
+    m_kCashAssetOnDisk = decoded->wallet;
     m_kCashAsset = std::move(*decoded->wallet);
+    for (const int32_t stage : CashAssetCheck::Correct(m_kCashAsset)) JACKPOT_ReStart(stage);
     // Loading sets the currencies through their properties, so listeners hear them again.
     m_kCashAsset.SetCoin(m_kCashAsset.Coin());
     m_kCashAsset.SetChips(m_kCashAsset.Chips());
@@ -164,10 +173,25 @@ bool RecordManager::WriteRecord() {
         return false;
     }
     if (!IOHelper::CreateDirectory(RecordDir().string())) return false;
-    return IOHelper::SetData(RecordPath_CashAsset().string(), m_kCashAsset);
+    if (!IOHelper::SetData(RecordPath_CashAsset().string(), m_kCashAsset)) return false;
+    m_kCashAssetOnDisk = m_kCashAsset;
+    return true;
+}
+
+bool RecordManager::RecordChanged() const {
+    return recordLoaded_ && (!m_kCashAssetOnDisk || !(*m_kCashAssetOnDisk == m_kCashAsset));
+}
+
+bool RecordManager::OnlyJackpotPoolsChanged() const {
+    if (!RecordChanged() || !m_kCashAssetOnDisk) return false;
+    CashAsset withDiskPools = m_kCashAsset;
+    withDiskPools.jackpotCurrentAward = m_kCashAssetOnDisk->jackpotCurrentAward;
+    withDiskPools.jackpotCountDownCounter = m_kCashAssetOnDisk->jackpotCountDownCounter;
+    return withDiskPools == *m_kCashAssetOnDisk;
 }
 
 bool RecordManager::WriteConfig() {
+    configWriteRequested_ = false;
     return rt::Prefs().Save();
 }
 
@@ -406,7 +430,7 @@ uint64_t RecordManager::JACKPOT_Accept(int32_t index) {
         return 0;
     }
     const uint64_t award = m_kCashAsset.jackpotCurrentAward[slot];
-    m_kCashAsset.SetChips(m_kCashAsset.Chips() + award);
+    m_kCashAsset.AddChips(award);
     JACKPOT_ReStart(index);
     return award;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "record/CashAsset.h"
@@ -17,6 +18,8 @@ class RecordManager {
     static constexpr int todayTaskNum = 7;
     static constexpr int weekTaskNum = 7;
     static constexpr int kSkinCount = 24;
+    // The countdowns (in ticks of about a second) a restarted jackpot draws from.
+    static constexpr std::array<uint64_t, 6> kJackpotCountDowns = {3, 12, 48, 144, 288, 720};
 
     RecordManager();
 
@@ -31,13 +34,26 @@ class RecordManager {
     // afterwards.
     void ReadConfig();
     // Resets the wallet and replaces it with the one in the save file; an unreadable file is
-    // moved aside and the last good copy, or else the new player's wallet, is used.
+    // moved aside and the last good copy, or else the new player's wallet, is used. A loaded
+    // wallet is brought within its meaning (CashAssetCheck), each correction logged.
     void ReadRecord();
-    // Writes the wallet to the save file atomically. Refused (false, logged) until ReadRecord
-    // has run, so a write never replaces a file that has not been read.
+    // Writes the wallet to the save file atomically, at once: the call after a purchase or a
+    // gift is credited and at the other fixed saving points. Refused (false, logged) until
+    // ReadRecord has run, so a write never replaces a file that has not been read. Between
+    // those points the record saver writes any change within a second.
     bool WriteRecord();
+    // Whether the wallet differs from the one the save file holds (as last read or written);
+    // false while the file may not be written.
+    bool RecordChanged() const;
+    // Whether the only difference from the save file is the jackpot pools' own ticking, which
+    // changes the wallet every second and is worth little if lost.
+    bool OnlyJackpotPoolsChanged() const;
     // Asks the preference store to save to disk.
     bool WriteConfig();
+    // Asks for a preference save on the next frame (the record saver makes it); any number of
+    // requests in one frame are one save.
+    void RequestWriteConfig() { configWriteRequested_ = true; }
+    bool ConfigWriteRequested() const { return configWriteRequested_; }
     // Writes the selected skin and the 24 ownership flags; flushes the store when bForce.
     void WriteConfig_SkinShop(bool bForce);
     // The application went to the background (true) or came back (false). Going to the
@@ -179,6 +195,9 @@ class RecordManager {
     int32_t _rateLevel = 0;
     int32_t _upgradeProcess = 0;
     bool recordLoaded_ = false;
+    bool configWriteRequested_ = false;
+    // The wallet as the save file holds it; nothing when there is no readable file yet.
+    std::optional<CashAsset> m_kCashAssetOnDisk;
 };
 
 }  // namespace bingo

@@ -1,6 +1,7 @@
 #include "record/RecordPrefIO.h"
 
 #include <charconv>
+#include <sstream>
 
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
@@ -8,6 +9,27 @@
 namespace bingo {
 namespace {
 
+std::string Describe(int32_t value) {
+    return std::to_string(value);
+}
+std::string Describe(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+std::string Describe(std::string_view value) {
+    return "\"" + std::string(value) + "\"";
+}
+
+// What a present key whose value cannot be used reads as: its fallback, or, for a key whose
+// default is written at once, nothing, so that loading stores the default as for an absent key.
+template <class T, class Result>
+std::optional<Result> Default(const RecordPrefKey<T>& key) {
+    if (key.absent == PrefAbsent::WriteDefault) return std::nullopt;
+    return Result(key.fallback);
+}
+
+// The stored value of a present key as Stored; logged and nullopt when it is of another kind.
 template <class Stored, class T>
 std::optional<Stored> Find(const RecordPrefKey<T>& key, const char* kindName) {
     const auto* value = rt::Prefs().Find(std::string(key.name));
@@ -16,6 +38,20 @@ std::optional<Stored> Find(const RecordPrefKey<T>& key, const char* kindName) {
     rt::Log::Warning("Preference \"" + std::string(key.name) + "\" is not " + kindName +
                      "; using its default");
     return std::nullopt;
+}
+
+// Reads a key stored as Stored whose field is T, with the kind and meaning checks.
+template <class Stored, class T, class Result = Stored>
+std::optional<Result> ReadChecked(const RecordPrefKey<T>& key, const char* kindName) {
+    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
+    const auto stored = Find<Stored>(key, kindName);
+    if (!stored) return Default<T, Result>(key);
+    if (key.meaningful && !key.meaningful(T(*stored))) {
+        rt::Log::Warning("Preference \"" + std::string(key.name) + "\" holds " + Describe(*stored) +
+                         ", which the game cannot use; using its default");
+        return Default<T, Result>(key);
+    }
+    return Result(*stored);
 }
 
 template <class T>
@@ -32,13 +68,11 @@ std::optional<bool> RecordPrefIO::Read(const RecordPrefKey<bool>& key) {
 }
 
 std::optional<int32_t> RecordPrefIO::Read(const RecordPrefKey<int32_t>& key) {
-    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
-    return Find<int32_t>(key, "an integer").value_or(key.fallback);
+    return ReadChecked<int32_t>(key, "an integer");
 }
 
 std::optional<float> RecordPrefIO::Read(const RecordPrefKey<float>& key) {
-    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
-    return Find<float>(key, "a float").value_or(key.fallback);
+    return ReadChecked<float>(key, "a float");
 }
 
 std::optional<int64_t> RecordPrefIO::Read(const RecordPrefKey<int64_t>& key) {
@@ -52,8 +86,7 @@ std::optional<int64_t> RecordPrefIO::Read(const RecordPrefKey<int64_t>& key) {
 }
 
 std::optional<std::string> RecordPrefIO::Read(const RecordPrefKey<std::string_view>& key) {
-    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
-    return Find<std::string>(key, "a text").value_or(std::string(key.fallback));
+    return ReadChecked<std::string, std::string_view>(key, "a text");
 }
 
 void RecordPrefIO::Write(const RecordPrefKey<bool>& key, bool value) {

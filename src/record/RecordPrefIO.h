@@ -11,8 +11,10 @@ namespace bingo {
 
 class RecordPrefIO {
   public:
-    // The stored value, or nullopt when the key is absent. A value of the wrong kind, or a text
-    // that is not a 64-bit decimal, reads as the key's fallback and is logged.
+    // The stored value, or nullopt when the key is absent. A value of the wrong kind, a value
+    // without meaning for the key, or a text that is not a 64-bit decimal is logged and reads
+    // as the key's default: its fallback, or nullopt for a key whose default is written at
+    // once (so that loading writes the default, as for an absent key).
     static std::optional<bool> Read(const RecordPrefKey<bool>& key);
     static std::optional<int32_t> Read(const RecordPrefKey<int32_t>& key);
     static std::optional<float> Read(const RecordPrefKey<float>& key);

@@ -12,11 +12,13 @@ class SaveFileTool {
   public:
     // Exit statuses of a run.
     static constexpr int kOk = 0;
-    static constexpr int kUnreadable = 1;
+    // A file could not be read, checked or written, or would have been replaced unasked.
+    static constexpr int kFailed = 1;
     static constexpr int kUsage = 2;
 
     // Runs one command line (without the program name): "[--key KEY] decode FILE",
-    // "[--key KEY] encode JSON_FILE OUT" or "[--key KEY] check FILE".
+    // "[--key KEY] [--force] encode JSON_FILE OUT" or "[--key KEY] check FILE". Encode
+    // replaces an existing OUT only with --force, keeping the old one as OUT.bak.
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
@@ -191,6 +192,8 @@ void UIManager::PushPanel(UIPanelType panelType) {
     if (panel->Parameter().IsNeedMask()) SetPopupMask(&object.Transform());
     panelStack.push_back({panelType, rt::Ref<BasePanel>(panel)});
     rt::Log::Info("@ PushPanel type:" + name);
+    // Every change of screen is a moment the preferences reach the disk.
+    RecordManager::Instance().RequestWriteConfig();
 }
 
 void UIManager::PopPanel() {
@@ -203,6 +206,8 @@ void UIManager::PopPanel() {
 }
 
 bool UIManager::ExitAndForget(const StackEntry& leaving) {
+    // Every change of screen is a moment the preferences reach the disk.
+    RecordManager::Instance().RequestWriteConfig();
     bool wasPopup = false;
     if (BasePanel* panel = Live(leaving.panel)) {
         wasPopup = panel->Parameter().IsNeedMask();

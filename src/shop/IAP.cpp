@@ -115,13 +115,13 @@ void IAP::DealResult(bool isSuccess, const std::string& productId) {
         const uint64_t amount = pack->second.amount;
         switch (pack->second.currency) {
             case Currency::Coins:
-                wallet.SetCoin(wallet.Coin() + amount);
+                wallet.AddCoin(amount);
                 break;
             case Currency::Chips:
-                wallet.SetChips(wallet.Chips() + amount);
+                wallet.AddChips(amount);
                 break;
             case Currency::Keys:
-                wallet.SetKeys(wallet.Keys() + amount);
+                wallet.AddKeys(amount);
                 break;
         }
         SaveRecord();

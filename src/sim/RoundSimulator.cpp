@@ -144,8 +144,8 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
     result.expWon = round.GotExp();
 
     // The summary pays the round into the wallet.
-    wallet.SetCoin(wallet.Coin() + static_cast<uint64_t>(round.GotCoin()));
-    wallet.SetChips(wallet.Chips() + static_cast<uint64_t>(round.GotChips()));
+    wallet.AddCoin(static_cast<uint64_t>(round.GotCoin()));
+    wallet.AddChips(static_cast<uint64_t>(round.GotChips()));
     result.playCards = record.PlayCards();
     result.hitCards = record.HitCards();
 }

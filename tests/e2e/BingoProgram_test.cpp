@@ -16,7 +16,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "e2e/ProgramRun.h"
+#include "record/IOHelper.h"
 
 namespace {
 
@@ -153,6 +157,60 @@ TEST_F(BingoProgramTest, ANewPlayerPassesTheWelcomeGateOnceAndReachesTheLobby) {
         Run("--headless" + data + " --script " + Quote(Script("wait 20\ndump\n").string()));
     ASSERT_EQ(lobby.status, 0) << lobby.err;
     EXPECT_EQ(PanelsOf(lobby.out), (std::vector<std::string>{"Lobby"}));
+}
+
+// Runs the script headless on data and, two seconds of the wall clock after its first dump
+// line, kills the game without warning, as a phone ends an application.
+void KillTwoSecondsAfterItsFirstDump(const fs::path& data, const std::string& script) {
+    const fs::path file = data.parent_path() / "killed-script.txt";
+    std::ofstream(file) << script;
+    e2etest::ProgramRun game({"--headless", "--data-dir", data.string(), "--script", file.string()},
+                             data.parent_path() / "killed-stderr.txt");
+    std::string line;
+    ASSERT_TRUE(game.ReadLine(line));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    game.Kill();
+    const int status = game.Wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it was still running";
+}
+
+TEST_F(BingoProgramTest, NothingThePlayerDidIsLostWhenTheGameIsKilled) {
+    const fs::path data = dir_ / "data";
+    // Killed two seconds (of the wall clock) after Accept, while the game runs on.
+    ASSERT_NO_FATAL_FAILURE(
+        KillTwoSecondsAfterItsFirstDump(data, "wait 6\ntap Content/Accept\ndump\nwait 86400\n"));
+    std::ifstream prefsFile(data / "Preferences.json");
+    const auto prefs = nlohmann::json::parse(prefsFile, nullptr, false);
+    ASSERT_TRUE(prefs.is_object()) << "the preferences are on disk";
+    const std::string userId = prefs["values"]["Option_UserId"]["text"];
+    std::string whyNot;
+    const auto first =
+        bingo::IOHelper::GetData((data / "Record" / "GameData.sav").string(), &whyNot);
+    ASSERT_TRUE(first && first->wallet) << "the first save is on disk: " << whyNot;
+    EXPECT_EQ(first->wallet->Coin(), 5000u);
+
+    // The next start goes to the lobby without the gate, as the same player.
+    Result again = Run("--headless --data-dir " + Quote(data.string()) + " --script " +
+                       Quote(Script("wait 20\ndump\ndump-prefs\n").string()));
+    ASSERT_EQ(again.status, 0) << again.err;
+    std::istringstream lines(again.out);
+    std::string dump, dumpedPrefs;
+    ASSERT_TRUE(std::getline(lines, dump) && std::getline(lines, dumpedPrefs));
+    EXPECT_EQ(PanelsOf(dump), (std::vector<std::string>{"Lobby"}));
+    EXPECT_EQ(nlohmann::json::parse(dumpedPrefs)["Option_UserId"], userId);
+
+    // A wallet change in the lobby (the jackpot pools tick) reaches the disk before a kill.
+    bingo::CashAsset seeded;
+    seeded.Reset();
+    seeded.jackpotCurrentAward[2] = 2500;  // stage 3: a pool no restart can make again
+    seeded.jackpotCountDownCounter[2] = 3;
+    ASSERT_TRUE(bingo::IOHelper::SetData((data / "Record" / "GameData.sav").string(), seeded));
+    ASSERT_NO_FATAL_FAILURE(KillTwoSecondsAfterItsFirstDump(data, "wait 20\ndump\nwait 86400\n"));
+    const auto later =
+        bingo::IOHelper::GetData((data / "Record" / "GameData.sav").string(), &whyNot);
+    ASSERT_TRUE(later && later->wallet) << whyNot;
+    EXPECT_NE(later->wallet->jackpotCurrentAward[2], 2500u);
+    EXPECT_EQ(later->wallet->Coin(), 5000u);
 }
 
 TEST_F(BingoProgramTest, TheCommandLineDataFolderWinsOverTheEnvironment) {

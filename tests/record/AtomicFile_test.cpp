@@ -120,7 +120,16 @@ TEST_F(GuardedFileTest, ALeftoverTemporaryCountsOnlyWhenTheFileIsMissingAndItChe
     EXPECT_EQ(recovered.source, rt::GuardedFile::Source::Temp);
     EXPECT_EQ(ReadText(file_), "ok interrupted");
 
+    // An incomplete one is passed over for the last good copy, which takes the file's place.
     std::filesystem::remove(file_);
+    WriteText(temp, "half writ");
+    const auto fallback = Load();
+    EXPECT_EQ(fallback.source, rt::GuardedFile::Source::Backup);
+    EXPECT_EQ(fallback.content, "ok current");
+    EXPECT_EQ(ReadText(file_), "ok current");
+
+    std::filesystem::remove(file_);
+    std::filesystem::remove(rt::GuardedFile::BackupPathOf(file_));
     WriteText(temp, "half writ");
     EXPECT_EQ(Load().source, rt::GuardedFile::Source::None);
     EXPECT_FALSE(std::filesystem::exists(file_));

@@ -23,19 +23,36 @@ TEST_F(CashAssetTest, ABlankRecordHasTwelveStagesOfNothing) {
 }
 
 TEST_F(CashAssetTest, SpendingTheWholeBalanceWorksAndOneMoreIsRefusedSilently) {
-    bingo::CashAsset wallet;
-    wallet.SetChips(50);
-    MessageLog messages("CashAsset");
-    EXPECT_FALSE(wallet.TryUseChips(51));
-    EXPECT_EQ(wallet.Chips(), 50u);
-    EXPECT_TRUE(messages.lines.empty());
-    EXPECT_TRUE(wallet.TryUseChips(50));
-    EXPECT_EQ(wallet.Chips(), 0u);
-    EXPECT_TRUE(wallet.TryUseChips(0));
-    EXPECT_FALSE(wallet.TryUseCoin(1));
-    EXPECT_FALSE(wallet.TryUseKeys(1));
-    EXPECT_EQ(messages.lines,
-              (Lines{"MsgInfo_CashAsset_ChipsChange=0", "MsgInfo_CashAsset_ChipsChange=0"}));
+    using bingo::CashAsset;
+    struct Currency {
+        const char* info;
+        void (CashAsset::*set)(uint64_t);
+        bool (CashAsset::*tryUse)(uint64_t);
+        uint64_t (CashAsset::*balance)() const;
+    };
+    const Currency currencies[] = {
+        {"MsgInfo_CashAsset_CoinChange", &CashAsset::SetCoin, &CashAsset::TryUseCoin,
+         &CashAsset::Coin},
+        {"MsgInfo_CashAsset_ChipsChange", &CashAsset::SetChips, &CashAsset::TryUseChips,
+         &CashAsset::Chips},
+        {"MsgInfo_CashAsset_KeysChange", &CashAsset::SetKeys, &CashAsset::TryUseKeys,
+         &CashAsset::Keys},
+    };
+    for (const Currency& currency : currencies) {
+        SCOPED_TRACE(currency.info);
+        CashAsset wallet;
+        (wallet.*currency.set)(500);
+        MessageLog messages("CashAsset");
+        EXPECT_FALSE((wallet.*currency.tryUse)(501));
+        EXPECT_EQ((wallet.*currency.balance)(), 500u);
+        EXPECT_TRUE(messages.lines.empty());
+        EXPECT_TRUE((wallet.*currency.tryUse)(500));
+        EXPECT_EQ((wallet.*currency.balance)(), 0u);
+        EXPECT_TRUE((wallet.*currency.tryUse)(0));
+        EXPECT_FALSE((wallet.*currency.tryUse)(1));
+        const std::string spent = std::string(currency.info) + "=0";
+        EXPECT_EQ(messages.lines, (Lines{spent, spent}));
+    }
 }
 
 TEST_F(CashAssetTest, CurrencyWritesAlwaysAnnounceAndTheHeadOnlyWhenItChanges) {
@@ -70,6 +87,23 @@ TEST_F(CashAssetTest, ResetMakesANewPlayersWalletButKeepsTheOwnPictureCount) {
     EXPECT_EQ(wallet.GoldenEggChips(), 25);
     EXPECT_EQ(wallet.Today_DaubTiles(), 0);
     EXPECT_EQ(wallet.Week_GetTripleBingos(), 0);
+}
+
+TEST_F(CashAssetTest, AddingSaturatesAtTheCapAndAnnounces) {
+    constexpr uint64_t kCap = bingo::CashAsset::kMaxBalance;
+    bingo::CashAsset wallet;
+    MessageLog messages("CashAsset");
+    wallet.AddCoin(40);
+    wallet.AddCoin(2);
+    EXPECT_EQ(wallet.Coin(), 42u);
+    wallet.SetChips(kCap - 1);
+    wallet.AddChips(5);
+    EXPECT_EQ(wallet.Chips(), kCap);
+    wallet.AddKeys(18446744073709551615u);
+    wallet.AddKeys(18446744073709551615u);
+    EXPECT_EQ(wallet.Keys(), kCap);
+    EXPECT_EQ(messages.lines.size(), 6u);
+    EXPECT_EQ(messages.lines.back(), "MsgInfo_CashAsset_KeysChange=" + std::to_string(kCap));
 }
 
 TEST_F(CashAssetTest, PuzzleDataOutsideTheArrayIsEmpty) {

@@ -102,6 +102,14 @@ TEST_F(JackpotTest, AWonPoolIsPaidIntoTheChipsAndRestarts) {
     EXPECT_EQ(Wallet().Chips(), 9926u);
 }
 
+TEST_F(JackpotTest, APaidPoolStopsAtTheWalletsCapInsteadOfWrapping) {
+    RunAllPools();
+    Wallet().SetChips(bingo::CashAsset::kMaxBalance - 10);
+    Wallet().jackpotCurrentAward[2] = 2500;
+    EXPECT_EQ(Record().JACKPOT_Accept(2), 2500u);
+    EXPECT_EQ(Wallet().Chips(), bingo::CashAsset::kMaxBalance);
+}
+
 TEST_F(JackpotTest, AWalletWithShortArraysIsLeftAlone) {
     Wallet().jackpotCurrentAward.resize(3);
     Wallet().jackpotCountDownCounter.resize(3);

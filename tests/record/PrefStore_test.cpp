@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "RecordFixture.h"
 #include "runtime/core/PrefStore.h"
 
@@ -29,6 +31,18 @@ TEST_F(PrefStoreTest, ValuesKeepTheirTypeThroughTheFile) {
     // A value of another type reads as the fallback.
     EXPECT_EQ(prefs.GetInt("float", 5), 5);
     EXPECT_EQ(prefs.GetString("int", "none"), "none");
+}
+
+TEST_F(PrefStoreTest, TheEdgesOfAPreferenceIntegerComeBackThroughTheFile) {
+    auto& prefs = rt::Prefs();
+    prefs.SetInt("max", std::numeric_limits<int32_t>::max());
+    prefs.SetInt("min", std::numeric_limits<int32_t>::min());
+    ASSERT_TRUE(prefs.Save());
+    logLines_.clear();
+    EXPECT_TRUE(rt::Prefs().Open(PrefsFile()));
+    EXPECT_EQ(prefs.GetInt("max"), 2147483647);
+    EXPECT_EQ(prefs.GetInt("min"), -2147483647 - 1);
+    EXPECT_TRUE(logLines_.empty());
 }
 
 TEST_F(PrefStoreTest, HeldSavesWriteNothingUntilReleased) {
@@ -66,14 +80,7 @@ TEST_F(PrefStoreTest, AnUnparsableFileIsMovedAsideLoggedAndTheStoreStartsEmpty) 
         R"({"format":"bingo-prefs","version":2,"values":{}})",
         R"({"format":"other","version":1,"values":{}})",
         R"({"format":"bingo-prefs","version":1,"values":{},"extra":0})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":1}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":"1"}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":2147483648}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":1.5}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"float":1e300}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"text":3}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"int":1,"text":"x"}}})",
-        R"({"format":"bingo-prefs","version":1,"values":{"a":{"bool":true}}})",
+        R"({"format":"bingo-prefs","version":1,"values":[]})",
         std::string(R"({"format":"bingo-prefs","version":1,"values":{}})") + '\0',
     };
     std::string whyNot;
@@ -94,6 +101,33 @@ TEST_F(PrefStoreTest, AnUnparsableFileIsMovedAsideLoggedAndTheStoreStartsEmpty) 
     EXPECT_EQ(ReadText(aside[0]), bad[4]);
 }
 
+TEST_F(PrefStoreTest, OneBadValueCostsOnlyItsOwnKey) {
+    const std::vector<std::pair<std::string, std::string>> badEntries = {
+        {"untyped", R"(1)"},
+        {"int as text", R"({"int":"1"})"},
+        {"int past 32 bits", R"({"int":5000000000})"},
+        {"int below 32 bits", R"({"int":-2147483649})"},
+        {"int with a fraction", R"({"int":1.5})"},
+        {"float out of range", R"({"float":1e300})"},
+        {"text as a number", R"({"text":3})"},
+        {"two types", R"({"int":1,"text":"x"})"},
+        {"unknown type", R"({"bool":true})"},
+    };
+    for (const auto& [what, entry] : badEntries) {
+        SCOPED_TRACE(what);
+        WriteText(PrefsFile(), R"({"format":"bingo-prefs","version":1,"values":{)"
+                               R"("isAcceptPrivateKey":{"int":1},"Option_Level":)" +
+                                   entry + R"(,"Option_UserId":{"text":"123456"}}})");
+        logLines_.clear();
+        EXPECT_TRUE(rt::Prefs().Open(PrefsFile()));
+        EXPECT_FALSE(rt::Prefs().HasKey("Option_Level"));
+        EXPECT_EQ(rt::Prefs().GetInt("isAcceptPrivateKey"), 1);
+        EXPECT_EQ(rt::Prefs().GetString("Option_UserId"), "123456");
+        EXPECT_TRUE(Logged("\"Option_Level\""));
+        EXPECT_TRUE(FilesStartingWith(dataDir_, "prefs.json.unreadable").empty());
+    }
+}
+
 TEST_F(PrefStoreTest, ADamagedFileFallsBackToTheLastGoodCopy) {
     rt::Prefs().SetInt("Option_Level", 7);
     ASSERT_TRUE(rt::Prefs().Save());
@@ -101,6 +135,35 @@ TEST_F(PrefStoreTest, ADamagedFileFallsBackToTheLastGoodCopy) {
     WriteText(PrefsFile(), "garbage");
     EXPECT_FALSE(rt::Prefs().Open(PrefsFile()));
     EXPECT_EQ(rt::Prefs().GetInt("Option_Level"), 7);
+}
+
+TEST_F(PrefStoreTest, AStoreKeptOnlyInTheLastGoodCopyIsReadAndPutBack) {
+    rt::Prefs().SetInt("Option_Level", 7);
+    ASSERT_TRUE(rt::Prefs().Save());
+    ReopenPrefs();  // a good read keeps a copy
+    std::filesystem::remove(PrefsFile());
+    EXPECT_TRUE(rt::Prefs().Open(PrefsFile()));
+    EXPECT_EQ(rt::Prefs().GetInt("Option_Level"), 7);
+    EXPECT_TRUE(Logged("is missing; using the last good copy"));
+    EXPECT_NE(ReadText(PrefsFile()).find("Option_Level"), std::string::npos);
+}
+
+TEST_F(PrefStoreTest, AStoreThatIsNotARegularFileIsRefusedWithoutHangingAndLeftAlone) {
+    for (const NotAFile kind : kAllNotAFiles) {
+        SCOPED_TRACE(NotAFileName(kind));
+        std::filesystem::remove_all(PrefsFile());
+        PlaceNotAFile(PrefsFile(), kind);
+        logLines_.clear();
+        bool opened = true;
+        ASSERT_TRUE(
+            RunsWithoutHanging([&] { opened = rt::Prefs().Open(PrefsFile()); }, PrefsFile()));
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(Logged("not a regular file"));
+        rt::Prefs().SetInt("Option_Level", 3);
+        EXPECT_FALSE(rt::Prefs().Save());
+        EXPECT_TRUE(IsStillNotAFile(PrefsFile(), kind));
+        EXPECT_TRUE(FilesStartingWith(dataDir_, "prefs.json.unreadable").empty());
+    }
 }
 
 TEST_F(PrefStoreTest, ToJsonGivesEveryKeyWithItsPlainValue) {

@@ -1,7 +1,13 @@
 #include "RecordFixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "record/RecordManager.h"
@@ -50,6 +56,56 @@ std::vector<std::filesystem::path> RecordFixture::FilesStartingWith(
         if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
     }
     return found;
+}
+
+const char* NotAFileName(NotAFile kind) {
+    switch (kind) {
+        case NotAFile::Fifo:
+            return "a FIFO";
+        case NotAFile::Folder:
+            return "a folder";
+        case NotAFile::Device:
+            return "a link to the null device";
+    }
+    return "?";
+}
+
+void PlaceNotAFile(const std::filesystem::path& path, NotAFile kind) {
+    std::filesystem::create_directories(path.parent_path());
+    switch (kind) {
+        case NotAFile::Fifo:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            break;
+        case NotAFile::Folder:
+            std::filesystem::create_directory(path);
+            break;
+        case NotAFile::Device:
+            std::filesystem::create_symlink("/dev/null", path);
+            break;
+    }
+}
+
+bool IsStillNotAFile(const std::filesystem::path& path, NotAFile kind) {
+    std::error_code error;
+    switch (kind) {
+        case NotAFile::Fifo:
+            return std::filesystem::is_fifo(std::filesystem::symlink_status(path, error));
+        case NotAFile::Folder:
+            return std::filesystem::is_directory(std::filesystem::symlink_status(path, error));
+        case NotAFile::Device:
+            return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
+    }
+    return false;
+}
+
+bool RunsWithoutHanging(const std::function<void()>& work, const std::filesystem::path& fifo) {
+    auto done = std::async(std::launch::async, work);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+    // A reader blocked on the FIFO opens once a writer comes, and reads nothing.
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    done.wait();
+    return false;
 }
 
 std::string ReadText(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,18 @@ class RecordFixture : public testsupport::ResetTest {
     std::filesystem::path dataDir_;
     std::vector<std::string> logLines_;
 };
+
+// Things that can stand where a file of the player's belongs and are not regular files.
+enum class NotAFile { Fifo, Folder, Device };
+inline constexpr NotAFile kAllNotAFiles[] = {NotAFile::Fifo, NotAFile::Folder, NotAFile::Device};
+const char* NotAFileName(NotAFile kind);
+// Puts a FIFO, a folder, or a link to the null device at path.
+void PlaceNotAFile(const std::filesystem::path& path, NotAFile kind);
+// Whether path is still the thing PlaceNotAFile put there.
+bool IsStillNotAFile(const std::filesystem::path& path, NotAFile kind);
+// Runs work on a thread and waits a few seconds for it. A work blocked on opening the FIFO
+// at fifo is then let go (the FIFO gets a writer) and the answer is false.
+bool RunsWithoutHanging(const std::function<void()>& work, const std::filesystem::path& fifo);
 
 // Reads a whole file as text ("" when missing).
 std::string ReadText(const std::filesystem::path& file);

@@ -128,6 +128,74 @@ TEST_F(RecordManagerTest, AValueOfTheWrongKindReadsAsTheDefault) {
     EXPECT_TRUE(Logged("\"Option_Level\" is not an integer"));
 }
 
+TEST_F(RecordManagerTest, AHandEditedLevelCostsTheLevelAloneNotTheGateOrTheId) {
+    WriteText(PrefsFile(), R"({"format":"bingo-prefs","version":1,"values":{)"
+                           R"("isAcceptPrivateKey":{"int":1},"Option_Level":{"int":5000000000},)"
+                           R"("Option_UserId":{"text":"123456"},"Option_Exp":{"int":40}}})");
+    ReopenPrefs();
+    StartUp();
+    EXPECT_EQ(rt::Prefs().GetInt("isAcceptPrivateKey"), 1);
+    EXPECT_EQ(Record().UserId(), "123456");
+    EXPECT_EQ(Record().Exp(), 40);
+    EXPECT_EQ(Record().Level(), 1);
+    EXPECT_TRUE(Logged("\"Option_Level\""));
+}
+
+TEST_F(RecordManagerTest, ValuesOutsideTheirMeaningReadAsTheirDefaultAndAreLogged) {
+    using Stored = rt::PrefStore::Value;
+    struct Case {
+        std::string key;
+        Stored stored;
+        std::function<bool()> readsAsDefault;
+    };
+    auto& r = RecordManager::Instance();
+    const std::vector<Case> cases = {
+        {"Option_Level", 0, [&] { return r.Level() == 1; }},
+        {"Option_Level", -3, [&] { return r.Level() == 1; }},
+        {"Option_HatchIntervalTime", 2.5f, [&] { return r.HatchIntervalTime() == 3.0f; }},
+        {"Option_HatchIntervalTime", 0.0f, [&] { return r.HatchIntervalTime() == 3.0f; }},
+        {"Option_HatchIntervalTime", -4.0f, [&] { return r.HatchIntervalTime() == 3.0f; }},
+        {"Option_CustomaryStageIndex", 13, [&] { return r.CenterStageItemIndex() == 1; }},
+        {"Option_CustomaryStageIndex", 0, [&] { return r.CenterStageItemIndex() == 1; }},
+        {"Option_PlayStageNumYet", 100, [&] { return r.PlayStageNumYet() == 0; }},
+        {"Option_PlayStageNumYet", -1, [&] { return r.PlayStageNumYet() == 0; }},
+        {"Option_RateState", 4, [&] { return r.RateState() == 0; }},
+        {"Option_PlayCards", -1, [&] { return r.PlayCards() == 0; }},
+        {"Option_HitCards", -1, [&] { return r.HitCards() == 0; }},
+        {"Option_UserId", 42, [&] { return r.UserId().size() == 6 && r.UserId() != "42"; }},
+        {"Option_UserId", std::string(""), [&] { return r.UserId().size() == 6; }},
+    };
+    for (const auto& [key, stored, readsAsDefault] : cases) {
+        SCOPED_TRACE(key);
+        rt::Prefs().DeleteAll();
+        std::visit(
+            [&, &name = key](const auto& value) {
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, int32_t>) rt::Prefs().SetInt(name, value);
+                if constexpr (std::is_same_v<V, float>) rt::Prefs().SetFloat(name, value);
+                if constexpr (std::is_same_v<V, std::string>) rt::Prefs().SetString(name, value);
+            },
+            stored);
+        logLines_.clear();
+        StartUp();
+        EXPECT_TRUE(readsAsDefault());
+        EXPECT_TRUE(Logged("\"" + key + "\"")) << "the correction names its key";
+    }
+    // The four speeds and the edges of each range are kept as they are.
+    rt::Prefs().DeleteAll();
+    rt::Prefs().SetFloat("Option_HatchIntervalTime", 4.0f);
+    rt::Prefs().SetInt("Option_CustomaryStageIndex", 12);
+    rt::Prefs().SetInt("Option_PlayStageNumYet", 99);
+    rt::Prefs().SetInt("Option_RateState", 3);
+    logLines_.clear();
+    StartUp();
+    EXPECT_EQ(r.HatchIntervalTime(), 4.0f);
+    EXPECT_EQ(r.CenterStageItemIndex(), 12);
+    EXPECT_EQ(r.PlayStageNumYet(), 99);
+    EXPECT_EQ(r.RateState(), 3);
+    EXPECT_FALSE(Logged("Preference"));
+}
+
 TEST_F(RecordManagerTest, InvalidSkinsBecomeTheDefaultSkin) {
     rt::Prefs().SetInt("Option_CurSelectSkinIndex", 200);
     StartUp();

@@ -40,6 +40,9 @@ TEST_F(SaveFileToolTest, EncodeDecodeAndCheckAgreeWithTheGame) {
     EXPECT_EQ(out_.str(), IOHelper::SerializeObject(expected) + "\n");
     EXPECT_EQ(out_.str().rfind("{\"PuzzleCardData\":", 0), 0u);
     EXPECT_EQ(Run({"check", save.string()}), SaveFileTool::kOk);
+    // A line end added by an editor or a transfer is no damage.
+    WriteText(save, ReadText(save) + "\r\n");
+    EXPECT_EQ(Run({"check", save.string()}), SaveFileTool::kOk) << err_.str();
 
     std::string whyNot;
     const auto parsed = IOHelper::GetData(save.string(), &whyNot);
@@ -50,12 +53,19 @@ TEST_F(SaveFileToolTest, EncodeDecodeAndCheckAgreeWithTheGame) {
 TEST_F(SaveFileToolTest, CheckGivesTheReasonForAnUnreadableFile) {
     const auto save = dataDir_ / "GameData.sav";
     WriteText(save, "not a save file");
-    EXPECT_EQ(Run({"check", save.string()}), SaveFileTool::kUnreadable);
+    EXPECT_EQ(Run({"check", save.string()}), SaveFileTool::kFailed);
     EXPECT_NE(err_.str().find("Base64"), std::string::npos) << err_.str();
-    EXPECT_EQ(Run({"check", (dataDir_ / "missing").string()}), SaveFileTool::kUnreadable);
+    EXPECT_EQ(Run({"check", (dataDir_ / "missing").string()}), SaveFileTool::kFailed);
     EXPECT_NE(err_.str().find("cannot be opened"), std::string::npos) << err_.str();
-    EXPECT_EQ(Run({"decode", save.string()}), SaveFileTool::kUnreadable);
+    EXPECT_EQ(Run({"decode", save.string()}), SaveFileTool::kFailed);
     EXPECT_TRUE(out_.str().empty());
+
+    const auto fifo = dataDir_ / "fifo.sav";
+    PlaceNotAFile(fifo, NotAFile::Fifo);
+    int status = SaveFileTool::kOk;
+    ASSERT_TRUE(RunsWithoutHanging([&] { status = Run({"check", fifo.string()}); }, fifo));
+    EXPECT_EQ(status, SaveFileTool::kFailed);
+    EXPECT_NE(err_.str().find("is a FIFO, not a regular file"), std::string::npos) << err_.str();
 }
 
 TEST_F(SaveFileToolTest, AnotherKeyReadsOnlyItsOwnFilesAndABadKeyIsRefused) {
@@ -64,7 +74,7 @@ TEST_F(SaveFileToolTest, AnotherKeyReadsOnlyItsOwnFilesAndABadKeyIsRefused) {
     const auto save = dataDir_ / "other.sav";
     WriteText(json, R"({"Coin":5})");
     ASSERT_EQ(Run({"--key", otherKey, "encode", json.string(), save.string()}), 0);
-    EXPECT_EQ(Run({"check", save.string()}), SaveFileTool::kUnreadable);
+    EXPECT_EQ(Run({"check", save.string()}), SaveFileTool::kFailed);
     EXPECT_EQ(Run({"check", save.string(), "--key", otherKey}), SaveFileTool::kOk);
 
     for (const std::string bad :
@@ -83,8 +93,38 @@ TEST_F(SaveFileToolTest, EncodeRefusesJsonThatIsNotAWallet) {
     const auto json = dataDir_ / "wallet.json";
     WriteText(json, R"({"Coin":-5})");
     EXPECT_EQ(Run({"encode", json.string(), (dataDir_ / "out.sav").string()}),
-              SaveFileTool::kUnreadable);
+              SaveFileTool::kFailed);
     EXPECT_FALSE(std::filesystem::exists(dataDir_ / "out.sav"));
+}
+
+TEST_F(SaveFileToolTest, EncodeReplacesAnExistingFileOnlyWithForceAndKeepsTheOldOneAsBak) {
+    const auto json = dataDir_ / "wallet.json";
+    const auto save = dataDir_ / "GameData.sav";
+    const auto backup = dataDir_ / "GameData.sav.bak";
+    WriteText(json, R"({"Coin":1})");
+    ASSERT_EQ(Run({"encode", json.string(), save.string()}), SaveFileTool::kOk) << err_.str();
+    const std::string first = ReadText(save);
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "nothing was there to keep";
+
+    WriteText(json, R"({"Coin":2})");
+    EXPECT_EQ(Run({"encode", json.string(), save.string()}), SaveFileTool::kFailed);
+    EXPECT_NE(err_.str().find("--force"), std::string::npos) << err_.str();
+    EXPECT_EQ(ReadText(save), first);
+
+    ASSERT_EQ(Run({"encode", "--force", json.string(), save.string()}), SaveFileTool::kOk)
+        << err_.str();
+    EXPECT_EQ(ReadText(backup), first);
+    std::string whyNot;
+    EXPECT_EQ(IOHelper::GetData(save.string(), &whyNot)->wallet->Coin(), 2u);
+
+    // A last good copy already there is moved aside, not overwritten.
+    const std::string second = ReadText(save);
+    WriteText(json, R"({"Coin":3})");
+    ASSERT_EQ(Run({"encode", json.string(), save.string(), "--force"}), SaveFileTool::kOk);
+    EXPECT_EQ(ReadText(backup), second);
+    const auto aside = FilesStartingWith(dataDir_, "GameData.sav.bak.replaced-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(aside[0]), first);
 }
 
 // The openssl command line is another implementation of AES-256-ECB, PKCS#7 and Base64.
@@ -124,7 +164,7 @@ TEST_F(OpensslInteropTest, AFileWrittenByOpensslIsReadByTheGame) {
     record.ReadRecord();
     EXPECT_EQ(record.GetCashAsset().Coin(), 4242u);
     EXPECT_EQ(record.GetCashAsset().Chips(), 17u);
-    EXPECT_EQ(record.GetCashAsset().PuzzleCardData.size(), 2u);
+    EXPECT_EQ(record.GetCashAsset().PuzzleCardData.size(), 12u) << "padded to every stage";
     EXPECT_EQ(record.GetCashAsset().GetPuzzleCardData(0), "3,1");
 }
 

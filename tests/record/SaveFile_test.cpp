@@ -8,6 +8,7 @@
 #include "FaultyFileOps.h"
 #include "MessageLog.h"
 #include "RecordFixture.h"
+#include "engine/CSVManager.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
 #include "runtime/core/AtomicFile.h"
@@ -22,16 +23,19 @@ using bingo::CashAsset;
 using bingo::IOHelper;
 using bingo::RecordManager;
 
-// A wallet in which every member holds a value of its own.
+// The jackpot bases of the twelve stages (0: no jackpot).
+constexpr uint64_t kJackpotBase[12] = {0, 0, 2000, 0, 5000, 0, 9000, 0, 12000, 0, 15000, 0};
+
+// A wallet in which every member holds a value of its own, each within its meaning.
 CashAsset FullWallet() {
     CashAsset wallet;
     for (size_t i = 0; i < 12; ++i) {
         wallet.PuzzleCardData[i] = i == 5 ? std::optional<std::string>() : std::to_string(i) + ",1";
         wallet.PuzzleCardAwardYet[i] = i % 2 == 0;
-        wallet.jackpotCurrentAward[i] = 1000 + i;
+        wallet.jackpotCurrentAward[i] = kJackpotBase[i] + 100 + i;
         wallet.jackpotCountDownCounter[i] = 720 - i;
     }
-    wallet.SetCoin(18446744073709551615u);
+    wallet.SetCoin(CashAsset::kMaxBalance);
     wallet.SetChips(123456789012);
     wallet.SetKeys(7);
     wallet.SetHeadIndex(1002);
@@ -63,8 +67,9 @@ std::string SaveTextOf(const std::string& json) {
 class SaveFileTest : public RecordFixture {
   protected:
     RecordManager& Record() { return RecordManager::Instance(); }
-    // Start-up as far as the save file: Init, then ReadRecord.
+    // Start-up as far as the save file: the stage table, Init, then ReadRecord.
     void StartUp() {
+        bingo::CSVManager::Instance().Init();
         Record().Init();
         Record().ReadRecord();
     }
@@ -131,16 +136,74 @@ TEST_F(SaveFileTest, TheJsonIsCompactWithItsMembersInTheirOrder) {
     EXPECT_EQ(keys, order);
 }
 
-TEST_F(SaveFileTest, MissingMembersKeepABlankRecordsValuesAndArraysKeepTheirLength) {
+TEST_F(SaveFileTest, MissingMembersKeepABlankRecordsValuesAndShortArraysArePadded) {
     WriteText(SaveFile(), SaveTextOf(R"({"PuzzleCardData":["1","2",""],"Coin":10,"Chips":20,)"
+                                     R"("PuzzleCardAwardYet":[true],"jackpotCurrentAward":[],)"
                                      R"("UnknownMember":[1,2,3]})"));
     StartUp();
     const CashAsset& wallet = Record().GetCashAsset();
     EXPECT_EQ(wallet.Keys(), 0u);
     EXPECT_EQ(wallet.Coin(), 10u);
-    EXPECT_EQ(wallet.PuzzleCardData.size(), 3u);
-    EXPECT_EQ(wallet.GetPuzzleCardData(1), "2");
     EXPECT_EQ(wallet.GoldenEggCoin(), 0);
+    // Every stage has its element, the file's own first and a new player's after them.
+    ASSERT_EQ(wallet.PuzzleCardData.size(), 12u);
+    EXPECT_EQ(wallet.GetPuzzleCardData(1), "2");
+    EXPECT_EQ(wallet.PuzzleCardData[11], std::optional<std::string>(""));
+    EXPECT_EQ(wallet.PuzzleCardAwardYet,
+              std::vector<bool>({true, false, false, false, false, false, false, false, false,
+                                 false, false, false}));
+    EXPECT_EQ(wallet.jackpotCurrentAward, std::vector<uint64_t>(12, 0));
+    EXPECT_TRUE(Logged("\"PuzzleCardData\" has 3 stages"));
+    EXPECT_TRUE(Logged("\"jackpotCurrentAward\" has 0 stages"));
+}
+
+TEST_F(SaveFileTest, LoadedValuesOutsideTheirMeaningAreCorrectedAndLogged) {
+    constexpr uint64_t kCap = CashAsset::kMaxBalance;
+    WriteText(SaveFile(),
+              SaveTextOf(R"({"Coin":18446744073709551615,"Chips":)" + std::to_string(kCap) +
+                         R"(,"Keys":)" + std::to_string(kCap + 1) + "}"));
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), kCap);
+    EXPECT_EQ(Record().GetCashAsset().Chips(), kCap);
+    EXPECT_EQ(Record().GetCashAsset().Keys(), kCap);
+    EXPECT_TRUE(Logged("\"Coin\""));
+    EXPECT_FALSE(Logged("\"Chips\"")) << "the cap itself is kept";
+    EXPECT_TRUE(Logged("\"Keys\""));
+
+    // A pool of stage 3 (base 2000) outside what the game can make restarts at its base.
+    struct Pool {
+        uint64_t award, countDown;
+        bool restarts;
+    };
+    const Pool pools[] = {
+        {0, 0, false},      {2000, 0, false},
+        {2720, 720, false}, {2100, 100, false},
+        {1999, 100, true},  {2721, 100, true},
+        {2100, 721, true},  {0, 12, true},
+        {5, 10, true},      {18446744073709551615u, 3, true},
+    };
+    for (const Pool& pool : pools) {
+        SCOPED_TRACE(std::to_string(pool.award) + "/" + std::to_string(pool.countDown));
+        const std::string twelve = ",0,0,0,0,0,0,0,0,0]";
+        WriteText(SaveFile(),
+                  SaveTextOf(R"({"jackpotCurrentAward":[7,0,)" + std::to_string(pool.award) +
+                             twelve + R"(,"jackpotCountDownCounter":[0,0,)" +
+                             std::to_string(pool.countDown) + twelve + "}"));
+        logLines_.clear();
+        StartUp();
+        const CashAsset& wallet = Record().GetCashAsset();
+        if (pool.restarts) {
+            EXPECT_EQ(wallet.jackpotCurrentAward[2], 2000u);
+            EXPECT_GE(wallet.jackpotCountDownCounter[2], 3u);
+            EXPECT_LE(wallet.jackpotCountDownCounter[2], 720u);
+            EXPECT_TRUE(Logged("jackpot of stage 3"));
+        } else {
+            EXPECT_EQ(wallet.jackpotCurrentAward[2], pool.award);
+            EXPECT_EQ(wallet.jackpotCountDownCounter[2], pool.countDown);
+            EXPECT_FALSE(Logged("jackpot"));
+        }
+        EXPECT_EQ(wallet.jackpotCurrentAward[0], 7u) << "a stage without a jackpot is left alone";
+    }
 }
 
 TEST_F(SaveFileTest, LoadingAnnouncesEachCurrencyOnceMore) {
@@ -196,7 +259,13 @@ TEST_F(SaveFileTest, TheReaderRejectsEverythingThatIsNotAWallet) {
     const std::string good = SaveTextOf(R"({"Coin":1})");
     const std::vector<std::pair<std::string, std::string>> badText = {
         {"empty", ""},
-        {"a line end", good + "\n"},
+        {"only blanks", " \r\n"},
+        {"a blank inside", good.substr(0, 8) + " " + good.substr(8)},
+        {"a line break inside", good.substr(0, 8) + "\n" + good.substr(8)},
+        {"a tab after it", good + "\t"},
+        {"text after the line end", good + "\nx"},
+        {"a byte-order mark after a blank", " \xEF\xBB\xBF" + good},
+        {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + good},
         {"not Base64", "not base64!"},
         {"a partial block", rt::Base64::Encode(std::string(20, 'x'))},
         {"a whole block of junk", rt::Base64::Encode(std::string(16, 'x'))},
@@ -208,6 +277,32 @@ TEST_F(SaveFileTest, TheReaderRejectsEverythingThatIsNotAWallet) {
     }
     std::string whyNot;
     EXPECT_FALSE(IOHelper::DecodeSaveText(good, std::string(32, 'z'), &whyNot));
+}
+
+TEST_F(SaveFileTest, ABomAndBlanksOrLineEndsAroundTheTextAreNotDamage) {
+    const std::string good = SaveTextOf(R"({"Coin":1234})");
+    const std::vector<std::pair<std::string, std::string>> wrapped = {
+        {"a line end", good + "\n"},
+        {"a Windows line end", good + "\r\n"},
+        {"blanks around it", "  " + good + "  "},
+        {"blank lines around it", "\n\r\n" + good + "\n\n"},
+        {"a byte-order mark", "\xEF\xBB\xBF" + good},
+        {"a byte-order mark and a line end", "\xEF\xBB\xBF " + good + "\r\n"},
+    };
+    for (const auto& [what, text] : wrapped) {
+        SCOPED_TRACE(what);
+        std::string whyNot;
+        const auto decoded = IOHelper::DecodeSaveText(text, IOHelper::SecretKey(), &whyNot);
+        ASSERT_TRUE(decoded && decoded->wallet) << whyNot;
+        EXPECT_EQ(decoded->wallet->Coin(), 1234u);
+        WriteText(SaveFile(), text);
+        StartUp();
+        EXPECT_EQ(Record().GetCashAsset().Coin(), 1234u);
+        EXPECT_TRUE(FilesStartingWith(SaveFile().parent_path(), "GameData.sav.unreadable").empty());
+    }
+    // What the game writes stays exactly the Base64 text, without a line end.
+    ASSERT_TRUE(Record().WriteRecord());
+    EXPECT_TRUE(std::regex_match(ReadText(SaveFile()), std::regex("^[A-Za-z0-9+/]+={0,2}$")));
 }
 
 TEST_F(SaveFileTest, ADamagedFileIsMovedAsideAndTheLastGoodCopyIsUsed) {
@@ -228,6 +323,35 @@ TEST_F(SaveFileTest, ADamagedFileIsMovedAsideAndTheLastGoodCopyIsUsed) {
     EXPECT_EQ(WalletOnDisk()->Coin(), 777u);
 }
 
+TEST_F(SaveFileTest, AWalletKeptOnlyInTheLastGoodCopyIsTheWalletTheNextStartShows) {
+    const auto backup = rt::GuardedFile::BackupPathOf(SaveFile());
+    WriteText(backup, SaveTextOf(R"({"Coin":4321,"Chips":12,"Keys":3})"));
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 4321u);
+    EXPECT_TRUE(Logged("is missing; using the last good copy"));
+    EXPECT_EQ(WalletOnDisk()->Coin(), 4321u) << "the copy is put back in place";
+
+    // Later starts and saves keep the copy a copy of the player's own wallet.
+    Record().GetCashAsset().SetCoin(4400);
+    ASSERT_TRUE(Record().WriteRecord());
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 4400u);
+    std::string whyNot;
+    EXPECT_EQ(
+        IOHelper::DecodeSaveText(ReadText(backup), IOHelper::SecretKey(), &whyNot)->wallet->Coin(),
+        4400u);
+}
+
+TEST_F(SaveFileTest, AnUnreadableLastGoodCopyBesideAMissingFileIsMovedAsideNotOverwritten) {
+    const auto backup = rt::GuardedFile::BackupPathOf(SaveFile());
+    WriteText(backup, "damaged copy");
+    StartUp();
+    EXPECT_EQ(Record().GetCashAsset().Coin(), 5000u);
+    const auto aside = FilesStartingWith(SaveFile().parent_path(), "GameData.sav.bak.unreadable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(aside[0]), "damaged copy");
+}
+
 TEST_F(SaveFileTest, ADamagedFileWithoutAGoodCopyGivesTheNewPlayersWalletAndIsKept) {
     WriteText(SaveFile(), SaveTextOf(R"({"Coin":"lots"})"));
     StartUp();
@@ -236,6 +360,23 @@ TEST_F(SaveFileTest, ADamagedFileWithoutAGoodCopyGivesTheNewPlayersWalletAndIsKe
     // The run goes on and saves normally.
     EXPECT_TRUE(Record().WriteRecord());
     EXPECT_EQ(WalletOnDisk()->Coin(), 5000u);
+}
+
+TEST_F(SaveFileTest, ASaveFileThatIsNotARegularFileIsRefusedWithoutHangingAndLeftAlone) {
+    for (const NotAFile kind : kAllNotAFiles) {
+        SCOPED_TRACE(NotAFileName(kind));
+        std::filesystem::remove_all(SaveFile().parent_path());
+        PlaceNotAFile(SaveFile(), kind);
+        WriteText(rt::GuardedFile::BackupPathOf(SaveFile()), SaveTextOf(R"({"Coin":4321})"));
+        logLines_.clear();
+        ASSERT_TRUE(RunsWithoutHanging([&] { StartUp(); }, SaveFile()));
+        EXPECT_EQ(Record().GetCashAsset().Coin(), 4321u) << "the last good copy is used";
+        EXPECT_TRUE(Logged("not a regular file"));
+        // Nothing is moved or written over a thing the game did not make.
+        EXPECT_FALSE(Record().WriteRecord());
+        EXPECT_TRUE(IsStillNotAFile(SaveFile(), kind));
+        EXPECT_TRUE(FilesStartingWith(SaveFile().parent_path(), "GameData.sav.unreadable").empty());
+    }
 }
 
 TEST_F(SaveFileTest, AnInterruptedFirstSaveIsUsedOnlyWhenComplete) {
@@ -262,6 +403,21 @@ TEST_F(SaveFileTest, NothingIsWrittenBeforeTheFileHasBeenRead) {
     Record().GetCashAsset().SetCoin(1000);
     Record().OnApplicationQuit();
     EXPECT_EQ(WalletOnDisk()->Coin(), 1000u);
+}
+
+TEST_F(SaveFileTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    WriteText(SaveFile(), "damaged");
+    // Moving the file aside is a rename, and this one fails.
+    rt::AtomicFile::Instance().SetFileOps(std::make_shared<FaultyFileOps>(SaveStep::Rename));
+    StartUp();
+    rt::AtomicFile::Instance().SetFileOps(nullptr);
+    EXPECT_EQ(ReadText(SaveFile()), "damaged");
+    Record().GetCashAsset().SetCoin(6000);
+    // Not now, not by the saver, not at exit: the rest of the run leaves the file alone.
+    EXPECT_FALSE(Record().WriteRecord());
+    EXPECT_FALSE(Record().RecordChanged());
+    Record().OnApplicationQuit();
+    EXPECT_EQ(ReadText(SaveFile()), "damaged");
 }
 
 TEST_F(SaveFileTest, AnInterruptedSaveLeavesTheOldWalletOrTheNewOneNeverNeither) {

@@ -1,7 +1,10 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "record/RecordManager.h"
+#include "record/TimeHelper.h"
+#include "runtime/core/Clock.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
@@ -59,6 +62,53 @@ TEST_F(StartupTest, ANewPlayerAcceptsTheTermsAndReachesTheLobbyThenReturnsWithou
     ASSERT_TRUE(RunUntil([&] { return InLobby(Panels()); }, 6.0));
     EXPECT_EQ(rt::Engine::Current()->GetScene().FindByPathTail("Content/Accept").size(), 0u);
     EXPECT_EQ(runner->Dump()["panels"], nlohmann::json::array({"Lobby"}));
+}
+
+// The preference file's values as they are on disk now (none when there is no file).
+std::map<std::string, rt::PrefStore::Value> PrefsOnDisk(const std::filesystem::path& dataDir) {
+    std::ifstream in(dataDir / "Preferences.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string whyNot;
+    return rt::PrefStore::Parse(text, &whyNot)
+        .value_or(std::map<std::string, rt::PrefStore::Value>{});
+}
+
+TEST_F(StartupTest, TheGateTheNewIdAndTheFirstSaveReachTheDiskWithoutAnOrderlyExit) {
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Gate(*this) != nullptr; }, 3.0));
+    runner->Wait(2.0);
+    std::string whyNot;
+    ASSERT_TRUE(runner->Tap("Content/Accept", &whyNot)) << whyNot;
+    EXPECT_EQ(PrefsOnDisk(dataDir)["isAcceptPrivateKey"], rt::PrefStore::Value(1))
+        << "saved at once";
+
+    ASSERT_TRUE(RunUntil([] { return App().LoadingProcess >= 0.30f; }, 4.0));
+    runner->Wait(1.0);
+    EXPECT_EQ(PrefsOnDisk(dataDir)["Option_UserId"],
+              rt::PrefStore::Value(bingo::RecordManager::Instance().UserId()));
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "Record" / "GameData.sav"));
+
+    // The lobby's own key (made with it) reaches the disk when the lobby is pushed.
+    ASSERT_TRUE(RunUntil([&] { return InLobby(Panels()); }, 6.0));
+    runner->Step();
+    EXPECT_TRUE(PrefsOnDisk(dataDir).contains("Intall_Self_Time"));
+}
+
+TEST_F(StartupTest, TheLobbyRecordsTheInstallMomentOnceWhenItIsFirstMade) {
+    AcceptTermsBeforeLaunch();
+    const rt::WallTime installed{1'700'000'000'000'000, 3600};
+    Launch();
+    rt::GetClock().SetWallClock([=] { return installed; });
+    ASSERT_TRUE(RunUntil([&] { return InLobby(Panels()); }, 6.0));
+    EXPECT_EQ(bingo::TimeHelper::ReadMoment("Intall_Self_Time"), installed);
+    Quit();
+
+    Launch();
+    rt::GetClock().SetWallClock([=] {
+        return rt::WallTime{installed.unixMicros + 86'400'000'000, installed.utcOffsetSeconds};
+    });
+    ASSERT_TRUE(RunUntil([&] { return InLobby(Panels()); }, 6.0));
+    EXPECT_EQ(bingo::TimeHelper::ReadMoment("Intall_Self_Time"), installed);
 }
 
 TEST_F(StartupTest, AReturningPlayerLoadsTheTablesOnTheFrameAfterTheFirstStep) {

@@ -199,7 +199,7 @@ TEST_F(LayoutTest, GridFillsCellsFromItsCornerAlongItsAxis) {
         if (c.count > 0) grid.SetConstraintCount(c.count);
         const auto placed = Layout(box);
         for (size_t i = 0; i < placed.size(); ++i) {
-            EXPECT_EQ(Vec2(placed[i].left, placed[i].top), c.expectedTopLeft[i])
+            EXPECT_EQ((Vec2{placed[i].left, placed[i].top}), c.expectedTopLeft[i])
                 << c.name << " child " << i;
             EXPECT_EQ(placed[i].width, 60);
         }

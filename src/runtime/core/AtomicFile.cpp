@@ -1,12 +1,13 @@
 #include "runtime/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
@@ -17,6 +18,16 @@ namespace {
 
 std::string ErrnoText() {
     return std::strerror(errno);
+}
+
+// What a file that is not a regular one is, in words for the log.
+const char* FileKindName(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
 }
 
 // "20261223T005835": the local moment of a moved-aside file, readable and sortable.
@@ -70,7 +81,9 @@ bool AtomicFile::WriteLocked(const std::filesystem::path& file, std::string_view
         return fail(step);
     };
 
-    const int fd = ops_->Open(tempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // O_NONBLOCK: a FIFO left under the temporary name fails the save instead of hanging it.
+    const int fd =
+        ops_->Open(tempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return abandon("open", -1);
     size_t done = 0;
     while (done < content.size()) {
@@ -126,22 +139,42 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
 }
 
 std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& file, size_t maxSize,
-                                               std::string* whyNot) {
-    auto fail = [&](std::string reason) -> std::optional<std::string> {
+                                               std::string* whyNot, ReadProblem* problem) {
+    auto fail = [&](ReadProblem kind, std::string reason) -> std::optional<std::string> {
+        if (problem) *problem = kind;
         if (whyNot) *whyNot = std::move(reason);
         return std::nullopt;
     };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot be opened: " + ErrnoText());
+    if (problem) *problem = ReadProblem::None;
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail(ReadProblem::Other, "cannot be opened: " + ErrnoText());
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(ReadProblem::Other, "cannot be read: " + ErrnoText());
+    if (!S_ISREG(info.st_mode)) {
+        return fail(ReadProblem::NotRegular,
+                    std::string("is ") + FileKindName(info.st_mode) + ", not a regular file");
+    }
+    if (static_cast<uintmax_t>(info.st_size) > maxSize) {
+        return fail(ReadProblem::Other, "is larger than " + std::to_string(maxSize) + " bytes");
+    }
     std::string content;
     char buffer[8192];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        if (content.size() + static_cast<size_t>(in.gcount()) > maxSize) {
-            return fail("is larger than " + std::to_string(maxSize) + " bytes");
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return fail(ReadProblem::Other, "cannot be read: " + ErrnoText());
+        if (got == 0) break;
+        // The size is checked again while reading: the file may grow meanwhile.
+        if (content.size() + static_cast<size_t>(got) > maxSize) {
+            return fail(ReadProblem::Other, "is larger than " + std::to_string(maxSize) + " bytes");
         }
-        content.append(buffer, static_cast<size_t>(in.gcount()));
+        content.append(buffer, static_cast<size_t>(got));
     }
-    if (in.bad()) return fail("cannot be read: " + ErrnoText());
     return content;
 }
 

@@ -31,10 +31,15 @@ class AtomicFile {
     std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                    std::string_view why);
 
-    // The whole content of file; nullopt, with the reason, when it cannot be read or is larger
-    // than maxSize bytes.
+    // Why ReadAll gave nothing: the path names something that is not a regular file (a FIFO,
+    // a device, a folder), or any other reason (missing, unreadable, too large).
+    enum class ReadProblem { None, NotRegular, Other };
+
+    // The whole content of file; nullopt, with the reason, when it cannot be read, is larger
+    // than maxSize bytes or is not a regular file. Never blocks: the file is opened without
+    // waiting and checked on its descriptor before anything is read.
     static std::optional<std::string> ReadAll(const std::filesystem::path& file, size_t maxSize,
-                                              std::string* whyNot);
+                                              std::string* whyNot, ReadProblem* problem = nullptr);
 
     // The temporary file a save of file writes first.
     static std::filesystem::path TempPathOf(const std::filesystem::path& file);

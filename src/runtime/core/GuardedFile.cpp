@@ -15,13 +15,40 @@ bool Exists(const std::filesystem::path& file) {
     return std::filesystem::exists(file, error);
 }
 
-// The content of file when it exists, can be read and passes the check.
-std::optional<std::string> ReadChecked(const std::filesystem::path& file, size_t maxSize,
-                                       const GuardedFile::Check& check, std::string* whyNot) {
-    auto content = AtomicFile::ReadAll(file, maxSize, whyNot);
-    if (!content) return std::nullopt;
-    if (!check(*content, whyNot)) return std::nullopt;
-    return content;
+// One attempt at reading a file of the player's and checking it.
+struct Attempt {
+    std::optional<std::string> content;
+    std::string whyNot;
+    // The path names a FIFO, a device or a folder: it is not ours to move or replace.
+    bool notRegular = false;
+};
+
+Attempt ReadChecked(const std::filesystem::path& file, size_t maxSize,
+                    const GuardedFile::Check& check) {
+    Attempt attempt;
+    AtomicFile::ReadProblem problem = AtomicFile::ReadProblem::None;
+    attempt.content = AtomicFile::ReadAll(file, maxSize, &attempt.whyNot, &problem);
+    attempt.notRegular = problem == AtomicFile::ReadProblem::NotRegular;
+    if (attempt.content && !check(*attempt.content, &attempt.whyNot)) attempt.content.reset();
+    return attempt;
+}
+
+// Uses the last good copy when it checks out; an unreadable copy is moved aside so that no
+// later refresh writes over it. mayRestore says whether the copy may be written back as file.
+void UseBackup(const std::filesystem::path& file, const std::filesystem::path& backup,
+               size_t maxSize, const GuardedFile::Check& check, bool mayRestore,
+               const char* situation, GuardedFile::Result& result) {
+    if (!Exists(backup)) return;
+    Attempt copy = ReadChecked(backup, maxSize, check);
+    if (!copy.content) {
+        Log::Error(backup.string() + " is unreadable too: " + copy.whyNot);
+        if (!copy.notRegular) AtomicFile::Instance().MoveAside(backup, kAsideReason);
+        return;
+    }
+    Log::Warning(file.string() + situation + "; using the last good copy " + backup.string());
+    if (mayRestore) AtomicFile::Instance().Write(file, *copy.content);
+    result.source = GuardedFile::Source::Backup;
+    result.content = std::move(*copy.content);
 }
 
 }  // namespace
@@ -37,49 +64,52 @@ GuardedFile::Result GuardedFile::Load(const std::filesystem::path& file, size_t 
     Result result;
     AtomicFile& files = AtomicFile::Instance();
     const std::filesystem::path backup = BackupPathOf(file);
-    std::string whyNot;
 
     if (!Exists(file)) {
         const std::filesystem::path temp = AtomicFile::TempPathOf(file);
-        if (!Exists(temp)) return result;
-        // An interrupted save: its content counts only when it was written completely.
-        if (auto content = ReadChecked(temp, maxSize, check, &whyNot)) {
-            std::error_code error;
-            std::filesystem::rename(temp, file, error);
-            if (error) Log::Warning("Could not rename " + temp.string() + ": " + error.message());
-            Log::Warning("Recovered " + file.string() + " from an interrupted save");
-            result.source = Source::Temp;
-            result.content = std::move(*content);
-        } else {
-            Log::Warning("Ignoring the incomplete " + temp.string() + ": " + whyNot);
+        if (Exists(temp)) {
+            // An interrupted save: its content counts only when it was written completely.
+            Attempt interrupted = ReadChecked(temp, maxSize, check);
+            if (interrupted.content) {
+                std::error_code error;
+                std::filesystem::rename(temp, file, error);
+                if (error) {
+                    Log::Warning("Could not rename " + temp.string() + ": " + error.message());
+                }
+                Log::Warning("Recovered " + file.string() + " from an interrupted save");
+                result.source = Source::Temp;
+                result.content = std::move(*interrupted.content);
+                return result;
+            }
+            Log::Warning("Ignoring the incomplete " + temp.string() + ": " + interrupted.whyNot);
         }
+        // A missing file is no reason to give up the player's last good copy.
+        UseBackup(file, backup, maxSize, check, true, " is missing", result);
         return result;
     }
 
-    if (auto content = ReadChecked(file, maxSize, check, &whyNot)) {
+    Attempt main = ReadChecked(file, maxSize, check);
+    if (main.content) {
         std::string backupWhy;
-        const auto kept = AtomicFile::ReadAll(backup, maxSize, &backupWhy);
-        if (!kept || *kept != *content) files.Write(backup, *content);
+        AtomicFile::ReadProblem problem = AtomicFile::ReadProblem::None;
+        const auto kept = AtomicFile::ReadAll(backup, maxSize, &backupWhy, &problem);
+        const bool replaceable = problem != AtomicFile::ReadProblem::NotRegular;
+        if (replaceable && (!kept || *kept != *main.content)) files.Write(backup, *main.content);
         result.source = Source::Main;
-        result.content = std::move(*content);
+        result.content = std::move(*main.content);
         return result;
     }
 
-    Log::Error(file.string() + " is unreadable: " + whyNot);
+    Log::Error(file.string() + " is unreadable: " + main.whyNot);
     result.mainWasUnreadable = true;
-    // Writing the good copy back over a file that could not be moved aside would destroy it.
-    const bool movedAside = files.MoveAside(file, kAsideReason).has_value();
+    // Writing the good copy back over a file that could not be moved aside would destroy it,
+    // and something that is not a regular file (a FIFO, a device, a folder) is left alone.
+    const bool movedAside = !main.notRegular && files.MoveAside(file, kAsideReason).has_value();
     result.unreadableLeftInPlace = !movedAside;
-    if (!Exists(backup)) return result;
-    if (auto content = ReadChecked(backup, maxSize, check, &whyNot)) {
-        Log::Warning("Using the last good copy " + backup.string());
-        if (movedAside) files.Write(file, *content);
-        result.source = Source::Backup;
-        result.content = std::move(*content);
-    } else {
-        Log::Error(backup.string() + " is unreadable too: " + whyNot);
-        files.MoveAside(backup, kAsideReason);
+    if (main.notRegular) {
+        Log::Error(file.string() + " is left in place and will not be written over");
     }
+    UseBackup(file, backup, maxSize, check, movedAside, " is unreadable", result);
     return result;
 }
 

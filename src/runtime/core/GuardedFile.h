@@ -1,7 +1,9 @@
 // Loading a file of the player's with every fallback that keeps their data: a file that fails
 // its check is moved aside (never deleted) and the last good copy "NAME.bak" is used instead; a
-// leftover "NAME.tmp" of an interrupted first save is used when NAME is missing and it checks
-// out. A successful read refreshes "NAME.bak".
+// missing NAME is taken from a leftover "NAME.tmp" of an interrupted save when that checks out,
+// else from "NAME.bak". A successful read of NAME refreshes "NAME.bak", so the copy only ever
+// holds what was read from the player's files. Something that is not a regular file (a FIFO,
+// a device, a folder) is never read, moved or written over.
 #pragma once
 
 #include <filesystem>
@@ -27,7 +29,8 @@ class GuardedFile {
         std::string content;
         // NAME existed but failed its check (and was moved aside).
         bool mainWasUnreadable = false;
-        // ... and could not be moved aside either: it must not be overwritten.
+        // ... and could not be moved aside, or is not a regular file: it must not be
+        // overwritten.
         bool unreadableLeftInPlace = false;
     };
 

@@ -75,13 +75,25 @@ std::optional<PrefStore::Value> ParseValue(const nlohmann::json& entry, std::str
 bool PrefStore::Open(const std::filesystem::path& file) {
     file_ = file;
     values_.clear();
-    const auto loaded =
-        GuardedFile::Load(file, kMaxFileSize, [](const std::string& text, std::string* whyNot) {
-            return Parse(text, whyNot).has_value();
+    // The check keeps what it parsed, so the accepted file is parsed once.
+    std::optional<std::map<std::string, Value>> parsed;
+    std::vector<std::string> dropped;
+    const auto loaded = GuardedFile::Load(
+        file, kMaxFileSize, [&parsed, &dropped](const std::string& text, std::string* whyNot) {
+            dropped.clear();
+            parsed = Parse(text, whyNot, &dropped);
+            return parsed.has_value();
         });
-    if (loaded.source != GuardedFile::Source::None) {
-        std::string whyNot;
-        if (auto values = Parse(loaded.content, &whyNot)) values_ = std::move(*values);
+    // A file that could be neither read nor moved aside must not be overwritten by this run.
+    leftInPlace_ = loaded.unreadableLeftInPlace;
+    if (leftInPlace_) {
+        Log::Error("The preference file stays unread in place; this run will not save it");
+    }
+    if (loaded.source != GuardedFile::Source::None && parsed) {
+        values_ = std::move(*parsed);
+        for (const auto& reason : dropped) {
+            Log::Warning(reason + "; it is left out and reads as its default");
+        }
     }
     return !loaded.mainWasUnreadable;
 }
@@ -130,6 +142,7 @@ bool PrefStore::Save() {
         Log::Error("The preference store has no file to save to");
         return false;
     }
+    if (leftInPlace_) return false;
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     if (error) {
@@ -147,8 +160,8 @@ nlohmann::json PrefStore::ToJson() const {
     return all;
 }
 
-std::optional<std::map<std::string, PrefStore::Value>> PrefStore::Parse(const std::string& text,
-                                                                        std::string* whyNot) {
+std::optional<std::map<std::string, PrefStore::Value>> PrefStore::Parse(
+    const std::string& text, std::string* whyNot, std::vector<std::string>* dropped) {
     std::string reason;
     auto fail = [&](std::string why) -> std::optional<std::map<std::string, Value>> {
         if (whyNot) *whyNot = std::move(why);
@@ -170,7 +183,11 @@ std::optional<std::map<std::string, PrefStore::Value>> PrefStore::Parse(const st
     std::map<std::string, Value> values;
     for (const auto& [key, entry] : entries.items()) {
         auto value = ParseValue(entry, &reason);
-        if (!value) return fail("the preference \"" + key + "\" " + reason);
+        if (!value) {
+            // One bad value costs its own key, never the rest of the store.
+            if (dropped) dropped->push_back("The preference \"" + key + "\" " + reason);
+            continue;
+        }
         values.emplace(key, std::move(*value));
     }
     return values;

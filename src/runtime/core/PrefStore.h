@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -20,9 +21,11 @@ class PrefStore {
 
     PrefStore() = default;
 
-    // Binds the store to its file and loads it. A missing file is an empty store; a file that
-    // cannot be parsed is moved aside under a name that says so, logged, and the store starts
-    // empty. Returns false only when the file existed and was unreadable.
+    // Binds the store to its file and loads it. A missing file is an empty store (or its last
+    // good copy); a file that is not a preference file is moved aside under a name that says
+    // so, logged, and the store starts from the last good copy or empty. A single bad value
+    // costs only its own key (logged). Returns false only when the file existed and was
+    // unreadable.
     bool Open(const std::filesystem::path& file);
 
     int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
@@ -38,18 +41,23 @@ class PrefStore {
     void DeleteAll();
 
     // Writes the store to its file (atomically); false, with a log line, when that failed.
-    // While saves are held it writes nothing and answers true.
+    // While saves are held it writes nothing and answers true. Refused (false) for the whole
+    // run when Open found a file it could neither read nor move aside.
     bool Save();
     // Holds or releases saves: a run that changes values many times a second (the simulator)
     // keeps them in memory and saves once when it lets go. Reading and writing values go on.
     void HoldSaves(bool held) { savesHeld_ = held; }
 
+    // Every key with its typed value.
+    const std::map<std::string, Value>& Values() const { return values_; }
     // The whole store as one JSON object, key to value (for the scripted dump).
     nlohmann::json ToJson() const;
 
-    // Parses the text of a preference file; nullopt, with the reason, when it is not one.
-    static std::optional<std::map<std::string, Value>> Parse(const std::string& text,
-                                                             std::string* whyNot);
+    // Parses the text of a preference file; nullopt, with the reason, when it is not one. An
+    // entry whose value is not of its declared type (or out of that type's range) is left
+    // out, and its key and the reason are added to dropped.
+    static std::optional<std::map<std::string, Value>> Parse(
+        const std::string& text, std::string* whyNot, std::vector<std::string>* dropped = nullptr);
     static std::string Serialize(const std::map<std::string, Value>& values);
 
     const std::filesystem::path& File() const { return file_; }
@@ -58,6 +66,7 @@ class PrefStore {
     std::map<std::string, Value> values_;
     std::filesystem::path file_;
     bool savesHeld_ = false;
+    bool leftInPlace_ = false;
 };
 
 }  // namespace rt

@@ -28,7 +28,8 @@ bool Selectable::IsInteractable() const {
         for (const auto& c : o->Components()) {
             // Asked every frame by every selectable: an exact type test is enough for a final
             // class and much cheaper than a cast.
-            if (typeid(*c) != typeid(CanvasGroup)) continue;
+            const Behaviour& component = *c;
+            if (typeid(component) != typeid(CanvasGroup)) continue;
             const auto* group = static_cast<const CanvasGroup*>(c.get());
             if (!group->Enabled()) continue;
             if (!group->Interactable()) return false;

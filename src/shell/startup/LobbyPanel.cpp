@@ -1,6 +1,7 @@
 #include "shell/startup/LobbyPanel.h"
 
 #include "record/RecordManager.h"
+#include "record/TimeHelper.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "shell/SoundManager.h"
@@ -12,6 +13,12 @@ void LobbyPanel::OnEnter() {
     canvasGroup_ = rt::Ref<rt::CanvasGroup>(GetGameObject().GetComponent<rt::CanvasGroup>());
     SetInput(true);
     BasePanel::OnEnter();
+}
+
+void LobbyPanel::Awake() {
+    // The first lobby ever made marks the install moment (the rating check counts from it).
+    TimeHelper::SaveTime(TimeHelperType::Intall_Self_Time, false);
+    BasePanel::Awake();
 }
 
 void LobbyPanel::Start() {

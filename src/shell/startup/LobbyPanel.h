@@ -17,6 +17,7 @@ class LobbyPanel : public BasePanel {
     void OnResume() override;
 
   protected:
+    void Awake() override;
     void Start() override;
 
   private:

@@ -63,6 +63,8 @@ void WelcomeUICtrl::OnClickAccept() {
     PlayClick();
     AnimationExtent::ReserverPlay(ContentAnimation());
     rt::Prefs().SetInt(kAcceptKey, 1);
+    // The acceptance is on disk at once: a player never meets the gate twice.
+    rt::Prefs().Save();
     auto finish = onfinish_;
     rt::ObjectHandle self = GetGameObject().Handle();
     // The gate closes through the scheduler, which outlives this object.
