@@ -20,10 +20,6 @@ uint64_t ShareOf(uint64_t balance, float share) {
     return static_cast<uint64_t>(part);
 }
 
-uint64_t Plus(uint64_t balance, uint64_t gain) {
-    return gain > kMax - balance ? kMax : balance + gain;
-}
-
 }  // namespace
 
 CurrencyExchange::Trade CurrencyExchange::ChipsToCoin(uint64_t chips, float share) {
@@ -41,7 +37,7 @@ bool CurrencyExchange::SellChips(RecordManager& record, float share) {
     CashAsset& wallet = record.GetCashAsset();
     const Trade trade = ChipsToCoin(wallet.Chips(), share);
     if (trade.received == 0) return false;
-    wallet.SetCoin(Plus(wallet.Coin(), trade.received));
+    wallet.AddCoin(trade.received);
     wallet.SetChips(trade.remaining);
     record.WriteRecord();
     return true;
@@ -51,7 +47,7 @@ bool CurrencyExchange::BuyChips(RecordManager& record, float share) {
     CashAsset& wallet = record.GetCashAsset();
     const Trade trade = CoinToChips(wallet.Coin(), share);
     if (trade.received == 0) return false;
-    wallet.SetChips(Plus(wallet.Chips(), trade.received));
+    wallet.AddChips(trade.received);
     wallet.SetCoin(trade.remaining);
     record.WriteRecord();
     return true;

@@ -19,7 +19,7 @@ namespace {
 
 // The whole part of a gift amount; nothing for NaN, negatives and fractions.
 uint64_t WholeAmount(float amount) {
-    constexpr double kMost = 1e15;  // far beyond any gift, and exact as a double
+    constexpr auto kMost = static_cast<double>(CashAsset::kMaxBalance);
     if (!(amount >= 1)) return 0;
     return static_cast<uint64_t>(std::min(std::floor(static_cast<double>(amount)), kMost));
 }
@@ -34,9 +34,9 @@ void ReceiveChipsPanel::InitRewardPanel(float kind, float amount) {
     UT_Helper::SetActive(uiGObj_coins.Get(), !chips);
     CashAsset& wallet = RecordManager::Instance().GetCashAsset();
     if (chips) {
-        wallet.SetChips(wallet.Chips() + gift);
+        wallet.AddChips(gift);
     } else {
-        wallet.SetCoin(wallet.Coin() + gift);
+        wallet.AddCoin(gift);
     }
     if (rt::Text* text = uiText_detail.Get()) text->SetText(UT_Helper::FormatThousands(gift));
     RecordManager::Instance().WriteRecord();
