@@ -20,6 +20,17 @@ uint64_t ShareOf(uint64_t balance, float share) {
     return static_cast<uint64_t>(part);
 }
 
+// The gain first, then the payment, then the save: one step.
+bool Carry(RecordManager& record, const CurrencyExchange::Trade& trade,
+           void (CashAsset::*credit)(uint64_t), void (CashAsset::*pay)(uint64_t)) {
+    if (trade.received == 0) return false;
+    CashAsset& wallet = record.GetCashAsset();
+    (wallet.*credit)(trade.received);
+    (wallet.*pay)(trade.remaining);
+    record.WriteRecord();
+    return true;
+}
+
 }  // namespace
 
 CurrencyExchange::Trade CurrencyExchange::ChipsToCoin(uint64_t chips, float share) {
@@ -35,22 +46,14 @@ CurrencyExchange::Trade CurrencyExchange::CoinToChips(uint64_t coins, float shar
 
 bool CurrencyExchange::SellChips(RecordManager& record, float share) {
     CashAsset& wallet = record.GetCashAsset();
-    const Trade trade = ChipsToCoin(wallet.Chips(), share);
-    if (trade.received == 0) return false;
-    wallet.AddCoin(trade.received);
-    wallet.SetChips(trade.remaining);
-    record.WriteRecord();
-    return true;
+    return Carry(record, ChipsToCoin(wallet.Chips(), share), &CashAsset::AddCoin,
+                 &CashAsset::SetChips);
 }
 
 bool CurrencyExchange::BuyChips(RecordManager& record, float share) {
     CashAsset& wallet = record.GetCashAsset();
-    const Trade trade = CoinToChips(wallet.Coin(), share);
-    if (trade.received == 0) return false;
-    wallet.AddChips(trade.received);
-    wallet.SetCoin(trade.remaining);
-    record.WriteRecord();
-    return true;
+    return Carry(record, CoinToChips(wallet.Coin(), share), &CashAsset::AddChips,
+                 &CashAsset::SetCoin);
 }
 
 }  // namespace bingo
