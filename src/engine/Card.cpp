@@ -331,7 +331,11 @@ void Card::RandMakeBingo(int32_t bingoNum, std::vector<int32_t>& out_useList,
         return std::find(out_useList.begin(), out_useList.end(), number) != out_useList.end();
     };
     for (int32_t line : left) {
-        const std::vector<int32_t> numbers = NeedNumOf(line);
+        // The centre is daubed from the start and cannot keep a line open.
+        FixedList<int32_t, 5> numbers;
+        for (int32_t p : BingoLines::NumberOrderOf(line)) {
+            if (p != kCentre) numbers.push_back(CellAt(p).CellId);
+        }
         for (int32_t attempt = 0; attempt < kLineTries; ++attempt) {
             const int32_t number = numbers[static_cast<size_t>(
                 draws.GetRandowInt32WithMax(static_cast<int32_t>(numbers.size())))];

@@ -144,6 +144,9 @@ class GameManager {
     bool IsGetMegaBingoInLimit();
     // The three-bingo schedule fires in this round.
     bool IsGetThreeBingoInLimit();
+    // The bingos of a card the round selected: 4 or 3 when a schedule fires in the round
+    // (playGameTimes), else 2 with 10 in 100, 1 with 64 in 100, otherwise 0.
+    int32_t BingoNumOfSelectedCard(int32_t round);
     // Chooses bingoNumber lines; banBingoType receives the lines left to block.
     LineList GetBingoType(int32_t bingoNumber, LineList& banBingoType);
     // Composes the planned balls from the use, ban and card numbers.
@@ -213,7 +216,8 @@ class GameManager {
     // Takes a uniformly chosen depot ball that is not in `excluded` (and not of the column
     // `skippedColumn`, when one is given) out of the depot; 0 when there is none.
     int32_t TakeDepotBallOutside(const std::bitset<128>& excluded, int32_t skippedColumn = -1);
-    // The schedule of the key fires in the given round (playGameTimes).
+    // The schedule of the key (cycle of loop rounds) fires in the given round (playGameTimes):
+    // once in each cycle at most, and again in later cycles however many rounds pass unasked.
     bool IsInSchedule(int32_t loop, const std::string& key, int32_t round);
     void RandPushCellData();
     void BreakColourRuns(std::vector<int32_t>& plan);

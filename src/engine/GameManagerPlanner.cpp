@@ -26,7 +26,9 @@ constexpr int32_t kHitCardsRestartAbove = 60000;
 constexpr float kOneCardAim = 0.4f;
 constexpr float kManyCardsAim = 0.29f;
 constexpr float kDebtTolerance = 0.0001f;
+// A selected card's percent draw below 10 gives two lines, below 74 one, otherwise none.
 constexpr int32_t kTwoBingoPercent = 10;
+constexpr int32_t kOneBingoPercent = 74;
 
 constexpr LineList MakeEveryLine() {
     LineList lines;
@@ -51,7 +53,6 @@ constexpr std::array<std::array<int32_t, 5>, BingoLines::kCount> MakeBlockingOrd
 }
 constexpr std::array<std::array<int32_t, 5>, BingoLines::kCount> kBlockingOrder =
     MakeBlockingOrder();
-constexpr int32_t kOneBingoPercent = 74;
 
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -75,34 +76,37 @@ void RemoveRepetitions(std::vector<int32_t>& list) {
 
 // One bit per number of each column.
 using ColumnBits = std::array<uint32_t, kChannels>;
+// Numbers a channel's list holds that are not of its column, which the bits cannot mark: the
+// planner never makes them, but they are still kept apart correctly, compared one by one.
+using StrayList = FixedList<int32_t, 2 * ChannelBall::BallList::capacity()>;
+using Strays = std::array<StrayList, kChannels>;
+constexpr StrayList kNoStrays{};
 
-// Marks the numbers of the lists in the set; false when a list holds a number of another
-// column, which the set cannot mark.
-bool MarkSeen(ColumnBits& seen, const ChannelBall& balls) {
-    bool allMarked = true;
+// Marks the numbers of the lists in the set, those of another column in strays.
+void MarkSeen(ColumnBits& seen, Strays& strays, const ChannelBall& balls) {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         for (int32_t number : balls.GetBallList(channel)) {
             const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
             if (bit >= 15) {
-                allMarked = false;
+                strays[static_cast<size_t>(channel)].push_back(number);
                 continue;
             }
             seen[static_cast<size_t>(channel)] |= 1u << bit;
         }
     }
-    return allMarked;
 }
 
-// Appends the numbers of the channel's list that are not in the set yet, in order: the same
-// list as appending everything and then removing repetitions (and whatever the set held at
-// the start). column holds one bit per number of the channel's column.
+// Appends the numbers of the channel's list that are neither in the set nor in strays yet, in
+// order: the same list as appending everything, removing repetitions and then every number of
+// the set and of strays as they stood at the start. column holds one bit per number of the
+// channel's column.
 void AddNew(ChannelBall::BallList& target, const ChannelBall::BallList& from, int32_t channel,
-            uint32_t& column) {
+            uint32_t& column, const StrayList& strays) {
     for (int32_t number : from) {
         const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
         if (bit >= 15) [[unlikely]] {
             // Not a number of this column: kept once, compared one by one.
-            if (!target.Contains(number)) target.push_back(number);
+            if (!target.Contains(number) && !strays.Contains(number)) target.push_back(number);
             continue;
         }
         target.PushBackIf(number, (column & (1u << bit)) == 0);
@@ -110,12 +114,34 @@ void AddNew(ChannelBall::BallList& target, const ChannelBall::BallList& from, in
     }
 }
 
-// AddNew for every channel.
+// AddNew for every channel, with nothing set apart.
 void AddNew(ChannelBall& into, const ChannelBall& from, ColumnBits& seen) {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         AddNew(into.GetBallList(channel), from.GetBallList(channel), channel,
-               seen[static_cast<size_t>(channel)]);
+               seen[static_cast<size_t>(channel)], kNoStrays);
     }
+}
+
+// How many numbers the cards' off-card lists hold together, repetitions removed, before and
+// after the numbers of set and strays leave them: the lengths the step lines report, counted
+// without touching the plan's own lists.
+std::pair<int32_t, int32_t> OffCardLengths(const std::vector<CardData>& cards,
+                                           const ColumnBits& set, const Strays& strays) {
+    std::pair<int32_t, int32_t> lengths{0, 0};
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        ChannelBall::BallList all;
+        ChannelBall::BallList kept;
+        uint32_t allSeen = 0;
+        uint32_t keptSeen = set[static_cast<size_t>(channel)];
+        for (const CardData& data : cards) {
+            const ChannelBall::BallList& offCard = data.ball_List_NotOnCard.GetBallList(channel);
+            AddNew(all, offCard, channel, allSeen, kNoStrays);
+            AddNew(kept, offCard, channel, keptSeen, strays[static_cast<size_t>(channel)]);
+        }
+        lengths.first += static_cast<int32_t>(all.size());
+        lengths.second += static_cast<int32_t>(kept.size());
+    }
+    return lengths;
 }
 
 // The pool's numbers per channel, drawn from while its lists stay as they are.
@@ -145,9 +171,9 @@ void TakeFromPool(PoolPiles& pool, ChannelBall& target, const std::array<int32_t
     }
 }
 
-std::string LengthsLine(const char* head, const ChannelBall& notOnCard, const ChannelBall& ban,
+std::string LengthsLine(const char* head, int32_t notOnCard, const ChannelBall& ban,
                         const ChannelBall& onCardNotBan) {
-    return std::string(head) + std::to_string(notOnCard.TotalCount()) +
+    return std::string(head) + std::to_string(notOnCard) +
            " ballBuff_Ban: " + std::to_string(ban.TotalCount()) +
            "  inCardNotIsBan: " + std::to_string(onCardNotBan.TotalCount());
 }
@@ -220,14 +246,22 @@ void GameManager::CountPlayedCards(int32_t cardCount) {
 
 bool GameManager::IsInSchedule(int32_t loop, const std::string& key, int32_t round) {
     rt::PrefStore& prefs = rt::Prefs();
-    int32_t target = prefs.GetInt(key, -1);
-    if (target == -1) {
-        // A round within the current cycle; one already past never fires.
-        target = round - round % loop + RandTools::Range(1, loop + 1);
-        prefs.SetInt(key, target);
+    const int64_t stored = prefs.GetInt(key, -1);
+    const int64_t now = round;
+    // No target yet (-1), or one that passed without being asked (no card won that round), or
+    // one beyond the next cycle, which no draw makes: a new one within the current cycle, one
+    // cycle on when that too lies in the past, so the schedule keeps firing.
+    int64_t target = stored;
+    if (stored == -1 || stored < now || stored > now + 2 * int64_t{loop}) {
+        target = now - now % loop + RandTools::Range(1, loop + 1);
+        if (target < now) target += loop;
+        prefs.SetInt(key, static_cast<int32_t>(target));
     }
-    if (target != round) return false;
-    prefs.SetInt(key, -1);
+    if (target != now) return false;
+    // Fired: the next target lies in the following cycle, so a schedule fires once per cycle
+    // at most.
+    const int64_t cycleEnd = (now - 1) - (now - 1) % loop + loop;
+    prefs.SetInt(key, static_cast<int32_t>(cycleEnd + RandTools::Range(1, loop + 1)));
     return true;
 }
 
@@ -237,6 +271,16 @@ bool GameManager::IsGetMegaBingoInLimit() {
 
 bool GameManager::IsGetThreeBingoInLimit() {
     return IsInSchedule(loopThreeBingo, triplebingokey, playGameTimes());
+}
+
+int32_t GameManager::BingoNumOfSelectedCard(int32_t round) {
+    // The percent is drawn first, whether or not a schedule fires.
+    const int32_t percent = RandTools::GetRandomPercent();
+    if (IsInSchedule(loopFourBingo, megabingokey, round)) return 4;
+    if (IsInSchedule(loopThreeBingo, triplebingokey, round)) return 3;
+    if (percent < kTwoBingoPercent) return 2;
+    if (percent < kOneBingoPercent) return 1;
+    return 0;
 }
 
 // ---- Lines per card ----
@@ -382,13 +426,21 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
     }
     // The off-card numbers without the ban and on-card numbers. A channel's list is only
     // needed once its on-card numbers run out, so it is gathered then, skipping the ban and
-    // on-card numbers as it goes. When the lengths are logged (or a list holds a number of
-    // another column, which the bits cannot mark) every list is gathered first and the
-    // numbers removed afterwards, as the log lines describe: the same lists.
+    // on-card numbers as it goes.
     ColumnBits seenOffCard{};
-    const bool banMarked = MarkSeen(seenOffCard, ballBuff_Ban);
-    const bool onCardMarked = MarkSeen(seenOffCard, onCardNotBan);
-    const bool gatherFirst = EngineLog::StepLinesEnabled() || !banMarked || !onCardMarked;
+    Strays strays;
+    MarkSeen(seenOffCard, strays, ballBuff_Ban);
+    MarkSeen(seenOffCard, strays, onCardNotBan);
+    EngineLog::Step([&] {
+        return LengthsLine("移除前的长度: ballNotInCard: ",
+                           OffCardLengths(_cardDataList, seenOffCard, strays).first, ballBuff_Ban,
+                           onCardNotBan);
+    });
+    EngineLog::Step([&] {
+        return LengthsLine("移除后的长度: ballNotInCard: ",
+                           OffCardLengths(_cardDataList, seenOffCard, strays).second, ballBuff_Ban,
+                           onCardNotBan);
+    });
     std::array<bool, kChannels> gathered{};
     auto gatherOffCards = [&](int32_t channel) -> ChannelBall::BallList& {
         ChannelBall::BallList& list = notOnCard.GetBallList(channel);
@@ -396,24 +448,10 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
         gathered[static_cast<size_t>(channel)] = true;
         for (const CardData& data : _cardDataList) {
             AddNew(list, data.ball_List_NotOnCard.GetBallList(channel), channel,
-                   seenOffCard[static_cast<size_t>(channel)]);
+                   seenOffCard[static_cast<size_t>(channel)], strays[static_cast<size_t>(channel)]);
         }
         return list;
     };
-    if (gatherFirst) {
-        seenOffCard = {};
-        for (int32_t channel = 0; channel < kChannels; ++channel) gatherOffCards(channel);
-        EngineLog::Step([&] {
-            return LengthsLine("移除前的长度: ballNotInCard: ", notOnCard, ballBuff_Ban,
-                               onCardNotBan);
-        });
-        notOnCard.Remove(ballBuff_Ban);
-        notOnCard.Remove(onCardNotBan);
-        EngineLog::Step([&] {
-            return LengthsLine("移除后的长度: ballNotInCard: ", notOnCard, ballBuff_Ban,
-                               onCardNotBan);
-        });
-    }
 
     ChannelBall& plan = planBalls_;
     plan.CopyListsFrom(ballBuf_use);
@@ -494,24 +532,11 @@ void GameManager::PlanOrdinaryRound(int32_t cardCount, std::vector<int32_t>& pla
     const std::vector<int32_t>& selected = planSelected_;
 
     planBingoNums_.assign(static_cast<size_t>(cardCount), 0);
-    const RandTools::Draws draws;
     // The schedules read the round count, which does not change while the cards are given
     // their bingos.
     const int32_t round = selected.empty() ? 0 : playGameTimes();
     for (int32_t index = 0; index < cardCount; ++index) {
-        int32_t bingos = 0;
-        if (Contains(selected, index)) {
-            const int32_t percent = draws.GetRandomPercent();
-            if (IsInSchedule(loopFourBingo, megabingokey, round)) {
-                bingos = 4;
-            } else if (IsInSchedule(loopThreeBingo, triplebingokey, round)) {
-                bingos = 3;
-            } else if (percent < kTwoBingoPercent) {
-                bingos = 2;
-            } else if (percent < kOneBingoPercent) {
-                bingos = 1;
-            }
-        }
+        const int32_t bingos = Contains(selected, index) ? BingoNumOfSelectedCard(round) : 0;
         planBingoNums_[static_cast<size_t>(index)] = bingos;
         EngineLog::Step([&] { return "set bingo num: " + std::to_string(bingos); });
     }

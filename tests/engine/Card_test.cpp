@@ -317,6 +317,21 @@ TEST_F(CardTest, RandMakeBingoBlocksEveryOtherLine) {
     }
 }
 
+TEST_F(CardTest, RandMakeBingoNeverBlocksWithTheCentre) {
+    // The centre is daubed from the start: a line blocked only there would be completed.
+    for (int i = 0; i < 100; ++i) {
+        GameManager& gm = DealRound(1, 1);
+        const Card& card = gm.m_cardList[0];
+        const int32_t centre = card.GetCellNumber(2, 2);
+        for (int32_t lines : {0, 1, 2, 3}) {
+            std::vector<int32_t> use;
+            std::vector<int32_t> forbidden;
+            gm.m_cardList[0].RandMakeBingo(lines, use, forbidden, true);
+            EXPECT_EQ(std::count(forbidden.begin(), forbidden.end(), centre), 0) << lines;
+        }
+    }
+}
+
 TEST_F(CardTest, CalledNumberColours) {
     using bingo::NumberColor;
     EXPECT_EQ(bingo::NumberColorOf(7, false), NumberColor::White);

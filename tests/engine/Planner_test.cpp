@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/EngineLog.h"
 #include "engine/GameManager.h"
 #include "engine/RandTools.h"
 #include "record/RecordManager.h"
@@ -103,33 +104,49 @@ TEST_F(PlannerTest, StepTwoCountsTheRoundsCards) {
     EXPECT_EQ(RecordManager::Instance().PlayCards(), 14);
 }
 
-TEST_F(PlannerTest, SchedulesFireOnlyInTheirTargetRound) {
+TEST_F(PlannerTest, SchedulesKeepFiringOncePerCycle) {
+    // Each case: the cycle, the stored target (-1: none), the round asked, the offset the
+    // engine's range draws (1 to the cycle), whether it fires and the target stored after.
+    struct Case {
+        const char* why;
+        int32_t loop, stored, round, offset;
+        bool fires;
+        int32_t storedAfter;
+    };
+    const Case cases[] = {
+        {"no target: drawn within the cycle", 40, -1, 45, 7, false, 47},
+        {"drawn into the past: one cycle on", 40, -1, 45, 3, false, 83},
+        {"passed unasked: drawn again in the cycle", 30, 50, 65, 10, false, 70},
+        {"drawn again into the past: one cycle on", 30, 62, 75, 2, false, 92},
+        {"beyond the next cycle: drawn again", 40, 5000, 45, 20, false, 60},
+        {"a target ahead waits", 40, 83, 60, 1, false, 83},
+        {"fires, the next in the following cycle", 40, 83, 83, 7, true, 127},
+        {"fires in a cycle's last round", 30, 90, 90, 30, true, 120},
+        {"drawn for this very round: fires at once", 30, -1, 61, 1, true, 91 + 4},
+    };
     GameManager& gm = GameManager::Instance();
     rt::PrefStore& prefs = rt::Prefs();
-    // Round 45 of a 40-round cycle: target 40 + offset.
-    gm.SetplayGameTimes(45);
-    RandTools::UseSources(
-        std::make_unique<ScriptedSource>(std::deque<uint32_t>{}),
-        std::make_unique<ScriptedSource>(std::deque<uint32_t>{EngineWord(2, 40)}));
-    EXPECT_FALSE(gm.IsGetMegaBingoInLimit());
-    // Offset 3 lands on round 43, already past: it never fires and stays stored.
-    EXPECT_EQ(prefs.GetInt("megabingokey", -1), 43);
-    for (int32_t round = 46; round < 200; ++round) {
-        gm.SetplayGameTimes(round);
-        EXPECT_FALSE(gm.IsGetMegaBingoInLimit());
+    for (const Case& c : cases) {
+        // The last case draws twice: its own round, then 5 in the following cycle.
+        std::deque<uint32_t> words = {
+            EngineWord(static_cast<uint32_t>(c.offset - 1), static_cast<uint32_t>(c.loop))};
+        if (c.storedAfter == 95) words.push_back(EngineWord(4, 30));
+        RandTools::UseSources(std::make_unique<ScriptedSource>(std::deque<uint32_t>{}),
+                              std::make_unique<ScriptedSource>(std::move(words)));
+        gm.loopFourBingo = c.loop;
+        prefs.SetInt("megabingokey", c.stored);
+        gm.SetplayGameTimes(c.round);
+        EXPECT_EQ(gm.IsGetMegaBingoInLimit(), c.fires) << c.why;
+        EXPECT_EQ(prefs.GetInt("megabingokey", 0), c.storedAfter) << c.why;
     }
-    EXPECT_EQ(prefs.GetInt("megabingokey", -1), 43);
+    gm.loopFourBingo = 40;
 
-    // Round 61 of a 30-round cycle, offset 5: round 65 fires once and clears the target.
-    gm.SetplayGameTimes(61);
-    RandTools::UseSources(
-        std::make_unique<ScriptedSource>(std::deque<uint32_t>{}),
-        std::make_unique<ScriptedSource>(std::deque<uint32_t>{EngineWord(4, 30)}));
-    EXPECT_FALSE(gm.IsGetThreeBingoInLimit());
-    EXPECT_EQ(prefs.GetInt("triplebingokey", -1), 65);
-    gm.SetplayGameTimes(65);
+    // The three-bingo schedule keeps its own target under its own key.
+    prefs.SetInt("triplebingokey", 64);
+    gm.SetplayGameTimes(64);
     EXPECT_TRUE(gm.IsGetThreeBingoInLimit());
-    EXPECT_EQ(prefs.GetInt("triplebingokey", 0), -1);
+    EXPECT_GT(prefs.GetInt("triplebingokey", 0), 90);
+    EXPECT_LE(prefs.GetInt("triplebingokey", 0), 120);
 }
 
 TEST_F(PlannerTest, LinesToBlockAreTheOthers) {
@@ -188,6 +205,35 @@ TEST_F(PlannerTest, CardWithoutBingoHasABlockingCellOnEveryLine) {
         EXPECT_EQ(lines, std::vector<int32_t>(6, 0));
         EXPECT_FALSE(Logged("can't select forbidden cell"));
     }
+}
+
+TEST_F(PlannerTest, StepLinesDoNotChangeThePlan) {
+    // The same seed and history give the same cards and balls whether the steps are logged.
+    auto planRounds = [](bool stepLines) {
+        bingo::EngineLog::SetStepLinesEnabled(stepLines);
+        RandTools::UseSeed(31);
+        RecordManager::Instance().SetPlayCards(0);
+        RecordManager::Instance().SetHitCards(0);
+        GameManager::Instance().SetplayGameTimes(0);
+        rt::Prefs().SetInt("megabingokey", -1);
+        rt::Prefs().SetInt("triplebingokey", -1);
+        std::vector<std::vector<int32_t>> rounds;
+        for (int32_t cardCount : {1, 6, 3, 2, 5, 4}) {
+            for (int round = 0; round < 40; ++round) {
+                GameManager& gm = PlanRound(cardCount);
+                rounds.push_back(gm._planDepotList);
+                for (const bingo::Card& card : gm.m_cardList) {
+                    rounds.emplace_back(card.CellNumberList().begin(), card.CellNumberList().end());
+                }
+            }
+        }
+        return rounds;
+    };
+    const auto logged = planRounds(true);
+    EXPECT_TRUE(Logged("移除后的长度: ballNotInCard: "));
+    logLines_.clear();
+    EXPECT_EQ(planRounds(false), logged);
+    EXPECT_FALSE(Logged("移除后的长度: ballNotInCard: "));
 }
 
 TEST_F(PlannerTest, PlanningLogsItsSteps) {

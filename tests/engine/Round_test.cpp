@@ -157,6 +157,29 @@ TEST_F(RoundTest, ColourDrawWithoutCandidatesYieldsNoBall) {
     EXPECT_EQ(std::count(gm._buffList_O.begin(), gm._buffList_O.end(), ball), 0);
 }
 
+TEST_F(RoundTest, DepotRefillsAtFourBallsOrFewer) {
+    // An extra ball with no card to aim at comes from the depot, which is first refilled with
+    // all 75 balls when it holds 4 or fewer.
+    GameManager& gm = GameManager::Instance();
+    const struct {
+        size_t left;
+        bool refilled;
+    } cases[] = {{6, false}, {5, false}, {4, true}, {1, true}};
+    for (const auto& c : cases) {
+        gm.Reset();
+        logLines_.clear();
+        for (auto* list : {&gm._buffList_I, &gm._buffList_N, &gm._buffList_G, &gm._buffList_O}) {
+            list->clear();
+        }
+        gm._buffList_B.resize(c.left);
+        ASSERT_GT(gm.GetRandBallData(), 0);
+        const size_t depot = gm._buffList_B.size() + gm._buffList_I.size() + gm._buffList_N.size() +
+                             gm._buffList_G.size() + gm._buffList_O.size();
+        EXPECT_EQ(depot, c.refilled ? 74u : c.left - 1) << c.left << " balls left";
+        EXPECT_EQ(Logged("totalCount hit minNum"), c.refilled) << c.left << " balls left";
+    }
+}
+
 TEST_F(RoundTest, PlanningABallTakesItFromTheDepotOnce) {
     GameManager& gm = GameManager::Instance();
     gm.AddPlanBallData(17);
