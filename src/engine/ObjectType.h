@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace bingo {
 
@@ -21,5 +22,8 @@ enum class ObjectType : int32_t {
     Gift = 12,           // gift on a cell
     Keys = 13,           // the key currency (award icons only)
 };
+
+// The member name of a kind ("Coin"); a value outside the list gives its number as text.
+std::string ObjectTypeName(ObjectType type);
 
 }  // namespace bingo

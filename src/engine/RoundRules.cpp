@@ -5,6 +5,7 @@
 #include "engine/SysDefine.h"
 #include "engine/UT_HelperRules.h"
 #include "record/CashAsset.h"
+#include "record/RecordManager.h"
 
 namespace bingo {
 
@@ -68,6 +69,37 @@ void RoundRules::PayBingos(GameManager& round) {
     for (const Card& card : round.m_cardList) {
         round.SetGotChips(round.GotChips() +
                           BingoChips(card.GetBingoCount(), round.UnlockMega, round.BetPerCard));
+    }
+}
+
+void RoundRules::CountRoundEntered(const GameManager& round, RecordManager& record) {
+    constexpr int32_t kRoundsBegunWrap = 100;
+    int32_t begun = record.PlayStageNumYet() + 1;
+    if (begun >= kRoundsBegunWrap) begun = 0;
+    record.SetPlayStageNumYet(begun);
+    if (UT_HelperRules::IsJackpotStage(round.StageIndex)) {
+        CashAsset& wallet = record.GetCashAsset();
+        wallet.SetToday_PlayRoundsOfJackpotStages(wallet.Today_PlayRoundsOfJackpotStages() + 1);
+        wallet.SetWeek_PlayRoundsOfJackpotStages(wallet.Week_PlayRoundsOfJackpotStages() + 1);
+    }
+}
+
+int32_t RoundRules::CoinAward(const GameManager& round) {
+    return round.Got2xPayout > 0 ? round.GotCoin() * 2 : round.GotCoin();
+}
+
+int32_t RoundRules::ChipsAward(const GameManager& round) {
+    return round.Got2xPayout > 0 ? round.GotChips() * 2 : round.GotChips();
+}
+
+void RoundRules::PayWinnings(GameManager& round, CashAsset& wallet) {
+    if (round.GotCoin() > 0) {
+        wallet.AddCoin(static_cast<uint64_t>(CoinAward(round)));
+        round.SetGotCoin(0);
+    }
+    if (round.GotChips() > 0) {
+        wallet.AddChips(static_cast<uint64_t>(ChipsAward(round)));
+        round.SetGotChips(0);
     }
 }
 

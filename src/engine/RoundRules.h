@@ -11,6 +11,7 @@ namespace bingo {
 
 class CashAsset;
 class GameManager;
+class RecordManager;
 
 class RoundRules {
   public:
@@ -25,6 +26,15 @@ class RoundRules {
     static int32_t BingoChips(int32_t bingoCount, bool unlockMega, int32_t betPerCard);
     // Adds every card's bingo chips to the round's chips, as the round's end does.
     static void PayBingos(GameManager& round);
+    // A round screen opened: one more round on the record's count of rounds begun (it wraps
+    // to 0 at 100; the planner's special first and second rounds read it) and, on a jackpot
+    // stage, one more jackpot round for the day's and the week's goals.
+    static void CountRoundEntered(const GameManager& round, RecordManager& record);
+    // The round's coins and chips, doubled by a collected double payout.
+    static int32_t CoinAward(const GameManager& round);
+    static int32_t ChipsAward(const GameManager& round);
+    // Pays the round's coins and chips into the wallet and empties them from the round.
+    static void PayWinnings(GameManager& round, CashAsset& wallet);
 };
 
 }  // namespace bingo

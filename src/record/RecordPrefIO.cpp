@@ -18,7 +18,11 @@ std::string Describe(float value) {
     return text.str();
 }
 std::string Describe(std::string_view value) {
-    return "\"" + std::string(value) + "\"";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + text in release builds.
+    std::string quoted = "\"";
+    quoted += value;
+    quoted += '"';
+    return quoted;
 }
 
 // What a present key whose value cannot be used reads as: its fallback, or, for a key whose

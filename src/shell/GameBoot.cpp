@@ -2,7 +2,10 @@
 
 #include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/RecordManager.h"
+#include "round/GamePanel.h"
+#include "round/RoundTemplates.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
 #include "shell/UIManager.h"
@@ -17,6 +20,7 @@ namespace bingo {
 void BootGame(rt::Engine& engine) {
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterRoundTemplates(engine.GetTemplates());
     RegisterShopTemplates(engine.GetTemplates(), engine.GetResources());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
@@ -40,6 +44,12 @@ nlohmann::json DumpState() {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
+    // A round screen is active exactly while it is on the stack.
+    if (rt::Engine* engine = rt::Engine::Current()) {
+        if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {
+            state["round"] = round->DumpRound();
+        }
+    }
     return state;
 }
 

@@ -37,20 +37,6 @@ constexpr std::array<const char*, 10> kPowerupPapers = {
     "none",           "xp",          "coin",           "chips",       "numberMore", "doubleXp",
     "lightenOneCell", "directBingo", "lightenTwoCell", "doublePayout"};
 
-// Member names of the award kinds, for the flying icons' names ("FlyAwardIcon_Coin").
-constexpr std::array<const char*, 14> kObjectTypeNames = {
-    "None",           "EXP",         "Coin",           "Chips",        "NumberMore", "DoubleXp",
-    "LightenOneCell", "DirectBingo", "LightenTwoCell", "DoublePayout", "Puzzles",    "Box",
-    "Gift",           "Keys"};
-
-std::string ObjectTypeName(ObjectType type) {
-    const auto kind = static_cast<int32_t>(type);
-    if (kind < 0 || kind >= static_cast<int32_t>(kObjectTypeNames.size())) {
-        return std::to_string(kind);
-    }
-    return kObjectTypeNames[static_cast<size_t>(kind)];
-}
-
 constexpr float kFlySeconds = 0.8f;
 constexpr float kFlyJumpHeight = 90;
 constexpr rt::Vec3 kFlyStartScale{0.8f, 0.8f, 1};

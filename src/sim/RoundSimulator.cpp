@@ -13,8 +13,6 @@
 namespace bingo {
 namespace {
 
-constexpr int32_t kRoundsStartedWrap = 100;
-
 // The integers of a comma-separated list, in order; entries that are not integers are skipped.
 std::vector<int32_t> ParseList(const std::string& text) {
     std::vector<int32_t> values;
@@ -101,9 +99,7 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
     result.chipsStaked = round.BetNeedChips;
 
     // The round screen.
-    int32_t roundsStarted = record.PlayStageNumYet() + 1;
-    if (roundsStarted >= kRoundsStartedWrap) roundsStarted = 0;
-    record.SetPlayStageNumYet(roundsStarted);
+    RoundRules::CountRoundEntered(round, record);
     round.ComputeDataCtrlProp();
     round.InitPlanBallData();
     if (keepDetails) result.planned = round._planDepotList;
@@ -144,8 +140,7 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
     result.expWon = round.GotExp();
 
     // The summary pays the round into the wallet.
-    wallet.AddCoin(static_cast<uint64_t>(round.GotCoin()));
-    wallet.AddChips(static_cast<uint64_t>(round.GotChips()));
+    RoundRules::PayWinnings(round, wallet);
     result.playCards = record.PlayCards();
     result.hitCards = record.HitCards();
 }

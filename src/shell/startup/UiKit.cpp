@@ -34,6 +34,11 @@ rt::Image& PictureAtSize(rt::GameObject& object, const std::string& spritePath) 
     return image;
 }
 
+rt::Image& NoTap(rt::Image& image) {
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 rt::Image& Fill(rt::GameObject& object, rt::Color color) {
     rt::Image& image = object.AddComponent<rt::Image>();
     image.SetColor(color);

@@ -26,6 +26,8 @@ rt::Image& Picture(rt::GameObject& object, const std::string& spritePath,
                    rt::Color tint = rt::Color::White());
 // The same, with the picture made at the object's own size (crisp, and quick to draw).
 rt::Image& PictureAtSize(rt::GameObject& object, const std::string& spritePath);
+// The image lets taps through to what lies beneath it.
+rt::Image& NoTap(rt::Image& image);
 // Plain colour over the whole object.
 rt::Image& Fill(rt::GameObject& object, rt::Color color);
 // A caption filling the object.
