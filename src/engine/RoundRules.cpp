@@ -84,23 +84,4 @@ void RoundRules::CountRoundEntered(const GameManager& round, RecordManager& reco
     }
 }
 
-int32_t RoundRules::CoinAward(const GameManager& round) {
-    return round.Got2xPayout > 0 ? round.GotCoin() * 2 : round.GotCoin();
-}
-
-int32_t RoundRules::ChipsAward(const GameManager& round) {
-    return round.Got2xPayout > 0 ? round.GotChips() * 2 : round.GotChips();
-}
-
-void RoundRules::PayWinnings(GameManager& round, CashAsset& wallet) {
-    if (round.GotCoin() > 0) {
-        wallet.AddCoin(static_cast<uint64_t>(CoinAward(round)));
-        round.SetGotCoin(0);
-    }
-    if (round.GotChips() > 0) {
-        wallet.AddChips(static_cast<uint64_t>(ChipsAward(round)));
-        round.SetGotChips(0);
-    }
-}
-
 }  // namespace bingo

@@ -30,11 +30,6 @@ class RoundRules {
     // to 0 at 100; the planner's special first and second rounds read it) and, on a jackpot
     // stage, one more jackpot round for the day's and the week's goals.
     static void CountRoundEntered(const GameManager& round, RecordManager& record);
-    // The round's coins and chips, doubled by a collected double payout.
-    static int32_t CoinAward(const GameManager& round);
-    static int32_t ChipsAward(const GameManager& round);
-    // Pays the round's coins and chips into the wallet and empties them from the round.
-    static void PayWinnings(GameManager& round, CashAsset& wallet);
 };
 
 }  // namespace bingo

@@ -205,6 +205,7 @@ struct SysDefine {
     static constexpr const char* MsgInfo_Avater_Success = "MsgInfo_Avater_Success";
     static constexpr const char* MsgInfo_TaskAwardOp_Finish = "MsgInfo_TaskAwardOp_Finish";
     static constexpr const char* MsgInfo_UpgradeAwardOp_Finish = "MsgInfo_UpgradeAwardOp_Finish";
+    static constexpr const char* MsgInfo_PuzzlesAwardOp_Finish = "MsgInfo_PuzzlesAwardOp_Finish";
     static constexpr const char* MsgInfo_ToMeshEggUI = "MsgInfo_ToMeshEggUI";
     static constexpr const char* MsgInfo_ExtraBall = "MsgInfo_ExtraBall";
     static constexpr const char* MsgInfo_BuyRocket = "MsgInfo_BuyRocket";

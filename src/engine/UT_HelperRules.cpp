@@ -1,6 +1,7 @@
 #include "engine/UT_HelperRules.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/CSVManager.h"
 #include "engine/SysDefine.h"
@@ -46,8 +47,11 @@ bool UT_HelperRules::IsValidSkinId(int32_t id) {
 
 int32_t UT_HelperRules::GetPuzzlesCompleteProcess(int32_t stage) {
     if (stage < 1) return 0;
-    const std::string pieces =
-        RecordManager::Instance().GetCashAsset().GetPuzzleCardData(static_cast<size_t>(stage - 1));
+    return CountPuzzlePieces(
+        RecordManager::Instance().GetCashAsset().GetPuzzleCardData(static_cast<size_t>(stage - 1)));
+}
+
+int32_t UT_HelperRules::CountPuzzlePieces(const std::string& pieces) {
     if (pieces.empty()) return 0;
     return static_cast<int32_t>(std::count(pieces.begin(), pieces.end(), ',')) + 1;
 }
@@ -66,6 +70,23 @@ int32_t UT_HelperRules::SafeRemainder(int32_t a, int32_t b) {
 std::string UT_HelperRules::DelLastComma(const std::string& text) {
     if (text.empty() || text.back() != ',') return text;
     return text.substr(0, text.size() - 1);
+}
+
+std::vector<int32_t> UT_HelperRules::ParseIntList(std::string_view text) {
+    std::vector<int32_t> values;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string_view::npos) end = text.size();
+        int32_t value = 0;
+        const char* first = text.data() + start;
+        const char* last = text.data() + end;
+        if (first != last && std::from_chars(first, last, value).ptr == last) {
+            values.push_back(value);
+        }
+        start = end + 1;
+    }
+    return values;
 }
 
 }  // namespace bingo

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/RandTools.h"
 
@@ -33,6 +35,8 @@ struct UT_HelperRules {
     static bool IsValidSkinId(int32_t id);
     // Puzzle pieces the player holds for the stage.
     static int32_t GetPuzzlesCompleteProcess(int32_t stage);
+    // The entries of a stored piece list (0 for an empty one).
+    static int32_t CountPuzzlePieces(const std::string& pieces);
 
     // Quotient truncated towards zero; 0 when b is 0.
     static int32_t SafeDivision(int32_t a, int32_t b);
@@ -40,6 +44,9 @@ struct UT_HelperRules {
     static int32_t SafeRemainder(int32_t a, int32_t b);
     // The text without its final comma, when it ends with one.
     static std::string DelLastComma(const std::string& text);
+    // The integers of a comma-separated list, in order (bets, pieces); entries that are not
+    // integers, empty ones included, are skipped.
+    static std::vector<int32_t> ParseIntList(std::string_view text);
 
     // The engine's shuffle: each position swaps with a partner drawn below count - 1, so the
     // last position is never drawn as a partner (not a uniform permutation, on purpose).

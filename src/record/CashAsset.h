@@ -105,6 +105,12 @@ class CashAsset {
     // wallet so that crediting and applying each land in one save).
     std::map<std::string, int32_t> OwedPurchases;
 
+    // The level ladder as it was when the wallet was last written (0: a save file from before
+    // the ladder was kept with the wallet). The record keeps the live values and writes them
+    // here with every save, so an award and the level it belongs to reach the disk together.
+    int32_t Level = 0;
+    int32_t UpgradeProcess = 0;
+
     bool operator==(const CashAsset&) const = default;
 
   protected:

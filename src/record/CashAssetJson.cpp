@@ -99,6 +99,8 @@ std::string CashAssetJson::Serialize(const CashAsset& wallet) {
     document["Week_GetSingleBingos"] = wallet.Week_GetSingleBingos();
     document["Week_GetDoubleBingos"] = wallet.Week_GetDoubleBingos();
     document["Week_GetTripleBingos"] = wallet.Week_GetTripleBingos();
+    document["Level"] = wallet.Level;
+    document["UpgradeProcess"] = wallet.UpgradeProcess;
     if (!wallet.OwedPurchases.empty()) document["OwedPurchases"] = wallet.OwedPurchases;
     // Text that is not UTF-8 cannot come from the game; replacing it keeps the save going.
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -127,6 +129,13 @@ std::optional<CashAssetJson::Parsed> CashAssetJson::Parse(std::string_view text,
         return [fieldOf](const Json& value, CashAsset& wallet, std::string* why) {
             if (ReadInt32(value, fieldOf(wallet))) return true;
             *why = "is not a 32-bit integer";
+            return false;
+        };
+    };
+    auto ladderMember = [](int32_t CashAsset::*field) -> MemberReader {
+        return [field](const Json& value, CashAsset& wallet, std::string* why) {
+            if (ReadInt32(value, wallet.*field) && wallet.*field >= 0) return true;
+            *why = "is not a non-negative 32-bit integer";
             return false;
         };
     };
@@ -198,6 +207,8 @@ std::optional<CashAssetJson::Parsed> CashAssetJson::Parse(std::string_view text,
          int32Member([](C& w) -> int32_t& { return w.week_.getDoubleBingos; })},
         {"Week_GetTripleBingos",
          int32Member([](C& w) -> int32_t& { return w.week_.getTripleBingos; })},
+        {"Level", ladderMember(&C::Level)},
+        {"UpgradeProcess", ladderMember(&C::UpgradeProcess)},
         {"OwedPurchases",
          [](const Json& value, C& wallet, std::string* why) {
              *why = "is not an object of counts from 0 to 2147483647";

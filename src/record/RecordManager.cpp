@@ -6,6 +6,7 @@
 
 #include "common/MessageCenter.h"
 #include "engine/CSVManager.h"
+#include "engine/EngineLog.h"
 #include "engine/RandTools.h"
 #include "engine/SysDefine.h"
 #include "engine/UT_HelperRules.h"
@@ -68,9 +69,10 @@ void RecordManager::Init() {
     SkinData.fill(false);
     SkinData[0] = true;
     _curSelectedSkinIndex = SysDefine::ShopSkinIndexDefault;
-    // The award queue's listener (OperationQueue::Init) starts here once the queue exists.
+    _awardOperationQueue.Init();
     EnterFromLoading = false;
     _playStageNumYet = 0;
+    SyncLadderToWallet();
 }
 
 void RecordManager::ReadConfig() {
@@ -143,6 +145,7 @@ void RecordManager::ReadConfig() {
 
 void RecordManager::ReadRecord() {
     m_kCashAsset.Reset();
+    SyncLadderToWallet();
     const std::filesystem::path file = RecordPath_CashAsset();
     // The check keeps what it decoded, so the accepted file is decoded once.
     std::optional<CashAssetJson::Parsed> decoded;
@@ -161,18 +164,41 @@ void RecordManager::ReadRecord() {
     m_kCashAssetOnDisk = decoded->wallet;
     m_kCashAsset = std::move(*decoded->wallet);
     for (const int32_t stage : CashAssetCheck::Correct(m_kCashAsset)) JACKPOT_ReStart(stage);
+    AdoptSavedLadder();
     // Loading sets the currencies through their properties, so listeners hear them again.
     m_kCashAsset.SetCoin(m_kCashAsset.Coin());
     m_kCashAsset.SetChips(m_kCashAsset.Chips());
     m_kCashAsset.SetKeys(m_kCashAsset.Keys());
 }
 
+void RecordManager::AdoptSavedLadder() {
+    const int32_t level = m_kCashAsset.Level;
+    const int32_t process = m_kCashAsset.UpgradeProcess;
+    // An older save keeps no ladder: the preferences' values stand, and go with the next write.
+    if (level < 1) {
+        SyncLadderToWallet();
+        return;
+    }
+    if (level != m_iLevel || process != _upgradeProcess) {
+        // Awards are written with their level at once, the preferences only after: a kill
+        // between the two leaves the save file right.
+        rt::Log::Info("The save file's level " + std::to_string(level) + " (" +
+                      std::to_string(process) + " rounds) replaces the preferences' level " +
+                      std::to_string(m_iLevel) + " (" + std::to_string(_upgradeProcess) +
+                      " rounds)");
+    }
+    SetLevel(level);
+    SetUpgradeProcess(process);
+}
+
 bool RecordManager::WriteRecord() {
+    if (writesHeld_) return true;
     if (!recordLoaded_) {
         rt::Log::Warning("The save file is not written before it has been read");
         return false;
     }
     if (!IOHelper::CreateDirectory(RecordDir().string())) return false;
+    SyncLadderToWallet();
     if (!IOHelper::SetData(RecordPath_CashAsset().string(), m_kCashAsset)) return false;
     m_kCashAssetOnDisk = m_kCashAsset;
     return true;
@@ -188,6 +214,12 @@ bool RecordManager::OnlyJackpotPoolsChanged() const {
     withDiskPools.jackpotCurrentAward = m_kCashAssetOnDisk->jackpotCurrentAward;
     withDiskPools.jackpotCountDownCounter = m_kCashAssetOnDisk->jackpotCountDownCounter;
     return withDiskPools == *m_kCashAssetOnDisk;
+}
+
+bool RecordManager::SaveAwards() {
+    const bool recordWritten = WriteRecord();
+    const bool configWritten = WriteConfig();
+    return recordWritten && configWritten;
 }
 
 bool RecordManager::WriteConfig() {
@@ -254,8 +286,14 @@ void RecordManager::SetExp(int32_t value) {
     RecordPrefIO::Write(Keys::Exp, value);
 }
 
+void RecordManager::SyncLadderToWallet() {
+    m_kCashAsset.Level = m_iLevel;
+    m_kCashAsset.UpgradeProcess = _upgradeProcess;
+}
+
 void RecordManager::SetLevel(int32_t value) {
     m_iLevel = value;
+    m_kCashAsset.Level = value;
     RecordPrefIO::Write(Keys::Level, value);
 }
 
@@ -356,6 +394,7 @@ void RecordManager::SetRateLevel(int32_t value) {
 
 void RecordManager::SetUpgradeProcess(int32_t value) {
     _upgradeProcess = value;
+    m_kCashAsset.UpgradeProcess = value;
     RecordPrefIO::Write(Keys::UpgradeProcess, value);
 }
 
@@ -432,7 +471,44 @@ uint64_t RecordManager::JACKPOT_Accept(int32_t index) {
     const uint64_t award = m_kCashAsset.jackpotCurrentAward[slot];
     m_kCashAsset.AddChips(award);
     JACKPOT_ReStart(index);
+    // The chips and the restarted pool reach the disk together, at once.
+    WriteRecord();
     return award;
+}
+
+// ---- Level ladder and puzzles ----------------------------------------------------------------
+
+void RecordManager::CheckUpgrageProcess() {
+    const int32_t old = m_iLevel;
+    const int32_t need = UT_HelperRules::GetUpgradeNeedProcess(old + 1);
+    EngineLog::Step([&] {
+        return "----------------检查进度---------当前 :" + std::to_string(_upgradeProcess) +
+               "需要:" + std::to_string(need);
+    });
+    if (_upgradeProcess < need) return;
+    EngineLog::Step([] { return "----------------------升级条件满足---------------------------"; });
+    SetUpgradeProcess(0);
+    SetLevel(old + 1);
+    const UT_HelperRules::UpgradeAward award = UT_HelperRules::GetUpgradeAwardChips(old + 1);
+    m_kCashAsset.AddChips(static_cast<uint64_t>(award.chips));
+    m_kCashAsset.AddCoin(static_cast<uint64_t>(award.coins));
+    SaveAwards();
+    MessageCenter::SendMessage(SysDefine::MsgType_CashAsset,
+                               KeyValuesUpdate(SysDefine::MsgInfo_CashAsset_ExpChange, ""));
+    _awardOperationQueue.PutIn(std::make_unique<OperationItemUpgrade>(old, old + 1));
+    MessageCenter::SendMessage(SysDefine::MsgType_CashAsset,
+                               KeyValuesUpdate(SysDefine::MsgInfo_CashAsset_UpgradeChange, ""));
+}
+
+void RecordManager::CompletePuzzles(int32_t stageIndex, uint64_t awardNum) {
+    const int32_t slot = stageIndex - 1;
+    if (slot < 0 || static_cast<size_t>(slot) >= m_kCashAsset.PuzzleCardAwardYet.size()) return;
+    m_kCashAsset.PuzzleCardAwardYet[static_cast<size_t>(slot)] = true;
+    m_kCashAsset.AddChips(awardNum);
+}
+
+void RecordManager::QueuePuzzlesAward(uint64_t awardNum) {
+    _awardOperationQueue.PutIn(std::make_unique<OperationItemPuzzles>(awardNum));
 }
 
 }  // namespace bingo

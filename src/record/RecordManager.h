@@ -10,6 +10,7 @@
 #include <string>
 
 #include "record/CashAsset.h"
+#include "record/OperationQueue.h"
 
 namespace bingo {
 
@@ -37,11 +38,18 @@ class RecordManager {
     // moved aside and the last good copy, or else the new player's wallet, is used. A loaded
     // wallet is brought within its meaning (CashAssetCheck), each correction logged.
     void ReadRecord();
-    // Writes the wallet to the save file atomically, at once: the call after a purchase or a
-    // gift is credited and at the other fixed saving points. Refused (false, logged) until
-    // ReadRecord has run, so a write never replaces a file that has not been read. Between
-    // those points the record saver writes any change within a second.
+    // Writes the wallet, with the level ladder, to the save file atomically, at once: the call
+    // after a purchase or a gift is credited, when an award is decided and at the other fixed
+    // saving points. Refused (false, logged) until ReadRecord has run, so a write never
+    // replaces a file that has not been read. Between those points the record saver writes any
+    // change within a second.
     bool WriteRecord();
+    // While held, WriteRecord writes nothing and answers true (the simulator plays thousands
+    // of rounds in memory and writes once at the end).
+    void HoldWrites(bool held) { writesHeld_ = held; }
+    // The write of an award at the moment it is decided: the save file first (wallet and level
+    // ladder in one atomic write), then the preferences.
+    bool SaveAwards();
     // Whether the wallet differs from the one the save file holds (as last read or written);
     // false while the file may not be written.
     bool RecordChanged() const;
@@ -151,6 +159,24 @@ class RecordManager {
     // Pays the jackpot of stage index + 1 into the chips and restarts it; 0 without a jackpot.
     uint64_t JACKPOT_Accept(int32_t index);
 
+    // ---- Level ladder and puzzles ---------------------------------------------------------------
+    // The level-up check: once the counted rounds reach the next level's need, climbs one
+    // level, pays its coins and chips and saves them with the new level in one write, then
+    // queues the level-up screen, which only shows what was paid. One check climbs one level.
+    void CheckUpgrageProcess();
+    // Marks the stage's puzzle paid and adds its chips; the caller saves. Its screen is queued
+    // by the summary when the last piece lands (QueuePuzzlesAward), so the screens keep the
+    // order in which the player sees their awards arrive.
+    void CompletePuzzles(int32_t stageIndex, uint64_t awardNum);
+    void QueuePuzzlesAward(uint64_t awardNum);
+
+    // ---- Award queue --------------------------------------------------------------------------
+    OperationQueue& AwardOperationQueue() { return _awardOperationQueue; }
+    const OperationQueue& AwardOperationQueue() const { return _awardOperationQueue; }
+    // One step of the award queue.
+    void CheckOperationQueue() { _awardOperationQueue.Update(); }
+    void SetOperationQueuePause(bool bPause) { _awardOperationQueue.SetPause(bPause); }
+
     // ---- Plain fields ---------------------------------------------------------------------------
     // Set by the loading screen when it hands over to the lobby; not persisted.
     bool EnterFromLoading = false;
@@ -170,6 +196,11 @@ class RecordManager {
     std::array<bool, kSkinCount> SkinData{};
 
   private:
+    // Takes the level ladder the save file carries, when it carries one.
+    void AdoptSavedLadder();
+    // The wallet carries the live level ladder, so the saver sees it change and writes it.
+    void SyncLadderToWallet();
+
     CashAsset m_kCashAsset;
     int32_t m_uiExp = 0;
     int32_t m_iLevel = 1;
@@ -194,7 +225,9 @@ class RecordManager {
     int32_t _rateState = 0;
     int32_t _rateLevel = 0;
     int32_t _upgradeProcess = 0;
+    OperationQueue _awardOperationQueue;
     bool recordLoaded_ = false;
+    bool writesHeld_ = false;
     bool configWriteRequested_ = false;
     // The wallet as the save file holds it; nothing when there is no readable file yet.
     std::optional<CashAsset> m_kCashAssetOnDisk;

@@ -158,14 +158,10 @@ void GamePanel::ToSummary() {
     GiveBingoAward();
     round.FreshInOutCompensatePool();
     PlaySound(SysDefine::Audio_RoundOver);
-    // Until the summary screen exists the round is paid here, as the summary pays it, and the
-    // player goes back to the lobby.
-    RecordManager& record = RecordManager::Instance();
-    RoundRules::PayWinnings(round, record.GetCashAsset());
-    record.WriteRecord();
+    // The summary pays the round the moment it opens.
     UIManager& panels = UIManager::Instance();
     panels.PopPanel();
-    panels.PushPanel(UIPanelType::Lobby);
+    panels.PushPanel(UIPanelType::Summary);
 }
 
 }  // namespace bingo

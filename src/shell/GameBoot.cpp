@@ -1,14 +1,21 @@
 #include "shell/GameBoot.h"
 
 #include "platform/sandbox/SandboxScriptCommands.h"
+#include "record/AwardScreens.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
 #include "round/RoundTemplates.h"
+#include "round/SummaryPanel.h"
+#include "round/SummaryTemplates.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
+#include "shell/SpriteBorders.h"
+#include "shell/TopBarTemplate.h"
 #include "shell/UIManager.h"
+#include "shell/UT_Helper.h"
+#include "shell/awards/AwardTemplates.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
 #include "shop/IAP.h"
@@ -18,10 +25,19 @@
 namespace bingo {
 
 void BootGame(rt::Engine& engine) {
+    SetSpriteBorders(engine.GetResources());
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
     RegisterRoundTemplates(engine.GetTemplates());
-    RegisterShopTemplates(engine.GetTemplates(), engine.GetResources());
+    RegisterTopBarTemplate(engine.GetTemplates());
+    RegisterAwardTemplates(engine.GetTemplates());
+    RegisterSummaryTemplates(engine.GetTemplates());
+    // The award queue of the record opens its screens here.
+    AwardScreens& screens = AwardScreens::Instance();
+    screens.showUpgrade = UT_Helper::ShowUpgrade;
+    screens.showTask = UT_Helper::ShowAwardTask;
+    screens.showPuzzles = UT_Helper::ShowAwardPuzzles;
+    RegisterShopTemplates(engine.GetTemplates());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
@@ -39,6 +55,10 @@ nlohmann::json DumpState() {
     const CashAsset& wallet = record.GetCashAsset();
     state["wallet"] = {{"Coin", wallet.Coin()}, {"Chips", wallet.Chips()}, {"Keys", wallet.Keys()}};
     state["level"] = record.Level();
+    state["awardQueue"] = record.AwardOperationQueue().Kinds();
+    const auto* summary =
+        dynamic_cast<const SummaryPanel*>(UIManager::Instance().FindPanel(UIPanelType::Summary));
+    if (summary) state["summary"] = summary->DumpState();
     const IAP* iap = IAP::Find();
     state["purchases"] = {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},

@@ -280,6 +280,11 @@ BasePanel* UIManager::TopPanel() const {
     return panelStack.empty() ? nullptr : Live(panelStack.back().panel);
 }
 
+BasePanel* UIManager::FindPanel(UIPanelType panelType) const {
+    const auto found = panelDict.find(panelType);
+    return found == panelDict.end() ? nullptr : Live(found->second);
+}
+
 std::vector<std::string> UIManager::PanelStackNames() const {
     std::vector<std::string> names;
     names.reserve(panelStack.size());

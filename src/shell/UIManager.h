@@ -75,6 +75,8 @@ class UIManager {
 
     // The panel in front, or nullptr.
     BasePanel* TopPanel() const;
+    // The live panel of the kind (on the stack or loaded), or nullptr; creates none.
+    BasePanel* FindPanel(UIPanelType panelType) const;
     // The stack from bottom to top by kind name, for the state dump.
     std::vector<std::string> PanelStackNames() const;
 

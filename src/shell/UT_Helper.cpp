@@ -147,12 +147,6 @@ std::string UT_Helper::GetAudioNameOfHatchBall(int32_t number) {
 
 // ---- Number texts -----------------------------------------------------------------------------
 
-std::string UT_Helper::FormatThousands(uint64_t value) {
-    std::string digits = std::to_string(value);
-    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
-}
-
 std::string UT_Helper::FormatDollars(float price) {
     // Whole cents first, so 99.99 never shows as 99.98 from its binary form.
     const long long cents = std::llround(static_cast<double>(price) * 100.0);
@@ -301,6 +295,17 @@ void UT_Helper::SendMessage(const std::string& strMsgType, const std::string& st
 }
 
 // ---- General utilities --------------------------------------------------------------------------
+
+std::string UT_Helper::FormatThousands(uint64_t value) {
+    const std::string digits = std::to_string(value);
+    std::string text;
+    text.reserve(digits.size() + digits.size() / 3);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
 
 void UT_Helper::SetActive(rt::GameObject* go, bool value, bool force) {
     if (go && (go->ActiveSelf() != value || force)) go->SetActive(value);

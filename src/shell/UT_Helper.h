@@ -69,8 +69,6 @@ class UT_Helper : public UT_HelperRules {
 
     // ---- Number texts ------------------------------------------------------------------------
 
-    // A whole number with thousands separators ("{0:N0}": 250000 shows 250,000).
-    static std::string FormatThousands(uint64_t value);
     // A price in dollars with two decimals ("${0:N2}": 99.99 shows $99.99).
     static std::string FormatDollars(float price);
     // An amount in thousands with a "k" ("{0}k" of amount / 1000: 7500 shows 7.5k).
@@ -112,6 +110,9 @@ class UT_Helper : public UT_HelperRules {
                             MessageValue objMsgContent);
 
     // ---- General utilities ------------------------------------------------------------------
+
+    // An amount with thousands separators, as "{0:N0}" shows it: 1234567 is "1,234,567".
+    static std::string FormatThousands(uint64_t value);
 
     // Sets the object's own active flag when it differs from value, or always when forced.
     static void SetActive(rt::GameObject* go, bool value, bool force = false);

@@ -1,7 +1,6 @@
 #include "shop/ShopTemplates.h"
 
 #include "runtime/core/GameObject.h"
-#include "runtime/core/Resources.h"
 #include "shell/startup/UiKit.h"
 #include "shop/ShopPanel.h"
 
@@ -29,11 +28,7 @@ void Title(rt::GameObject& parent, const std::string& words, rt::Vec2 size, rt::
 
 }  // namespace shop_layout
 
-void RegisterShopTemplates(rt::Templates& templates, rt::Resources& resources) {
-    // The converter's slider stretches its trough and fill.
-    for (const char* bar : {"UI/Common/bar_bg", "UI/Common/bar_fill_gold"}) {
-        resources.SetSpriteBorder(bar, 16, 16, 16, 16);
-    }
+void RegisterShopTemplates(rt::Templates& templates) {
     RegisterCurrencyShopTemplates(templates);
     RegisterSkinShopTemplates(templates);
     RegisterConvertPanelTemplate(templates);

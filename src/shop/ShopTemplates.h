@@ -10,7 +10,6 @@
 namespace rt {
 class GameObject;
 class Templates;
-class Resources;
 }  // namespace rt
 
 namespace bingo {
@@ -55,7 +54,7 @@ void RegisterSkinShopTemplates(rt::Templates& templates);
 void RegisterConvertPanelTemplate(rt::Templates& templates);
 // "Prefabs/ReceiveChipsPanel".
 void RegisterReceiveChipsPanelTemplate(rt::Templates& templates);
-// Every template of the shops, and the slicing of the pictures they stretch.
-void RegisterShopTemplates(rt::Templates& templates, rt::Resources& resources);
+// Every template of the shops.
+void RegisterShopTemplates(rt::Templates& templates);
 
 }  // namespace bingo

@@ -9,28 +9,9 @@
 #include "engine/RoundRules.h"
 #include "engine/UT_HelperRules.h"
 #include "record/RecordManager.h"
+#include "record/RoundPayout.h"
 
 namespace bingo {
-namespace {
-
-// The integers of a comma-separated list, in order; entries that are not integers are skipped.
-std::vector<int32_t> ParseList(const std::string& text) {
-    std::vector<int32_t> values;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        int32_t value = 0;
-        const char* first = text.data() + start;
-        const char* last = text.data() + end;
-        if (std::from_chars(first, last, value).ptr == last && first != last)
-            values.push_back(value);
-        start = end + 1;
-    }
-    return values;
-}
-
-}  // namespace
 
 std::string RoundSimulator::Validate(Choice& choice) {
     const CF_StageConfig::DataEntry* stage = CSVManager::StageEntry(choice.stage);
@@ -38,7 +19,7 @@ std::string RoundSimulator::Validate(Choice& choice) {
     if (choice.cards < 1 || choice.cards > GameManager::PlayCardNumMax) {
         return "card count " + std::to_string(choice.cards) + " is outside 1 to 6";
     }
-    const std::vector<int32_t> bets = ParseList(stage->kBetRange());
+    const std::vector<int32_t> bets = UT_HelperRules::ParseIntList(stage->kBetRange());
     if (bets.empty()) return "stage " + std::to_string(choice.stage) + " offers no bets";
     if (choice.bet == 0) {
         // As the bet screen does: the default bet, or the first one when the default is not
@@ -56,8 +37,8 @@ std::string RoundSimulator::Validate(Choice& choice) {
 
 RoundSimulator::RoundSimulator(const Choice& choice) : choice_(choice) {
     const CF_StageConfig::DataEntry& stage = *CSVManager::StageEntry(choice.stage);
-    const std::vector<int32_t> bets = ParseList(stage.kBetRange());
-    const std::vector<int32_t> pieces = ParseList(stage.kPuzzlePerCard());
+    const std::vector<int32_t> bets = UT_HelperRules::ParseIntList(stage.kBetRange());
+    const std::vector<int32_t> pieces = UT_HelperRules::ParseIntList(stage.kPuzzlePerCard());
     betIndex_ = static_cast<size_t>(std::find(bets.begin(), bets.end(), choice.bet) - bets.begin());
     piecesPerCard_ = betIndex_ < pieces.size() ? pieces[betIndex_] : 0;
 }
@@ -135,12 +116,16 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
             result.bingos.push_back(card.BingoRecord());
         }
     }
-    result.chipsPaid = round.GotChips();
-    result.coinsWon = round.GotCoin();
-    result.expWon = round.GotExp();
 
-    // The summary pays the round into the wallet.
-    RoundRules::PayWinnings(round, wallet);
+    // The summary pays the round, and its progress bar's end runs the level-up check; the
+    // award screens that queues are seen and closed at once.
+    const RoundPayout::Paid paid = RoundPayout::PayRound(round, record);
+    record.CheckUpgrageProcess();
+    record.AwardOperationQueue().DropItems();
+    result.chipsPaid = paid.amounts.chips;
+    result.coinsWon = paid.amounts.coin;
+    result.expWon = paid.amounts.exp;
+    result.puzzlePieces = static_cast<int32_t>(paid.newPieces.size());
     result.playCards = record.PlayCards();
     result.hitCards = record.HitCards();
 }

@@ -1,7 +1,8 @@
 // Plays whole rounds without any screen, as a perfect player would: the bet screen's choices,
 // the stake, the round screen's count and preparation, every planned ball hatched and daubed
 // on every unlocked card, the bingo payout and the compensation pool, then the summary's
-// payment of coins and chips into the wallet. The simulator tool and the benchmarks use it.
+// payment (the same RoundPayout the summary screen makes) and the level-up check. The
+// simulator tool and the benchmarks use it.
 #pragma once
 
 #include <bit>
@@ -38,10 +39,13 @@ class RoundSimulator {
         std::vector<int32_t> plannedBingos;
         std::vector<int32_t> bingoCounts;
         int32_t chipsStaked = 0;
-        int32_t chipsPaid = 0;
         int32_t chipsBought = 0;
+        // What the summary paid: chips (bingos included), coins and experience after doubling,
+        // and the puzzle pieces the stage's picture gained.
+        int32_t chipsPaid = 0;
         int32_t coinsWon = 0;
         int32_t expWon = 0;
+        int32_t puzzlePieces = 0;
         int32_t playCards = 0;
         int32_t hitCards = 0;
     };

@@ -44,23 +44,5 @@ TEST_F(RoundRulesTest, EnteringARoundCountsItWrappingAtAHundredAndJackpotStagesF
     EXPECT_EQ(wallet.Week_PlayRoundsOfJackpotStages(), 1);
 }
 
-TEST_F(RoundRulesTest, TheWinningsGoIntoTheWalletOnceDoubledByADoublePayout) {
-    GameManager& round = GameManager::Instance();
-    bingo::CashAsset& wallet = RecordManager::Instance().GetCashAsset();
-    for (const int32_t doublePayouts : {0, 1}) {
-        wallet.SetCoin(100);
-        wallet.SetChips(10);
-        round.SetGotCoin(30);
-        round.SetGotChips(4);
-        round.Got2xPayout = doublePayouts;
-        const uint64_t factor = doublePayouts > 0 ? 2 : 1;
-        RoundRules::PayWinnings(round, wallet);
-        EXPECT_EQ(wallet.Coin(), 100 + 30 * factor);
-        EXPECT_EQ(wallet.Chips(), 10 + 4 * factor);
-        RoundRules::PayWinnings(round, wallet);
-        EXPECT_EQ(wallet.Coin(), 100 + 30 * factor) << "paid once";
-    }
-}
-
 }  // namespace
 }  // namespace enginetest

@@ -56,6 +56,8 @@ CashAsset FullWallet() {
     wallet.SetWeek_GetSingleBingos(12);
     wallet.SetWeek_GetDoubleBingos(13);
     wallet.SetWeek_GetTripleBingos(2147483647);
+    wallet.Level = 9;
+    wallet.UpgradeProcess = 4;
     return wallet;
 }
 
@@ -85,6 +87,9 @@ class SaveFileTest : public RecordFixture {
 TEST_F(SaveFileTest, EveryMemberComesBackAndTheFileIsOneLineOfBase64) {
     StartUp();
     Record().GetCashAsset() = FullWallet();
+    // The record writes its own level ladder with the wallet.
+    Record().SetLevel(9);
+    Record().SetUpgradeProcess(4);
     ASSERT_TRUE(Record().WriteRecord());
 
     const std::string text = ReadText(SaveFile());
@@ -96,6 +101,8 @@ TEST_F(SaveFileTest, EveryMemberComesBackAndTheFileIsOneLineOfBase64) {
 
     StartUp();
     EXPECT_EQ(Record().GetCashAsset(), FullWallet());
+    EXPECT_EQ(Record().Level(), 9);
+    EXPECT_EQ(Record().UpgradeProcess(), 4);
 }
 
 TEST_F(SaveFileTest, TheJsonIsCompactWithItsMembersInTheirOrder) {
@@ -127,7 +134,9 @@ TEST_F(SaveFileTest, TheJsonIsCompactWithItsMembersInTheirOrder) {
                                             "Week_PlayRoundsOfJackpotStages",
                                             "Week_GetSingleBingos",
                                             "Week_GetDoubleBingos",
-                                            "Week_GetTripleBingos"};
+                                            "Week_GetTripleBingos",
+                                            "Level",
+                                            "UpgradeProcess"};
     std::vector<std::string> keys;
     const auto parsed = nlohmann::ordered_json::parse(json);
     for (const auto& [key, value] : parsed.items()) {

@@ -223,7 +223,7 @@ TEST_F(RoundClockTest, AMissingCardViewAndMoreThanThreePagesLeaveTheRoundGoingOn
     GameManager::Instance().m_cardList[1].ForceGiveCellBingo(0, 0);
     SkipToRemedy();
     TapPath("GamePanel(Clone)/Remedy");
-    EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
+    EXPECT_EQ(Panels(), std::vector<std::string>{"Summary"});
     rt::Log::RemoveObserver(observer);
 }
 

@@ -106,6 +106,18 @@ bingo::LC_Cell* RoundTest::CellView(int card, int col, int row) const {
     return view ? view->CellAt(col * 5 + row) : nullptr;
 }
 
+void RoundTest::TapThroughTheDraw() {
+    const GameManager& round = GameManager::Instance();
+    size_t seen = 0;
+    while (State() == bingo::FSM_State::CS_STATE_OPERATION) {
+        runner->Step();
+        if (round.m_outBall.size() != seen) {
+            seen = round.m_outBall.size();
+            TapCalledNumbersOnPage();
+        }
+    }
+}
+
 int RoundTest::TapCalledNumbersOnPage() {
     GameManager& round = GameManager::Instance();
     const int page = Panel()->CardPageIndex();

@@ -56,6 +56,9 @@ class RoundTest : public testsupport::StartupTest {
     // Taps, on the shown page, every undaubed cell whose number has been called; returns the
     // number of taps.
     int TapCalledNumbersOnPage();
+    // Steps through the draw, tapping the called numbers on the page in view as each ball
+    // comes, until the round leaves the draw (for the remedy).
+    void TapThroughTheDraw();
     // Shows the card page (through the page switcher, as the player taps it).
     void ShowPage(int page);
     // The cell view of a card at (col, row).

@@ -61,14 +61,7 @@ TEST_P(WholeRoundTest, APlayedRoundPaysWhatItsDaubsAndBingosEarnAndCallsEveryBal
 
     ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_OPERATION, 10));
     // The draw: every called number on the page in view is tapped as it comes.
-    size_t seen = 0;
-    while (State() == FSM_State::CS_STATE_OPERATION) {
-        runner->Step();
-        if (round.m_outBall.size() != seen) {
-            seen = round.m_outBall.size();
-            TapCalledNumbersOnPage();
-        }
-    }
+    TapThroughTheDraw();
     ASSERT_EQ(State(), FSM_State::CS_STATE_REMEDY);
     // The player looks at the other pages too before finishing.
     for (int page = 1; page < Panel()->CardPageNum(); ++page) {
@@ -123,8 +116,8 @@ TEST_P(WholeRoundTest, APlayedRoundPaysWhatItsDaubsAndBingosEarnAndCallsEveryBal
     TapPath("Remedy");
     runner->Step();
     const Wallet after = Wallet::Now();
-    // Until the summary screen exists, the round's hand-off pays and goes back to the lobby.
-    EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
+    // The round's hand-off opens the summary, which pays the round at once.
+    EXPECT_EQ(Panels(), std::vector<std::string>{"Summary"});
     EXPECT_EQ(after.coins, before.coins + static_cast<uint64_t>(coinsWon));
     EXPECT_EQ(after.chips,
               before.chips - static_cast<uint64_t>(2 * cards) + static_cast<uint64_t>(chipsWon));

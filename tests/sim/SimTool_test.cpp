@@ -70,9 +70,9 @@ TEST_F(SimToolTest, TraceAndSummaryDescribeEveryRound) {
               SimTool::kOk)
         << err_.str();
     const nlohmann::json summary = nlohmann::json::parse(out_.str());
-    for (const char* member :
-         {"rounds", "cards", "shareOfCardsWithBingo", "bingoCountDistribution", "chipsStaked",
-          "chipsPaid", "chipsBought", "coinsWon", "expWon", "warnings", "roundsPerSecond"}) {
+    for (const char* member : {"rounds", "cards", "shareOfCardsWithBingo", "bingoCountDistribution",
+                               "chipsStaked", "chipsPaid", "chipsBought", "coinsWon", "expWon",
+                               "puzzlePieces", "warnings", "roundsPerSecond"}) {
         EXPECT_TRUE(summary.contains(member)) << member;
     }
     EXPECT_EQ(summary["rounds"], 12);
@@ -102,6 +102,24 @@ TEST_F(SimToolTest, TraceAndSummaryDescribeEveryRound) {
     }
     EXPECT_EQ(lines.back()["playCards"], 10 * 3);
     EXPECT_NEAR(summary["shareOfCardsWithBingo"].get<double>(), bingoCards / 36.0, 1e-9);
+}
+
+TEST_F(SimToolTest, ThePlayerIsPaidAsTheSummaryPaysAndClimbsTheLadder) {
+    const auto trace = dataDir_ / "trace.jsonl";
+    ASSERT_EQ(Run({"--rounds", "12", "--cards", "3", "--stage", "3", "--bet", "40", "--seed", "9",
+                   "--data-dir", Player("p1"), "--trace", trace.string(), "--json"}),
+              SimTool::kOk)
+        << err_.str();
+    const nlohmann::json summary = nlohmann::json::parse(out_.str());
+    int64_t pieces = 0;
+    for (const auto& round : TraceLines(trace)) pieces += round["puzzlePieces"].get<int64_t>();
+    EXPECT_GT(pieces, 0) << "two pieces a card at this bet";
+    EXPECT_EQ(summary["puzzlePieces"], pieces);
+    // Twelve rounds with experience: level 2 after 3, level 3 after 6 more.
+    std::ifstream in(dataDir_ / "p1" / "prefs.json");
+    const auto prefs = nlohmann::json::parse(in)["values"];
+    EXPECT_EQ(prefs["Option_Level"]["int"], 3);
+    EXPECT_EQ(prefs["Option_UpgradeProcess"]["int"], 3);
 }
 
 TEST_F(SimToolTest, SameSeedSameRoundsAndHistoryContinues) {

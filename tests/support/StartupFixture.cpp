@@ -44,6 +44,12 @@ void StartupTest::Launch() {
     ASSERT_NE(runner, nullptr) << whyNot;
 }
 
+void StartupTest::LaunchToLobby() {
+    AcceptTermsBeforeLaunch();
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
+}
+
 void StartupTest::Quit() {
     runner->Shutdown();
     runner.reset();

@@ -20,6 +20,8 @@ class StartupTest : public ResetTest {
     void AcceptTermsBeforeLaunch();
     // Starts the game on the data folder (a second call is a second run on the same folder).
     void Launch();
+    // A returning player's start, as far as the lobby.
+    void LaunchToLobby();
     // Ends the run in order (quit handlers, preferences saved) and forgets every instance.
     void Quit();
     // Steps frames until the condition holds; false when `maxSeconds` of game time pass first.

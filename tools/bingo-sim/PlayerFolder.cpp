@@ -26,12 +26,15 @@ bool PlayerFolder::Open(const std::filesystem::path& dir, std::string* whyNot) {
     record.ReadConfig();
     // A new player in memory keeps the wallet Init gave it: there is no save file to read.
     if (!inMemory_) record.ReadRecord();
+    // The rounds play in memory; Close writes both stores once.
+    record.HoldWrites(true);
     return true;
 }
 
 bool PlayerFolder::Close() {
     if (inMemory_) return true;
     rt::Prefs().HoldSaves(false);
+    bingo::RecordManager::Instance().HoldWrites(false);
     const bool prefsSaved = rt::Prefs().Save();
     const bool recordSaved = bingo::RecordManager::Instance().WriteRecord();
     return prefsSaved && recordSaved;

@@ -31,6 +31,9 @@ nlohmann::ordered_json SimRun::TraceLine(int64_t roundNumber,
     line["plannedBingos"] = r.plannedBingos;
     line["bingos"] = r.bingos;
     line["chipsPaid"] = r.chipsPaid;
+    line["coinsWon"] = r.coinsWon;
+    line["expWon"] = r.expWon;
+    line["puzzlePieces"] = r.puzzlePieces;
     line["playCards"] = r.playCards;
     line["hitCards"] = r.hitCards;
     line["warnings"] = roundWarnings_;

@@ -63,6 +63,7 @@ nlohmann::ordered_json SimSummary::Json() const {
     summary["chipsBought"] = total_.chipsBought;
     summary["coinsWon"] = total_.coinsWon;
     summary["expWon"] = total_.expWon;
+    summary["puzzlePieces"] = total_.puzzlePieces;
     nlohmann::ordered_json warnings = nlohmann::ordered_json::object();
     for (const auto& [text, count] : total_.warningCounts) warnings[text] = count;
     summary["warnings"] = warnings;
@@ -84,12 +85,13 @@ std::string SimSummary::Text() const {
                   summary["shareOfCardsWithBingo"].get<double>());
     text += line;
     text += "cards by lines: " + summary["bingoCountDistribution"].dump() + "\n";
-    std::snprintf(line, sizeof line,
-                  "chips staked %lld, paid %lld, bought %lld; coins won %lld; experience %lld\n",
-                  static_cast<long long>(total_.chipsStaked),
-                  static_cast<long long>(total_.chipsPaid),
-                  static_cast<long long>(total_.chipsBought),
-                  static_cast<long long>(total_.coinsWon), static_cast<long long>(total_.expWon));
+    std::snprintf(
+        line, sizeof line,
+        "chips staked %lld, paid %lld, bought %lld; coins won %lld; experience %lld; "
+        "puzzle pieces %lld\n",
+        static_cast<long long>(total_.chipsStaked), static_cast<long long>(total_.chipsPaid),
+        static_cast<long long>(total_.chipsBought), static_cast<long long>(total_.coinsWon),
+        static_cast<long long>(total_.expWon), static_cast<long long>(total_.puzzlePieces));
     text += line;
     text += "warnings: " + summary["warnings"].dump() + "\n";
     if (playerCount_ > 1) {

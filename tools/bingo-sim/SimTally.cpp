@@ -14,6 +14,7 @@ void SimTally::AddRound(const bingo::RoundSimulator::Result& result) {
     chipsBought += result.chipsBought;
     coinsWon += result.coinsWon;
     expWon += result.expWon;
+    puzzlePieces += result.puzzlePieces;
 }
 
 void SimTally::Merge(const SimTally& other) {
@@ -25,6 +26,7 @@ void SimTally::Merge(const SimTally& other) {
     chipsBought += other.chipsBought;
     coinsWon += other.coinsWon;
     expWon += other.expWon;
+    puzzlePieces += other.puzzlePieces;
     for (const auto& [lines, count] : other.bingoCountDistribution) {
         bingoCountDistribution[lines] += count;
     }

@@ -26,6 +26,7 @@ struct SimTally {
     int64_t chipsBought = 0;
     int64_t coinsWon = 0;
     int64_t expWon = 0;
+    int64_t puzzlePieces = 0;
     // Cards by the number of lines they completed.
     std::map<int32_t, int64_t> bingoCountDistribution;
     std::map<std::string, int64_t> warningCounts;

@@ -118,8 +118,11 @@ rt::Routine ClientAPP::AsyncInitLogicObjects() {
     LoadingProcess = 0.25f;
     co_await rt::NextFrame();
 
-    // Step 6: the save file.
+    // Step 6: the save file. A level reached in a round whose summary was cut short (the
+    // round's winnings were saved, the level-up check had not run yet) is given now; its
+    // screen waits for the next summary.
     RecordManager::Instance().ReadRecord();
+    RecordManager::Instance().CheckUpgrageProcess();
     LoadingProcess = 0.30f;
     co_await rt::NextFrame();
 

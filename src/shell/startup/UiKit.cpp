@@ -19,6 +19,18 @@ rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name) {
     return object;
 }
 
+rt::GameObject& AtTopLeft(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
+                          rt::Vec2 size, rt::Vec2 parentSize) {
+    return Centered(
+        parent, name, size,
+        {topLeft.x + size.x / 2 - parentSize.x / 2, parentSize.y / 2 - (topLeft.y + size.y / 2)});
+}
+
+rt::GameObject& AtCentre(rt::GameObject& parent, const std::string& name, rt::Vec2 centre,
+                         rt::Vec2 size, rt::Vec2 parentSize) {
+    return Centered(parent, name, size, {centre.x - parentSize.x / 2, parentSize.y / 2 - centre.y});
+}
+
 rt::Image& Picture(rt::GameObject& object, const std::string& spritePath, rt::Color tint) {
     rt::Image& image = object.AddComponent<rt::Image>();
     image.SetSprite(spritePath);
@@ -68,18 +80,23 @@ void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 s
     Caption(Centered(parent, "Words", size, position), text, fontSize);
 }
 
-rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
-                   rt::Vec2 position, const std::string& sprite, const std::string& label,
-                   int fontSize) {
-    rt::GameObject& object = Centered(parent, name, size, position);
-    rt::Image& image = Picture(object, sprite);
+rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
+                          const std::string& label, int fontSize, const char* font) {
+    rt::Image& image = Picture(object, spritePath);
     rt::Button& button = object.AddComponent<rt::Button>();
     button.SetTargetGraphic(&image);
     if (!label.empty()) {
         Caption(Stretched(object, "Label"), label, fontSize, rt::Color::White(),
-                rt::TextAnchor::MiddleCenter, kBodyFont);
+                rt::TextAnchor::MiddleCenter, font);
     }
     return button;
+}
+
+rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                   rt::Vec2 position, const std::string& sprite, const std::string& label,
+                   int fontSize) {
+    return PictureButton(Centered(parent, name, size, position), sprite, label, fontSize,
+                         kBodyFont);
 }
 
 rt::Color Hex(unsigned rgb, float alpha) {

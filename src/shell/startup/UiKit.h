@@ -20,6 +20,13 @@ rt::GameObject& Centered(rt::GameObject& parent, const std::string& name, rt::Ve
                          rt::Vec2 position = {});
 // A child that covers its parent.
 rt::GameObject& Stretched(rt::GameObject& parent, const std::string& name);
+// A child placed by its top-left corner and size in the pixels of a picture of parentSize
+// laid over the parent (as the art catalogue gives places), y downwards.
+rt::GameObject& AtTopLeft(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
+                          rt::Vec2 size, rt::Vec2 parentSize);
+// The same by the child's centre.
+rt::GameObject& AtCentre(rt::GameObject& parent, const std::string& name, rt::Vec2 centre,
+                         rt::Vec2 size, rt::Vec2 parentSize);
 
 // A picture on the object (its sprite rasterised at the object's size).
 rt::Image& Picture(rt::GameObject& object, const std::string& spritePath,
@@ -36,6 +43,10 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
                   rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter,
                   const char* font = kDisplayFont);
 
+// A picture that is a button; with a label when one is given.
+rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
+                          const std::string& label = {}, int fontSize = 0,
+                          const char* font = kDisplayFont);
 // White words with a dark edge (four shifted copies beneath them), for banners and badges.
 void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
                      rt::Vec2 position, int fontSize, rt::Color edge);

@@ -1,0 +1,214 @@
+// The real program killed around the moment a round's winnings are committed (when its summary
+// opens), driven live through its standard input as a client would drive it: the dump names
+// what can be tapped, the client taps the called numbers and the remedy's clock. A kill before
+// that moment loses the round whole; a kill after it keeps the round whole, paid once.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/ProgramRun.h"
+#include "record/IOHelper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game on a data folder, played live.
+class LiveGame {
+  public:
+    explicit LiveGame(const fs::path& data)
+        : game_({"--headless", "--data-dir", data.string(), "--script", "-"},
+                data.parent_path() / (data.filename().string() + "-stderr.txt")) {}
+
+    nlohmann::json Dump() {
+        game_.Send("dump\n");
+        std::string line;
+        if (!game_.ReadLine(line)) return {};
+        return nlohmann::json::parse(line, nullptr, false);
+    }
+    void Do(const std::string& command) { game_.Send(command + "\n"); }
+    // The first tappable path ending with the tail, or "".
+    static std::string Tappable(const nlohmann::json& state, const std::string& tail) {
+        if (!state.contains("tappable")) return {};
+        for (const std::string path : state["tappable"]) {
+            if (path.size() >= tail.size() &&
+                path.compare(path.size() - tail.size(), tail.size(), tail) == 0) {
+                return path;
+            }
+        }
+        return {};
+    }
+    static std::string Top(const nlohmann::json& state) {
+        return state.contains("panels") && !state["panels"].empty() ? state["panels"].back() : "";
+    }
+    // Waits in steps of game time until the state satisfies the condition; its last dump.
+    nlohmann::json WaitFor(const std::function<bool(const nlohmann::json&)>& condition,
+                           double maxSeconds, double step = 0.5) {
+        nlohmann::json state = Dump();
+        for (double waited = 0; !condition(state) && waited < maxSeconds; waited += step) {
+            Do("wait " + std::to_string(step));
+            state = Dump();
+        }
+        return state;
+    }
+    // Kills the program as a phone ends an application, while it waits for its next line.
+    void Kill() {
+        game_.Kill();
+        const int status = game_.Wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+  private:
+    e2etest::ProgramRun game_;
+};
+
+class SummaryKillTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("bingo-summary-kill-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_TRUE(fs::exists(e2etest::ProgramPath())) << "build the bingo program first";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A new player through the gate and into a one-card round on stage 1 at the lowest bet;
+    // false when the way there is not in the game.
+    bool StartARound(LiveGame& game) {
+        nlohmann::json state = game.WaitFor(
+            [](const nlohmann::json& s) {
+                return !LiveGame::Tappable(s, "Content/Accept").empty();
+            },
+            10);
+        game.Do("wait 1.5");
+        game.Do("tap Content/Accept");
+        state =
+            game.WaitFor([](const nlohmann::json& s) { return LiveGame::Top(s) == "Lobby"; }, 10);
+        const std::string stage = LiveGame::Tappable(state, "Stage_1");
+        if (stage.empty()) return false;
+        game.Do("tap " + stage);
+        state = game.WaitFor([](const nlohmann::json& s) { return LiveGame::Top(s) == "Bet"; }, 2);
+        for (const char* tail : {"Panel/BetMinus", "Panel/CardMinus"}) {
+            for (int i = 0; i < 6 && !LiveGame::Tappable(game.Dump(), tail).empty(); ++i) {
+                game.Do(std::string("tap ") + tail);
+            }
+        }
+        game.Do("tap Panel/Go");
+        game.Do("wait 0.6");
+        if (const std::string help = LiveGame::Tappable(game.Dump(), "HelpInfo/Content/GotIt");
+            !help.empty()) {
+            game.Do("tap " + help);
+            game.Do("wait 0.6");
+        }
+        const std::string play = LiveGame::Tappable(game.Dump(), "PowerupsPanel(Clone)/Play");
+        if (play.empty()) return false;
+        game.Do("tap " + play);
+        return LiveGame::Top(game.Dump()) == "Game";
+    }
+
+    // Plays the round, tapping every called number as it can be tapped, until the condition
+    // holds; the last dump.
+    static nlohmann::json PlayUntil(LiveGame& game,
+                                    const std::function<bool(const nlohmann::json&)>& done) {
+        nlohmann::json state = game.Dump();
+        for (int turn = 0; turn < 600 && !done(state); ++turn) {
+            if (state.contains("round")) {
+                const auto& round = state["round"];
+                const std::set<int> drawn = round["drawn"].get<std::set<int>>();
+                const auto tappable = state["tappable"].get<std::set<std::string>>();
+                for (const auto& card : round["cards"]) {
+                    for (const auto& cell : card["cells"]) {
+                        if (!cell["daubed"].get<bool>() && drawn.count(cell["number"].get<int>()) &&
+                            tappable.count(cell["path"].get<std::string>())) {
+                            game.Do("tap " + cell["path"].get<std::string>());
+                        }
+                    }
+                }
+            }
+            game.Do("wait 0.5");
+            state = game.Dump();
+        }
+        return state;
+    }
+    static bool InRemedy(const nlohmann::json& state) {
+        return state.contains("round") && state["round"]["state"] == "CS_STATE_REMEDY";
+    }
+
+    // The wallet the save file holds.
+    static std::optional<bingo::CashAsset> SavedWallet(const fs::path& data) {
+        std::string whyNot;
+        auto parsed =
+            bingo::IOHelper::GetData((data / "Record" / "GameData.sav").string(), &whyNot);
+        if (!parsed || !parsed->wallet) return std::nullopt;
+        return parsed->wallet;
+    }
+    // What the next start shows: its dump in the lobby.
+    static nlohmann::json Restart(const fs::path& data) {
+        LiveGame game(data);
+        return game.WaitFor([](const nlohmann::json& s) { return LiveGame::Top(s) == "Lobby"; },
+                            10);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SummaryKillTest, AKillBeforeTheSummaryLosesTheRoundWholeAndAKillAfterItKeepsItOnce) {
+    // Killed in the remedy: the stake is gone, nothing of the round is paid.
+    const fs::path before = dir_ / "before";
+    nlohmann::json atKill;
+    {
+        LiveGame game(before);
+        if (!StartARound(game)) GTEST_SKIP() << "the way into a round is not in the game yet";
+        atKill = PlayUntil(game, InRemedy);
+        ASSERT_TRUE(InRemedy(atKill));
+        game.Kill();
+    }
+    const nlohmann::json again = Restart(before);
+    EXPECT_EQ(again["wallet"]["Coin"], 5000);
+    EXPECT_EQ(again["wallet"]["Chips"], 49) << "the stake of one chip";
+    const auto lost = SavedWallet(before);
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->UpgradeProcess, 0);
+    EXPECT_EQ(lost->Today_PlayRoundsOfBingo(), 0);
+
+    // Killed while the summary shows the round: all of it was paid as the summary opened.
+    const fs::path after = dir_ / "after";
+    nlohmann::json summary;
+    {
+        LiveGame game(after);
+        ASSERT_TRUE(StartARound(game));
+        nlohmann::json state = PlayUntil(game, InRemedy);
+        ASSERT_TRUE(InRemedy(state));
+        game.Do("tap Remedy");
+        state = game.Dump();
+        ASSERT_EQ(LiveGame::Top(state), "Summary");
+        ASSERT_FALSE(state["summary"]["showOver"].get<bool>()) << "killed during the show";
+        summary = state["summary"];
+        game.Kill();
+    }
+    const int coins = summary["amounts"]["coin"];
+    const int chips = summary["amounts"]["chips"];
+    const auto kept = SavedWallet(after);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Coin(), 5000u + static_cast<uint64_t>(coins));
+    EXPECT_EQ(kept->Chips(), 49u + static_cast<uint64_t>(chips));
+    EXPECT_EQ(kept->UpgradeProcess, summary["amounts"]["exp"].get<int>() > 0 ? 1 : 0);
+    EXPECT_EQ(kept->Today_PlayRoundsOfBingo(), 1);
+    // The next start shows it once, and pays nothing again.
+    const nlohmann::json restarted = Restart(after);
+    EXPECT_EQ(restarted["wallet"]["Coin"], 5000 + coins);
+    EXPECT_EQ(restarted["wallet"]["Chips"], 49 + chips);
+    EXPECT_FALSE(restarted.contains("summary"));
+}
+
+}  // namespace
