@@ -8,6 +8,8 @@ set(BINGO_PRIVACY_URL "https://example.com/privacy" CACHE STRING "Privacy-policy
 set(BINGO_SERVER_TIME_URL "https://example.com/time" CACHE STRING "Network time service")
 set(BINGO_APP_URL_SELF "market://details?id=com.example.bingo" CACHE STRING "Store link of the game")
 set(BINGO_APP_URL_SELF_HTTP "https://example.com/store/bingo" CACHE STRING "Web form of the store page")
+set(BINGO_QUIT_PROMO_URL "https://example.com/store/more-games" CACHE STRING
+    "Store page of the maker's other games, offered by the quit dialog's picture")
 set(BINGO_OFFERWALL_SWITCH_URL "https://example.com/offerwall" CACHE STRING "Remote offer-wall switch file")
 set(BINGO_OFFERWALL_KEY "offerwall-development-key" CACHE STRING "Offer-wall key")
 set(BINGO_AD_UNIT_INTERSTITIAL "test-interstitial" CACHE STRING "Interstitial ad unit")

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, only those that are missing. (openssl, the
 # command line, lets a test check the save file against a second implementation; the JDK lets
-# a test run the Android host's JNI code against a real JVM.)
+# a test run the Android host's JNI code against a real JVM; xdotool and x11-apps' xwd let the
+# window tour click the real window and keep what it showed.)
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth openssl openjdk-17-jdk-headless
+  xvfb xauth xdotool x11-apps openssl openjdk-17-jdk-headless
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -136,6 +136,8 @@ struct SysDefine {
     static constexpr const char* ServerTimeUrl = settings::kServerTimeUrl;
     static constexpr const char* AppUrlSelf = settings::kAppUrlSelf;
     static constexpr const char* AppUrlSelfHttp = settings::kAppUrlSelfHttp;
+    // The cross-promotion link the quit dialog's picture opens.
+    static constexpr const char* AppUrlQuitPromotion = settings::kQuitPromoUrl;
 
     // ---- Message types (the channel listeners register for) ----
     static constexpr const char* MsgType_CashAsset = "CashAsset";

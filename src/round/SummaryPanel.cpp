@@ -25,6 +25,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITweens.h"
+#include "shell/ComingScreens.h"
 #include "shell/Interstitials.h"
 #include "shell/ResourcesManager.h"
 #include "shell/SoundManager.h"
@@ -384,12 +385,7 @@ void SummaryPanel::OnClickOpen() {
     RecordManager& record = RecordManager::Instance();
     CashAsset& wallet = record.GetCashAsset();
     if (!wallet.TryUseKeys(static_cast<uint64_t>(_gotBox))) {
-        // A keys shop that cannot be made would leave the summary paused beneath nothing.
-        if (UIManager::Instance().LoadPanel(UIPanelType::KeysShop)) {
-            UIManager::Instance().PushPanel(UIPanelType::KeysShop);
-        } else {
-            rt::Log::Warning("Not enough keys, and no keys shop (KeysShop) to open");
-        }
+        PushPanelOrTellComing(UIPanelType::KeysShop);
         return;
     }
     // The prizes are drawn and paid with the keys, in one write; the boxes then only show them.

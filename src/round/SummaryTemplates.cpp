@@ -28,7 +28,6 @@ constexpr rt::Vec2 kPictureSize{480, 360};
 constexpr float kFrameScale = 0.75f;
 constexpr float kTopBarHeight = 96;
 const rt::Color kPale = Hex(0xe9e0ff);
-const rt::Color kInk = Hex(0x2b1745);
 
 template <class Panel>
 std::function<void()> Call(Panel& panel, void (Panel::*handler)()) {

@@ -1,9 +1,14 @@
 #include "shell/GameBoot.h"
 
+#include "engine/GameManager.h"
 #include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/AwardScreens.h"
 #include "record/RecordManager.h"
+#include "round/BetPanel.h"
+#include "round/BetTemplate.h"
 #include "round/GamePanel.h"
+#include "round/PowerupsPanel.h"
+#include "round/PowerupsTemplate.h"
 #include "round/RoundTemplates.h"
 #include "round/SummaryPanel.h"
 #include "round/SummaryTemplates.h"
@@ -11,6 +16,9 @@
 #include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
 #include "shell/CommonTemplates.h"
+#include "shell/DialogTemplates.h"
+#include "shell/LobbyTemplate.h"
+#include "shell/SettingTemplate.h"
 #include "shell/SpriteBorders.h"
 #include "shell/TopBarTemplate.h"
 #include "shell/UIManager.h"
@@ -23,13 +31,61 @@
 #include "shop/ShopTemplates.h"
 
 namespace bingo {
+namespace {
+
+nlohmann::json KindNames(const std::vector<ObjectType>& kinds) {
+    nlohmann::json names = nlohmann::json::array();
+    for (ObjectType kind : kinds) names.push_back(ObjectTypeName(kind));
+    return names;
+}
+
+// The round being chosen: the stage, the bet and cards (as the bet screen shows them while it
+// is open), what the round will cost, the powerups waiting for it, and the powerups screen's
+// bags.
+// The kind's panel when it is on the stack (loaded ahead of use, it waits inactive).
+template <class T>
+const T* OnStack(UIPanelType type) {
+    const auto* panel = dynamic_cast<const T*>(UIManager::Instance().FindPanel(type));
+    return panel && panel->GetGameObject().ActiveInHierarchy() ? panel : nullptr;
+}
+
+void DumpChoice(nlohmann::json& state) {
+    const GameManager& round = GameManager::Instance();
+    int32_t bet = round.BetPerCard;
+    int32_t cards = round.PlayCardNum;
+    if (const auto* screen = OnStack<BetPanel>(UIPanelType::Bet)) {
+        bet = screen->BetNumSelect();
+        cards = screen->CardNumSelect();
+    }
+    state["choice"] = {{"stage", round.StageIndex},
+                       {"betPerCard", bet},
+                       {"cards", cards},
+                       {"betNeedChips", round.BetNeedChips},
+                       {"unlockMega", round.UnlockMega},
+                       {"jigsawPerCard", round.JigsawNum}};
+    state["powerups"] = KindNames(round.m_powerups);
+    if (const auto* screen = OnStack<PowerupsPanel>(UIPanelType::Powerups)) {
+        nlohmann::json bags = nlohmann::json::array();
+        for (const auto& bag : screen->PaperBags()) {
+            bags.push_back(KindNames({bag.type0, bag.type1, bag.type2}));
+        }
+        state["bags"] = {{"list", bags}, {"shown", screen->CurrentPaperBagIndex()}};
+    }
+}
+
+}  // namespace
 
 void BootGame(rt::Engine& engine) {
     SetSpriteBorders(engine.GetResources());
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
-    RegisterRoundTemplates(engine.GetTemplates());
     RegisterTopBarTemplate(engine.GetTemplates());
+    RegisterDialogTemplates(engine.GetTemplates());
+    RegisterLobbyTemplate(engine.GetTemplates());
+    RegisterSettingTemplate(engine.GetTemplates());
+    RegisterRoundTemplates(engine.GetTemplates());
+    RegisterBetTemplate(engine.GetTemplates());
+    RegisterPowerupsTemplate(engine.GetTemplates());
     RegisterAwardTemplates(engine.GetTemplates());
     RegisterSummaryTemplates(engine.GetTemplates());
     // The award queue of the record opens its screens here.
@@ -64,6 +120,7 @@ nlohmann::json DumpState() {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
+    DumpChoice(state);
     // A round screen is active exactly while it is on the stack.
     if (rt::Engine* engine = rt::Engine::Current()) {
         if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {

@@ -4,6 +4,10 @@
 
 namespace bingo {
 
+void Interstitials::LoadInterAd() {
+    if (const auto& load = Instance().load) load();
+}
+
 Interstitials& Interstitials::Instance() {
     return rt::Registry::Global().Get<Interstitials>();
 }

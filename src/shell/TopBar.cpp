@@ -2,15 +2,20 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Tween.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Slider.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITweens.h"
+#include "shell/ComingScreens.h"
+#include "shell/NumberText.h"
 #include "shell/ResourcesManager.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
@@ -23,11 +28,17 @@ namespace {
 constexpr int kNameFallbackWidth = 13;
 constexpr int32_t kFirstCustomHead = 1000;
 
-uint64_t ParseAmount(const KeyValuesUpdate& kv) {
+// The wallet sends its amounts as decimal text; anything else is refused with a log line.
+std::optional<uint64_t> ParseAmount(const KeyValuesUpdate& kv) {
     const auto* text = std::get_if<std::string>(&kv.Values());
     uint64_t value = 0;
-    if (text) std::from_chars(text->data(), text->data() + text->size(), value);
-    return value;
+    if (text && !text->empty()) {
+        const char* end = text->data() + text->size();
+        const auto [at, error] = std::from_chars(text->data(), end, value);
+        if (error == std::errc() && at == end) return value;
+    }
+    rt::Log::Error("TopBar: " + kv.Key() + " carries no amount");
+    return std::nullopt;
 }
 
 // The length in bytes of the UTF-8 character that starts with `lead`.
@@ -38,9 +49,10 @@ size_t CharLength(unsigned char lead) {
     return 1;
 }
 
+// A screen that is not in the game yet says so instead.
 void ClickThenPush(UIPanelType type) {
     if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayClickEffect();
-    UIManager::Instance().PushPanel(type);
+    PushPanelOrTellComing(type);
 }
 
 }  // namespace
@@ -48,7 +60,8 @@ void ClickThenPush(UIPanelType type) {
 void TopBar::Awake() {
     auto counterHandler = [this](ObjectType kind, const char* info) {
         return DelMessageDelivery([this, kind, info](const KeyValuesUpdate& kv) {
-            if (kv.Key() == info) CountTo(kind, ParseAmount(kv));
+            if (kv.Key() != info) return;
+            if (const auto amount = ParseAmount(kv)) CountTo(kind, *amount);
         });
     };
     coinHandler_ = counterHandler(ObjectType::Coin, SysDefine::MsgInfo_CashAsset_CoinChange);
@@ -115,6 +128,11 @@ TopBar* TopBar::Attach(rt::GameObject& holder, TopBarType type) {
     return bar;
 }
 
+TopBar* TopBar::Attach(const rt::ObjectHandle& holder, TopBarType type) {
+    rt::GameObject* place = holder.Get();
+    return place ? Attach(*place, type) : nullptr;
+}
+
 void TopBar::Init(TopBarType type) {
     UT_Helper::SetActive(uiSettingBtn.Get(), type == TopBarType::Setting);
     UT_Helper::SetActive(uiBackBtn.Get(), type == TopBarType::Back);
@@ -156,7 +174,23 @@ void TopBar::ShowCounter(ObjectType kind, uint64_t value) {
     rt::Text* text = kind == ObjectType::Coin    ? uiTextCoin.Get()
                      : kind == ObjectType::Chips ? uiTextChips.Get()
                                                  : uiTextKeys.Get();
-    if (text) text->SetText(UT_Helper::FormatThousands(value));
+    if (!text) return;
+    // Grouped when it fits the well; else in the amount's own unit (at most three digits before
+    // the point: "2.1B"), or a larger one should even that be too wide.
+    const float room = text->Transform().Size().x;
+    std::string shown = UT_Helper::FormatThousands(value);
+    if (text->MeasureWidth(shown) > room) {
+        int step = 1;
+        for (uint64_t rest = value / 1000; rest >= 1000 && step < kCompactNumberSteps;
+             rest /= 1000) {
+            ++step;
+        }
+        for (shown = CompactNumber(value, step);
+             text->MeasureWidth(shown) > room && step < kCompactNumberSteps;) {
+            shown = CompactNumber(value, ++step);
+        }
+    }
+    text->SetText(shown);
 }
 
 void TopBar::SetCoin(uint64_t value) {
@@ -174,12 +208,18 @@ void TopBar::SetKeys(uint64_t value) {
 void TopBar::CountTo(ObjectType kind, uint64_t value) {
     Counter* counter = CounterOf(kind);
     if (!counter) return;
-    const auto target = static_cast<int64_t>(value - std::min(counter->held, value));
+    const uint64_t target = value - std::min(counter->held, value);
     counter->count.Kill();
+    constexpr auto kCountable = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    if (counter->shown > kCountable || target > kCountable) {
+        // Beyond what a count-up carries: the new amount shows at once.
+        ShowCounter(kind, target);
+        return;
+    }
     counter->count = rt::FromTo<int64_t>(
         GetGameObject(),
         [this, kind](int64_t step) { ShowCounter(kind, static_cast<uint64_t>(step)); },
-        static_cast<int64_t>(counter->shown), target, kCountSeconds);
+        static_cast<int64_t>(counter->shown), static_cast<int64_t>(target), kCountSeconds);
 }
 
 void TopBar::HoldBack(ObjectType kind, uint64_t amount) {
@@ -289,7 +329,14 @@ int TopBar::CalculateLengthOfText(const std::string& message) {
 std::string TopBar::StripLengthWithSuffix(const std::string& input, int maxWidth,
                                           const std::string& suffix) {
     if (CalculateLengthOfText(input) <= maxWidth) return input;
-    return StripLength(input, maxWidth - CalculateLengthOfText(suffix)) + suffix;
+    std::string kept = StripLength(input, maxWidth - CalculateLengthOfText(suffix));
+    // The last character may stand half over the edge; with the suffix it must not.
+    while (!kept.empty() && CalculateLengthOfText(kept + suffix) > maxWidth) {
+        size_t last = kept.size() - 1;
+        while (last > 0 && (static_cast<unsigned char>(kept[last]) & 0xc0) == 0x80) --last;
+        kept.erase(last);
+    }
+    return kept + suffix;
 }
 
 std::string TopBar::StripLength(const std::string& input, int maxWidth) {

@@ -5,6 +5,10 @@
 // A screen that pays before it shows the payment (the round's summary pays the whole round when
 // it opens) holds amounts back: the counter, or for EXP the level progress in counted rounds,
 // shows the record's value less what is held, and counts up as each part is released.
+//
+// Counters show the wallet's 64-bit amounts; one too wide for its well reads in its own unit
+// ("2.1B"), never cut off. A button whose screen is not in the game yet says so in the notice
+// box.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +39,8 @@ class TopBar : public rt::Behaviour {
     // A new top bar from its template under holder, at its origin with scale one, stretched
     // across the holder with its own height, initialised for type; nullptr without template.
     static TopBar* Attach(rt::GameObject& holder, TopBarType type);
+    // The same for a holder that may be gone (nullptr then).
+    static TopBar* Attach(const rt::ObjectHandle& holder, TopBarType type);
 
     // The settings button shows for Setting, the back button for Back.
     void Init(TopBarType type);

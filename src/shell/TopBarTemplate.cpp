@@ -1,11 +1,13 @@
 #include "shell/TopBarTemplate.h"
 
 #include "engine/SysDefine.h"
+#include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Slider.h"
 #include "shell/TopBar.h"
 #include "shell/startup/UiKit.h"
+#include "shell/widgets/PressScale.h"
 
 namespace bingo {
 namespace {
@@ -13,6 +15,13 @@ namespace {
 using namespace uikit;
 
 constexpr rt::Vec2 kBarSize{1334, 96};
+
+// A picture button that sinks while pressed.
+rt::Button& PressablePicture(rt::GameObject& object, const std::string& sprite) {
+    rt::Button& button = PictureButton(object, sprite);
+    object.AddComponent<PressScale>();
+    return button;
+}
 
 // Places in the bar's own pixels, as the art catalogue gives them.
 rt::GameObject& OnBar(rt::GameObject& parent, const std::string& name, rt::Vec2 topLeft,
@@ -30,13 +39,13 @@ rt::Text& Counter(rt::GameObject& content, const std::string& name, float x, con
         .SetRaycastTarget(false);
     rt::Text& amount =
         Caption(AtTopLeft(counter, "Amount", {58, 12}, {132, 36}, kCounterSize), "0", 26);
-    amount.SetResizeTextForBestFit(true);
-    amount.SetResizeTextMinSize(14);
-    amount.SetResizeTextMaxSize(26);
+    // A wide amount is shortened to fit (TopBar), never shrunk.
+    amount.SetHorizontalOverflow(rt::HorizontalWrapMode::Overflow);
     rt::GameObject& add = AtTopLeft(counter, "Add", {196, 6}, {48, 48}, kCounterSize);
-    PictureButton(add, "UI/TopBar/add").onClick.AddListener([ref = rt::Ref<TopBar>(&bar), onAdd] {
-        if (TopBar* target = ref.Get()) (target->*onAdd)();
-    });
+    PressablePicture(add, "UI/TopBar/add")
+        .onClick.AddListener([ref = rt::Ref<TopBar>(&bar), onAdd] {
+            if (TopBar* target = ref.Get()) (target->*onAdd)();
+        });
     return amount;
 }
 
@@ -54,7 +63,7 @@ void BuildTopBar(rt::GameObject& root) {
     rt::GameObject& content = Centered(root, "Content", kBarSize);
 
     rt::GameObject& head = OnBar(content, "Head", {8, 6}, {80, 80});
-    PictureButton(head, "UI/TopBar/head_frame").onClick.AddListener(call(&TopBar::OnClickHead));
+    PressablePicture(head, "UI/TopBar/head_frame").onClick.AddListener(call(&TopBar::OnClickHead));
     rt::GameObject& headPicture = Centered(head, "Picture", {60, 60});
     rt::Image& headImage = Picture(headPicture, std::string(SysDefine::Res_SysHeadPrefix) + "0");
     headImage.SetRaycastTarget(false);
@@ -64,7 +73,11 @@ void BuildTopBar(rt::GameObject& root) {
     rt::GameObject& name = OnBar(content, "Name", {100, 12}, {230, 30});
     bar.uiTextName = rt::Ref<rt::Text>(
         &Caption(name, "", 22, rt::Color::White(), rt::TextAnchor::MiddleLeft, kBodyFont));
-    name.AddComponent<rt::Button>().onClick.AddListener(call(&TopBar::OnClickName));
+    // The words take no taps; a clear face over the name does.
+    rt::Image& nameArea = Fill(Stretched(name, "TapArea"), rt::Color{1, 1, 1, 0});
+    rt::Button& nameButton = nameArea.GetGameObject().AddComponent<rt::Button>();
+    nameButton.SetTargetGraphic(&nameArea);
+    nameButton.onClick.AddListener(call(&TopBar::OnClickName));
 
     rt::GameObject& level = OnBar(content, "Level", {150, 50}, {170, 30});
     rt::GameObject& trough = Centered(level, "Trough", {170, 22}, {0, -4});
@@ -97,16 +110,25 @@ void BuildTopBar(rt::GameObject& root) {
         &Counter(content, "Keys", 900, "Dynamic/Icon/icon_keys", bar, &TopBar::OnClickAddKeys));
 
     rt::GameObject& settings = OnBar(content, "Setting", {1252, 10}, {72, 72});
-    PictureButton(settings, "UI/TopBar/settings")
+    PressablePicture(settings, "UI/TopBar/settings")
         .onClick.AddListener(call(&TopBar::OnClickSetting));
     bar.uiSettingBtn = settings.Handle();
     rt::GameObject& back = OnBar(content, "Back", {1252, 10}, {72, 72});
-    PictureButton(back, "UI/TopBar/back").onClick.AddListener(call(&TopBar::OnClickBack));
+    PressablePicture(back, "UI/TopBar/back").onClick.AddListener(call(&TopBar::OnClickBack));
     bar.uiBackBtn = back.Handle();
     back.SetActive(false);
 }
 
 }  // namespace
+
+rt::GameObject& BuildTopBarHolder(rt::GameObject& screen) {
+    rt::GameObject& holder = screen.GetScene().CreateObject("TopBarHolder", &screen);
+    rt::RectTransform& place = holder.Transform();
+    place.SetAnchors({0, 1}, {1, 1});
+    place.SetPivot({0.5f, 1});
+    place.SetSizeDelta({0, kBarSize.y});
+    return holder;
+}
 
 void RegisterTopBarTemplate(rt::Templates& templates) {
     templates.Register(SysDefine::PrefabPath_TopBar, "TopBar", BuildTopBar);

@@ -22,4 +22,11 @@ std::string UIPanelTypeName(UIPanelType type) {
     return kNames[static_cast<size_t>(value)];
 }
 
+std::optional<UIPanelType> ParseUIPanelType(const std::string& name) {
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        if (name == kNames[i]) return static_cast<UIPanelType>(i);
+    }
+    return std::nullopt;
+}
+
 }  // namespace bingo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace bingo {
@@ -43,5 +44,7 @@ enum class UIPanelType : int32_t {
 
 // The member name of a kind ("Lobby"); a value outside the list gives its number as text.
 std::string UIPanelTypeName(UIPanelType type);
+// The kind of a member name ("Achievement"); nothing for a text that names no kind.
+std::optional<UIPanelType> ParseUIPanelType(const std::string& name);
 
 }  // namespace bingo

@@ -4,13 +4,13 @@
 #include <sstream>
 #include <streambuf>
 
-#include "HeadlessFixture.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
 #include "runtime/sdl/Picture.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
+#include "support/HeadlessFixture.h"
 
 namespace headlesstest {
 namespace {
@@ -151,6 +151,26 @@ TEST_F(RunnerTest, TapAtTakesScreenPixelsWithYFromTheTop) {
     EXPECT_EQ(seen_[4].position, (rt::Vec2{1334, 0}));
 }
 
+TEST_F(RunnerTest, SwipeDragsAFingerOverFramesAndWheelTurnsAtAPoint) {
+    std::vector<std::pair<rt::Vec2, rt::Vec2>> wheels;
+    rt::HeadlessRunner& runner = StartWithScene([](rt::GameObject&) {});
+    runner.GetEngine().AddFrameHook([&wheels, &runner] {
+        for (const auto& e : runner.GetEngine().Input().scroll)
+            wheels.emplace_back(e.position, e.delta);
+    });
+    EXPECT_EQ(RunScript("swipe 100 375 400 375\nwheel 667 75 -2\n"), 0) << err_;
+    ASSERT_EQ(seen_.size(), 2u + rt::HeadlessRunner::kSwipeFrames);
+    EXPECT_EQ(seen_.front().type, PointerEvent::Type::Down);
+    EXPECT_EQ(seen_.front().position, (rt::Vec2{100, 375}));
+    EXPECT_EQ(seen_[1].type, PointerEvent::Type::Move);
+    EXPECT_EQ(seen_.back().type, PointerEvent::Type::Up);
+    EXPECT_EQ(seen_.back().position, (rt::Vec2{400, 375}));
+    EXPECT_EQ(seen_.back().frame - seen_.front().frame, 1u + rt::HeadlessRunner::kSwipeFrames);
+    ASSERT_EQ(wheels.size(), 1u);
+    EXPECT_EQ(wheels[0].first, (rt::Vec2{667, 675}));
+    EXPECT_EQ(wheels[0].second, (rt::Vec2{0, -2}));
+}
+
 struct BadScript {
     const char* script;
     int line;
@@ -167,6 +187,10 @@ TEST_F(RunnerTest, ABadLineStopsTheRunWithItsLineNumberAndStatusTwo) {
         {"tap\n", 1, "tap needs an object path", true},
         {"tap-at 10\n", 1, "tap-at needs two screen coordinates", true},
         {"tap-at 10 -1\n", 1, "tap-at needs two screen coordinates", true},
+        {"swipe 1 2 3\n", 1, "swipe needs two screen points", true},
+        {"swipe 1 2 3 -4\n", 1, "swipe needs two screen points", true},
+        {"wheel 10 10\n", 1, "wheel needs a screen point X Y and the notches", true},
+        {"wheel 10 10 up\n", 1, "wheel needs a screen point X Y and the notches", true},
         {"key home\n", 1, "the only key is: key back", true},
         {"screenshot shot.jpg\n", 1, "ending in .png", true},
         {"dump now\n", 1, "dump takes no arguments", true},
@@ -174,6 +198,8 @@ TEST_F(RunnerTest, ABadLineStopsTheRunWithItsLineNumberAndStatusTwo) {
         {"tap Button\n", 1, "2 active objects end with \"Button\": Canvas/A/Button Canvas/B/Button",
          false},
         {"tap-at 2000 10\n", 1, "outside the 1334 x 750 screen", false},
+        {"swipe 10 10 10 900\n", 1, "outside the 1334 x 750 screen", false},
+        {"wheel 1400 10 1\n", 1, "outside the 1334 x 750 screen", false},
     };
     for (const BadScript& c : cases) {
         SCOPED_TRACE(c.script);

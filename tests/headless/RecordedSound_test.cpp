@@ -1,8 +1,8 @@
-#include "HeadlessFixture.h"
 #include "runtime/core/AudioSource.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Resources.h"
 #include "runtime/core/Scene.h"
+#include "support/HeadlessFixture.h"
 
 namespace headlesstest {
 namespace {

@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
-#include "HeadlessFixture.h"
 #include "runtime/core/Log.h"
 #include "runtime/headless/HeadlessBackend.h"
 #include "runtime/sdl/SdlFont.h"
 #include "runtime/sdl/SdlRenderer.h"
 #include "runtime/sdl/SdlTexture.h"
+#include "support/HeadlessFixture.h"
 
 namespace headlesstest {
 namespace {

@@ -58,12 +58,4 @@ bool SummaryTest::Tap(const std::string& path) {
     return tapped;
 }
 
-std::filesystem::path SummaryTest::Shot(const std::string& name) {
-    const std::filesystem::path file =
-        std::filesystem::path(BINGO_BINARY_DIR) / "shots" / (name + ".png");
-    std::string whyNot;
-    EXPECT_TRUE(runner->Screenshot(file, &whyNot)) << whyNot;
-    return file;
-}
-
 }  // namespace roundtest

@@ -39,8 +39,6 @@ class SummaryTest : public testsupport::StartupTest {
     bool Tap(const std::string& path);
     // Whether a line of the engine log since the launch contains the text.
     bool Logged(const std::string& text) const;
-    // Writes a screenshot under the build folder's "shots" and returns its path.
-    std::filesystem::path Shot(const std::string& name);
 
     std::vector<std::string> logLines;
 };

@@ -52,8 +52,8 @@ TEST_F(AwardPanelsTest, TheLevelUpScreenShowsTheClimbAndItsPayCountsUpAndPaysNot
     runner->Wait(0.3);
     EXPECT_TRUE(Played("level_up"));
     runner->Wait(1.0);
-    EXPECT_EQ(TextOf("Content/Coin"), "1,000");
-    EXPECT_EQ(TextOf("Content/Chips"), "10");
+    EXPECT_EQ(TextOf("UpgradePanel(Clone)/Content/Coin"), "1,000");
+    EXPECT_EQ(TextOf("UpgradePanel(Clone)/Content/Chips"), "10");
     EXPECT_EQ(bingo::RecordManager::Instance().GetCashAsset().Coin(), coins);
 
     // It closes itself five seconds after its slide, and tells the award queue as it goes.

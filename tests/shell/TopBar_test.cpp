@@ -77,7 +77,11 @@ TEST_F(TopBarTest, ANameWiderThanItsBoxEndsWithDotsAndFitsAndAShortOneStaysWhole
     const std::string shown = bar->uiTextName->GetText();
     ASSERT_GE(shown.size(), 4u);
     EXPECT_EQ(shown.substr(shown.size() - 3), "...");
-    EXPECT_LE(bar->CalculateLengthOfText(shown), width + bar->CalculateLengthOfText("W") / 2);
+    EXPECT_LE(bar->CalculateLengthOfText(shown), width) << "the dots never pass the box";
+    // A character counts whole, however many bytes it takes.
+    bar->FreshUserName("ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ");
+    EXPECT_LE(bar->CalculateLengthOfText(bar->uiTextName->GetText()), width);
+    EXPECT_EQ(bar->uiTextName->GetText().rfind("Ä", 0), 0u);
 }
 
 }  // namespace

@@ -120,6 +120,38 @@ TEST_F(CurrencyShopsTest, RemoveAdsIsBoughtFromAnyShopAndThenHiddenOnEveryShop) 
     EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
 }
 
+TEST_F(CurrencyShopsTest, TheLobbysButtonsAndTheTopBarsCountersOpenTheShops) {
+    const struct {
+        const char* button;
+        const char* shop;
+    } ways[] = {
+        {"TopBar(Clone)/Content/Coin/Add", "CoinShop"},
+        {"TopBar(Clone)/Content/Chips/Add", "ChipsShop"},
+        {"TopBar(Clone)/Content/Keys/Add", "KeysShop"},
+        {"Buttons/Shop", "ChipsShop"},
+        {"Buttons/Skins", "SkinShop"},
+        {"Buttons/Exchange", "Convert"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.button);
+        Tap(way.button);
+        runner->Wait(0.4);
+        EXPECT_EQ(Panels(), (std::vector<std::string>{"Lobby", way.shop}));
+        bingo::UIManager::Instance().PopPanel();
+        runner->Wait(0.4);
+        EXPECT_EQ(Panels(), std::vector<std::string>{"Lobby"});
+    }
+    // The top bar shows a purchase at once.
+    Tap("TopBar(Clone)/Content/Coin/Add");
+    runner->Wait(0.4);
+    Tap("Item_504/Buy");
+    Tap(std::string(kSheet) + "/Content/Buy");
+    runner->Wait(2);
+    EXPECT_EQ(TextOf("TopBar(Clone)/Content/Coin/Amount"),
+              bingo::UT_Helper::FormatThousands(Wallet().Coin()));
+    Shot("coin_shop_from_lobby");
+}
+
 TEST_F(CurrencyShopsTest, AnItemWithoutARowKeepsItsWordsAndBuysNothing) {
     rt::Scene& scene = rt::Engine::Current()->GetScene();
     rt::GameObject& object = scene.CreateObject("Item_999");

@@ -1,16 +1,16 @@
-// Starts a round the way the powerups screen does (until that screen exists): the lobby's fresh
-// round on the stage, the bet screen's choices, the stake taken from the wallet, the powerups
-// handed over, the panel stack emptied and the round screen pushed. For tests and benchmarks;
-// the game itself has no such shortcut.
+// Starts a round through the code the screens run when the player starts one: the lobby's
+// fresh round on the stage, the bet screen's choice handed to the round, and the powerups
+// screen's start (the stake taken, the powerups handed over, the stack emptied, the round
+// screen pushed) — with powerups of the test's choosing rather than a drawn bag.
 #pragma once
 
 #include <vector>
 
 #include "engine/CSVManager.h"
-#include "engine/GameManager.h"
 #include "engine/ObjectType.h"
-#include "record/RecordManager.h"
-#include "shell/UIManager.h"
+#include "round/BetPanel.h"
+#include "round/PowerupsPanel.h"
+#include "shell/LobbyPanel.h"
 
 namespace testsupport {
 
@@ -25,21 +25,9 @@ struct RoundChoice {
 inline bool StartRoundAsThePowerupsScreenDoes(const RoundChoice& choice) {
     const auto* stage = bingo::CSVManager::StageEntry(choice.stage);
     if (!stage) return false;
-    bingo::GameManager& round = bingo::GameManager::Instance();
-    round.Reset();
-    round.PushData_SelectStage(choice.stage);
-    round.BetNeedChips = choice.bet * choice.cards;
-    round.BetPerCard = choice.bet;
-    round.PlayCardNum = choice.cards;
-    round.UnlockMega = choice.bet >= stage->iUnlockMega();
-    round.JigsawNum = 0;
-    bingo::CashAsset& wallet = bingo::RecordManager::Instance().GetCashAsset();
-    if (!wallet.TryUseChips(static_cast<uint64_t>(round.BetNeedChips))) return false;
-    for (bingo::ObjectType type : choice.powerups) round.AddPowerups(type);
-    bingo::UIManager& panels = bingo::UIManager::Instance();
-    panels.CleanPanel();
-    panels.PushPanel(bingo::UIPanelType::Game);
-    return true;
+    bingo::LobbyPanel::PushGameData(choice.stage);
+    bingo::BetPanel::HandChoiceToRound(choice.bet, choice.cards, stage->iUnlockMega(), 0);
+    return bingo::PowerupsPanel::StartRound(choice.powerups);
 }
 
 }  // namespace testsupport

@@ -73,4 +73,12 @@ std::vector<std::string> StartupTest::Panels() const {
     return runner->Dump()["panels"].get<std::vector<std::string>>();
 }
 
+std::filesystem::path StartupTest::Shot(const std::string& name) {
+    const std::filesystem::path file =
+        std::filesystem::path(BINGO_BINARY_DIR) / "shots" / (name + ".png");
+    std::string whyNot;
+    EXPECT_TRUE(runner->Screenshot(file, &whyNot)) << whyNot;
+    return file;
+}
+
 }  // namespace testsupport

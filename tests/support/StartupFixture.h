@@ -28,6 +28,8 @@ class StartupTest : public ResetTest {
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
     double GameTime() const;
     std::vector<std::string> Panels() const;
+    // Writes a screenshot to the build folder's "shots" for a look; returns the file.
+    std::filesystem::path Shot(const std::string& name);
 
     std::filesystem::path dataDir;
     std::unique_ptr<rt::HeadlessRunner> runner;

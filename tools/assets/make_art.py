@@ -29,6 +29,7 @@ import round_boards  # noqa: E402
 import round_card  # noqa: E402
 import round_events  # noqa: E402
 import round_extra  # noqa: E402
+import settings_extra  # noqa: E402
 import shops  # noqa: E402
 import skins  # noqa: E402
 import summary  # noqa: E402
@@ -39,7 +40,7 @@ import ui_loading  # noqa: E402
 import ui_welcome  # noqa: E402
 import ui_widgets  # noqa: E402
 
-GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, round_extra, ui_widgets, summary, puzzle, awards, topbar, lobby, bet, powerups, goals, egg, shops, dialogs, tutorial_ads]
+GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, round_extra, ui_widgets, summary, puzzle, awards, topbar, lobby, bet, powerups, goals, egg, shops, dialogs, settings_extra, tutorial_ads]
 
 
 def main():

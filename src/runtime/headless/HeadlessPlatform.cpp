@@ -5,12 +5,10 @@
 
 namespace rt {
 
+HeadlessPlatform::HeadlessPlatform() : productName_(settings::kProductName) {}
+
 std::string HeadlessPlatform::Version() const {
     return settings::kVersion;
-}
-
-std::string HeadlessPlatform::ProductName() const {
-    return settings::kProductName;
 }
 
 bool HeadlessPlatform::OpenUrl(const std::string& url) {

@@ -88,14 +88,44 @@ bool HeadlessRunner::Tap(std::string_view pathOrTail, std::string* whyNot) {
     return true;
 }
 
-bool HeadlessRunner::TapAt(Vec2 pixel, std::string* whyNot) {
+bool HeadlessRunner::OnScreen(Vec2 pixel, std::string* whyNot) {
     const Vec2 output = backend_->Renderer()->OutputSize();
     if (pixel.x < 0 || pixel.y < 0 || pixel.x > output.x || pixel.y > output.y) {
         *whyNot = "the point lies outside the " + std::to_string(static_cast<int>(output.x)) +
                   " x " + std::to_string(static_cast<int>(output.y)) + " screen";
         return false;
     }
+    return true;
+}
+
+bool HeadlessRunner::TapAt(Vec2 pixel, std::string* whyNot) {
+    if (!OnScreen(pixel, whyNot)) return false;
     TapCanvas(backend_->PixelToCanvas(pixel));
+    return true;
+}
+
+bool HeadlessRunner::Swipe(Vec2 fromPixel, Vec2 toPixel, std::string* whyNot) {
+    if (!OnScreen(fromPixel, whyNot) || !OnScreen(toPixel, whyNot)) return false;
+    const Vec2 from = backend_->PixelToCanvas(fromPixel);
+    const Vec2 to = backend_->PixelToCanvas(toPixel);
+    engine_->Input().pointer.push_back({PointerEvent::Type::Down, from, 0});
+    Step();
+    for (int frame = 1; frame <= kSwipeFrames && !engine_->QuitRequested(); ++frame) {
+        const float share = static_cast<float>(frame) / kSwipeFrames;
+        engine_->Input().pointer.push_back(
+            {PointerEvent::Type::Move, from + (to - from) * share, 0});
+        Step();
+    }
+    if (engine_->QuitRequested()) return true;
+    engine_->Input().pointer.push_back({PointerEvent::Type::Up, to, 0});
+    Step();
+    return true;
+}
+
+bool HeadlessRunner::Wheel(Vec2 pixel, float notches, std::string* whyNot) {
+    if (!OnScreen(pixel, whyNot)) return false;
+    engine_->Input().scroll.push_back({backend_->PixelToCanvas(pixel), {0, notches}});
+    Step();
     return true;
 }
 
@@ -171,6 +201,10 @@ bool HeadlessRunner::Run(const ScriptCommand& command, std::ostream& out, std::s
             return Tap(command.text, whyNot);
         case ScriptCommand::Kind::TapAt:
             return TapAt(command.point, whyNot);
+        case ScriptCommand::Kind::Swipe:
+            return Swipe(command.point, command.end, whyNot);
+        case ScriptCommand::Kind::Wheel:
+            return Wheel(command.point, command.notches, whyNot);
         case ScriptCommand::Kind::KeyBack:
             PressBack();
             return true;

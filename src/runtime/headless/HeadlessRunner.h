@@ -58,6 +58,10 @@ class HeadlessRunner {
     bool TapAt(Vec2 pixel, std::string* whyNot);
     // Taps a point in canvas space.
     void TapCanvas(Vec2 canvas);
+    // Drags a finger from one screen pixel to another: down, moves over 0.3 s, up.
+    bool Swipe(Vec2 fromPixel, Vec2 toPixel, std::string* whyNot);
+    // Turns the mouse wheel at a screen pixel by `notches` (positive: up), for one frame.
+    bool Wheel(Vec2 pixel, float notches, std::string* whyNot);
     // Presses the back key for one frame.
     void PressBack();
     // Draws the scene now and writes it to a PNG file (creating its folder).
@@ -91,10 +95,13 @@ class HeadlessRunner {
                       std::ostream& err);
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr int kSwipeFrames = 18;
     static constexpr int kExitScriptError = 2;
 
   private:
     HeadlessRunner(std::unique_ptr<HeadlessBackend> backend, Options options);
+    // False, with the reason, for a pixel outside the screen.
+    bool OnScreen(Vec2 pixel, std::string* whyNot);
     bool Run(const ScriptCommand& command, std::ostream& out, std::string* whyNot);
     // Carries out one command of a script; false when the run ends here (the command failed,
     // with status 2, or the game has quit).

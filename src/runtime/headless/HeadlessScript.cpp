@@ -85,6 +85,37 @@ bool ParseTapAt(const LineWords& line, ScriptCommand& command, std::string* whyN
     return true;
 }
 
+bool ParseSwipe(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    std::vector<double> values;
+    for (size_t i = 1; i < line.words.size(); ++i) {
+        const auto value = Number(line.words[i]);
+        if (!value || *value < 0) break;
+        values.push_back(*value);
+    }
+    if (line.words.size() != 5 || values.size() != 4) {
+        *whyNot = "swipe needs two screen points X1 Y1 X2 Y2 (pixels, y from the top)";
+        return false;
+    }
+    command.kind = ScriptCommand::Kind::Swipe;
+    command.point = {static_cast<float>(values[0]), static_cast<float>(values[1])};
+    command.end = {static_cast<float>(values[2]), static_cast<float>(values[3])};
+    return true;
+}
+
+bool ParseWheel(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    const auto x = line.words.size() == 4 ? Number(line.words[1]) : std::nullopt;
+    const auto y = line.words.size() == 4 ? Number(line.words[2]) : std::nullopt;
+    const auto notches = line.words.size() == 4 ? Number(line.words[3]) : std::nullopt;
+    if (!x || !y || !notches || *x < 0 || *y < 0) {
+        *whyNot = "wheel needs a screen point X Y and the notches (positive turns up)";
+        return false;
+    }
+    command.kind = ScriptCommand::Kind::Wheel;
+    command.point = {static_cast<float>(*x), static_cast<float>(*y)};
+    command.notches = static_cast<float>(*notches);
+    return true;
+}
+
 bool ParseKey(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
     if (line.words.size() != 2 || line.words[1] != "back") {
         *whyNot = "the only key is: key back";
@@ -130,6 +161,8 @@ constexpr CommandSpec kCommands[] = {
     {"wait", ParseWait},
     {"tap", ParseTap},
     {"tap-at", ParseTapAt},
+    {"swipe", ParseSwipe},
+    {"wheel", ParseWheel},
     {"key", ParseKey},
     {"screenshot", ParseScreenshot},
     {"dump", ParseDump},

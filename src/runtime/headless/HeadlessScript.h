@@ -3,6 +3,8 @@
 //   wait SECONDS         let game time pass (fixed frames of 1/60 s)
 //   tap PATH             tap the one active object whose path is PATH or ends with "/PATH"
 //   tap-at X Y           tap a screen point: pixels of the 1334 x 750 picture, y from the top
+//   swipe X1 Y1 X2 Y2    drag a finger from one screen point to another over 0.3 s
+//   wheel X Y NOTCHES    turn the mouse wheel at a screen point (positive: away, up)
 //   key back             press the back key
 //   screenshot FILE.png  draw the screen now and write it as a PNG
 //   dump                 print the game's state as one JSON line
@@ -22,13 +24,26 @@
 namespace rt {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapAt, KeyBack, Screenshot, Dump, DumpPrefs, Extension };
+    enum class Kind {
+        Wait,
+        Tap,
+        TapAt,
+        Swipe,
+        Wheel,
+        KeyBack,
+        Screenshot,
+        Dump,
+        DumpPrefs,
+        Extension
+    };
     int line = 0;  // 1-based line of the script
     Kind kind = Kind::Wait;
     double seconds = 0;  // Wait
     std::string text;    // Tap: the path; Screenshot: the file; Extension: the arguments
     std::string name;    // Extension: the command's name
-    Vec2 point;          // TapAt: screen pixels, y down from the top edge
+    Vec2 point;          // TapAt, Swipe (start), Wheel: screen pixels, y down from the top edge
+    Vec2 end;            // Swipe: where the finger lifts
+    float notches = 0;   // Wheel
 };
 
 struct ScriptError {

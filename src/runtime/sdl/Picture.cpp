@@ -37,4 +37,19 @@ std::optional<Picture> ReadPicture(const std::filesystem::path& file) {
     return picture;
 }
 
+bool WritePicture(const Picture& picture, const std::filesystem::path& file) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgba.size() != static_cast<size_t>(picture.width) * picture.height * 4) {
+        return false;
+    }
+    // SDL only reads the pixels here; the surface does not own them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32,
+        picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
 }  // namespace rt

@@ -22,5 +22,7 @@ struct Picture {
 
 // Reads a PNG (or any picture SDL_image reads); nullopt when it cannot be read.
 std::optional<Picture> ReadPicture(const std::filesystem::path& file);
+// Writes the picture as a PNG; false when it cannot be written.
+bool WritePicture(const Picture& picture, const std::filesystem::path& file);
 
 }  // namespace rt

@@ -113,6 +113,18 @@ void SdlWindowBackend::PollEvents(Engine& engine) {
                                                         static_cast<float>(event.motion.y)),
                                          0});
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+                // The wheel acts where the mouse is.
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input.scroll.push_back(
+                    {WindowToCanvas(static_cast<float>(x), static_cast<float>(y)),
+                     Vec2{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)} *
+                         flip});
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {

@@ -256,6 +256,7 @@ void EventSystem::Process(const InputQueue& input) {
                 break;
         }
     }
+    for (const ScrollEvent& event : input.scroll) Scroll(event.position, event.delta);
     UpdateSelected();
     typedText_.clear();
     editKeys_.clear();

@@ -4,11 +4,10 @@
 
 #include "runtime/ui/EventHandlers.h"
 #include "runtime/ui/Selectable.h"
+#include "runtime/ui/ToggleGroup.h"
 #include "runtime/ui/UIEvent.h"
 
 namespace rt {
-
-class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
   public:

@@ -19,7 +19,6 @@ using namespace uikit;
 constexpr rt::Vec2 kCardSize{700, 500};
 const rt::Color kGold = Hex(0xffd54a);
 const rt::Color kPale = Hex(0xe9e0ff);
-const rt::Color kInk = Hex(0x2b1745);
 
 rt::GameObject& OnCard(rt::GameObject& content, const std::string& name, rt::Vec2 centre,
                        rt::Vec2 size) {

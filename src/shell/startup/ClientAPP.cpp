@@ -157,11 +157,13 @@ rt::Routine ClientAPP::AsyncInitLogicObjects() {
     LoadingProcess = 0.60f;
     co_await rt::WaitSeconds(0.2);
 
-    // Step 14: UIManager.LoadPanel(Setting) comes with the settings dialog.
+    // Step 14: the settings dialog, ahead of use.
+    UIManager::Instance().LoadPanel(UIPanelType::Setting);
     LoadingProcess = 0.65f;
     co_await rt::NextFrame();
 
-    // Step 15: UIManager.LoadPanel(Bet) comes with the bet screen.
+    // Step 15: the bet screen, ahead of use.
+    UIManager::Instance().LoadPanel(UIPanelType::Bet);
     LoadingProcess = 0.70f;
     co_await rt::WaitSeconds(0.5);
 

@@ -10,7 +10,6 @@
 #include "shell/startup/LC_LoadingAnim.h"
 #include "shell/startup/LoadingAnimations.h"
 #include "shell/startup/LoadingPanel.h"
-#include "shell/startup/LobbyPanel.h"
 #include "shell/startup/UiKit.h"
 #include "shell/startup/WelcomeUICtrl.h"
 #include "shell/widgets/PointController.h"
@@ -105,24 +104,11 @@ void BuildWelcomeGate(rt::GameObject& root) {
     root.AddComponent<WelcomeUICtrl>();
 }
 
-void BuildLobbyPanel(rt::GameObject& root) {
-    root.Transform().StretchToParent();
-    root.AddComponent<rt::CanvasGroup>();
-    Picture(Stretched(root, "Background"), "UI/Lobby/background");
-    rt::GameObject& ribbon = Centered(root, "Title", {560, 120}, {0, 250});
-    Picture(ribbon, "UI/Common/title_ribbon");
-    Caption(Centered(ribbon, "Label", {420, 64}, {0, 4}), "Lobby", 46);
-    Caption(Centered(root, "Subtitle", {900, 60}, {0, 120}), settings::kProductName, 40,
-            Hex(0xffe9a8));
-    root.AddComponent<LobbyPanel>();
-}
-
 }  // namespace
 
 void RegisterStartupTemplates(rt::Templates& templates) {
     templates.Register("Prefabs/LoadingPanel", "LoadingPanel", BuildLoadingPanel);
     templates.Register(WelcomeUICtrl::resPath, "WelcomeUI", BuildWelcomeGate);
-    templates.Register("Prefabs/LobbyPanel", "LobbyPanel", BuildLobbyPanel);
 }
 
 }  // namespace bingo

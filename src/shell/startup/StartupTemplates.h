@@ -1,4 +1,4 @@
-// Templates of the start-up screens: the loading screen, the welcome gate and the lobby.
+// Templates of the start-up screens: the loading screen and the welcome gate.
 #pragma once
 
 namespace rt {

@@ -1,8 +1,12 @@
 #include "shell/startup/UiKit.h"
 
+#include <vector>
+
 #include "runtime/core/Engine.h"
 #include "runtime/core/Resources.h"
 #include "runtime/core/Scene.h"
+#include "shell/widgets/PressScale.h"
+#include "shell/widgets/TextOutline.h"
 
 namespace bingo::uikit {
 
@@ -69,15 +73,19 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
     return caption;
 }
 
-void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
-                     rt::Vec2 position, int fontSize, rt::Color edge) {
+rt::Text& OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
+                          rt::Vec2 position, int fontSize, rt::Color edge) {
     constexpr float kEdge = 3;
+    std::vector<rt::Ref<rt::Text>> edges;
     for (const rt::Vec2 offset : {rt::Vec2{kEdge, -kEdge}, rt::Vec2{-kEdge, -kEdge},
                                   rt::Vec2{kEdge, kEdge}, rt::Vec2{-kEdge, kEdge}}) {
-        Caption(Centered(parent, "Edge", size, {position.x + offset.x, position.y + offset.y}),
-                text, fontSize, edge);
+        edges.emplace_back(
+            &Caption(Centered(parent, "Edge", size, {position.x + offset.x, position.y + offset.y}),
+                     text, fontSize, edge));
     }
-    Caption(Centered(parent, "Words", size, position), text, fontSize);
+    rt::GameObject& words = Centered(parent, "Words", size, position);
+    words.AddComponent<TextOutline>().edges = std::move(edges);
+    return Caption(words, text, fontSize);
 }
 
 rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
@@ -97,6 +105,13 @@ rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 siz
                    int fontSize) {
     return PictureButton(Centered(parent, name, size, position), sprite, label, fontSize,
                          kBodyFont);
+}
+
+rt::Button& GameButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                       rt::Vec2 position, const std::string& sprite) {
+    rt::Button& button = Button(parent, name, size, position, sprite, {}, 0);
+    button.GetGameObject().AddComponent<PressScale>();
+    return button;
 }
 
 rt::Color Hex(unsigned rgb, float alpha) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "runtime/core/Behaviour.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Math.h"
 #include "runtime/ui/Button.h"
@@ -14,6 +15,8 @@ namespace bingo::uikit {
 
 inline constexpr const char* kDisplayFont = "fonts/Display";
 inline constexpr const char* kBodyFont = "fonts/Body";
+// The dark ink of words on light parts and of the edge of white words (#2b1745).
+inline constexpr rt::Color kInk{43 / 255.0f, 23 / 255.0f, 69 / 255.0f, 1};
 
 // A child centred in its parent at `position` (y upwards) with the given size.
 rt::GameObject& Centered(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
@@ -47,14 +50,26 @@ rt::Text& Caption(rt::GameObject& object, const std::string& text, int fontSize,
 rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
                           const std::string& label = {}, int fontSize = 0,
                           const char* font = kDisplayFont);
-// White words with a dark edge (four shifted copies beneath them), for banners and badges.
-void OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
-                     rt::Vec2 position, int fontSize, rt::Color edge);
+// White words with a dark edge (four shifted copies beneath them that follow the words), for
+// banners, badges and titles; returns the words.
+rt::Text& OutlinedCaption(rt::GameObject& parent, const std::string& text, rt::Vec2 size,
+                          rt::Vec2 position, int fontSize, rt::Color edge);
 
 // A pressable picture centred in its parent, with its label (if any) in the child "Label".
 rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
                    rt::Vec2 position, const std::string& sprite, const std::string& label,
                    int fontSize);
+
+// A picture button that sinks while pressed (the buttons of the lobby and the round's dialogs).
+rt::Button& GameButton(rt::GameObject& parent, const std::string& name, rt::Vec2 size,
+                       rt::Vec2 position, const std::string& sprite);
+// Calls owner's method on every click, while owner lives.
+template <class T>
+void OnTap(rt::Button& button, T& owner, void (T::*method)()) {
+    button.onClick.AddListener([ref = rt::Ref<T>(&owner), method] {
+        if (T* live = ref.Get()) (live->*method)();
+    });
+}
 
 rt::Color Hex(unsigned rgb, float alpha = 1.0f);
 

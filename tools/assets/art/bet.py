@@ -3,7 +3,7 @@ the jackpot item and the puzzle and total rows."""
 import glyphs
 from objects import chip, jigsaw
 from palette import COLUMN, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, GREEN, RED, darker
-from shapes import dialog_card, glow, icon_path, round_icon_button, rounded_star_path, sparkle, well
+from shapes import glow, icon_path, round_icon_button, rounded_star_path, sectioned_card, sparkle, well
 from svg import Svg
 
 PANEL_SIZE = (1000, 560)
@@ -23,13 +23,7 @@ ROW_TEXT = (84, 12, 330, 46)
 
 
 def panel():
-    w, h = PANEL_SIZE
-    svg = Svg(w, h)
-    x, y, cw, ch = PANEL_CARD
-    dialog_card(svg, x, y, cw, ch, 40, PANEL_HEADER)
-    for sx, sy, sw, sh in PANEL_SECTIONS:
-        well(svg, sx, sy, sw, sh, 26, opacity=0.22)
-    return svg
+    return sectioned_card(PANEL_SIZE, PANEL_CARD, PANEL_HEADER, PANEL_SECTIONS)
 
 
 def value_well():

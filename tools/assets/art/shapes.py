@@ -146,6 +146,16 @@ def dialog_card(svg, x, y, w, h, r, header):
         sparkle(svg, sx, sy, s, opacity=0.9)
 
 
+def sectioned_card(size, card, header, sections):
+    """A size picture of a dialog card (x, y, w, h) with its title band and sunken section wells."""
+    svg = Svg(*size)
+    x, y, cw, ch = card
+    dialog_card(svg, x, y, cw, ch, 40, header)
+    for sx, sy, sw, sh in sections:
+        well(svg, sx, sy, sw, sh, 26, opacity=0.22)
+    return svg
+
+
 def gold_pill(svg, x, y, w, h, r=None, rim=4, body=("#5a28b8", "#2a1470"), shadow=0):
     """A gold-rimmed plate (a pill unless r is given) with a deep purple body; shadow is its drop."""
     r = h / 2 if r is None else r

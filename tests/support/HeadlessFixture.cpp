@@ -1,4 +1,4 @@
-#include "HeadlessFixture.h"
+#include "support/HeadlessFixture.h"
 
 #include <cstdlib>
 #include <fstream>
