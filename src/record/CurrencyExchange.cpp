@@ -10,11 +10,14 @@ namespace {
 
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
 
-// floor(share x balance) in double precision, never above the balance.
+// floor(share x balance) in double precision, never above the balance. The share is a
+// slider's single-precision value: taken to the nearest millionth, ten steps of 0.01 put up a
+// tenth, not a coin less.
 uint64_t ShareOf(uint64_t balance, float share) {
     if (!(share > 0)) return 0;  // also NaN
     if (share >= 1) return balance;
-    const double part = std::floor(static_cast<double>(share) * static_cast<double>(balance));
+    const double exact = std::round(static_cast<double>(share) * 1e6) / 1e6;
+    const double part = std::floor(exact * static_cast<double>(balance));
     // A balance beyond double's exact range may round up past itself.
     if (part >= static_cast<double>(balance)) return balance;
     return static_cast<uint64_t>(part);

@@ -52,6 +52,14 @@ TEST(CurrencyExchange, TradesAShareOfTheBalanceInWholeNumbers) {
     }
 }
 
+TEST(CurrencyExchange, TenStepsOfAHundredthPutUpATenth) {
+    float share = 0;
+    for (int i = 0; i < 10; ++i) share += 0.01f;
+    ASSERT_NE(share, 0.1f) << "single precision drifts";
+    EXPECT_EQ(CurrencyExchange::CoinToChips(105000, share), (Trade{94500, 84}));
+    EXPECT_EQ(CurrencyExchange::ChipsToCoin(1000, share), (Trade{900, 8000}));
+}
+
 TEST(CurrencyExchange, HugeBalancesNeverWrapOrLoseCoins) {
     for (const float share : {0.1f, 0.5f, 0.999999f, 1.0f}) {
         const Trade coins = CurrencyExchange::CoinToChips(kMax, share);
