@@ -3,9 +3,11 @@
 
 #include <memory>
 
+#include "engine/CF_Achievements.h"
 #include "engine/CF_ChipsShop.h"
 #include "engine/CF_CoinShop.h"
 #include "engine/CF_KeysShop.h"
+#include "engine/CF_RankAward.h"
 #include "engine/CF_SkinShop.h"
 #include "engine/CF_StageConfig.h"
 
@@ -22,13 +24,18 @@ class CSVManager {
     static const CF_StageConfig::DataEntry* StageEntry(int32_t stageIndex);
     // The skin's price row, or nullptr when it is unknown or the tables are not loaded.
     static const CF_SkinShop::DataEntry* SkinShopEntry(int32_t skinId);
+    // The goal record of a goal id, or nullptr when it is unknown or the tables are not loaded.
+    static const CF_Achievements::DataEntry* AchievementEntry(int32_t taskId);
+    // The prize table of a ranking season (0 daily, 1 weekly, 2 monthly), or nullptr for
+    // another season or before the tables are loaded.
+    static const CF_RankAward* RankAwardTable(int32_t season);
 
     // Tables in load order.
     std::unique_ptr<CF_StageConfig> CSVStageConfig;
-    // CSVAchievement (CF_Achievements) comes with the daily and weekly goals.
-    // CSVRankAwardDaily (CF_RankAwardDaily) comes with the rankings.
-    // CSVRankAwardWeekly (CF_RankAwardWeekly) comes with the rankings.
-    // CSVRankAwardMonthly (CF_RankAwardMonthly) comes with the rankings.
+    std::unique_ptr<CF_Achievements> CSVAchievement;
+    std::unique_ptr<CF_RankAwardDaily> CSVRankAwardDaily;
+    std::unique_ptr<CF_RankAwardWeekly> CSVRankAwardWeekly;
+    std::unique_ptr<CF_RankAwardMonthly> CSVRankAwardMonthly;
     std::unique_ptr<CF_SkinShop> CSVSkinShop;
     std::unique_ptr<CF_KeysShop> CSVKeysShop;
     std::unique_ptr<CF_ChipsShop> CSVChipsShop;

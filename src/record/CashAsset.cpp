@@ -112,6 +112,9 @@ void CashAsset::Reset() {
     ResetDailyTask();
     ResetWeeklyTask();
     OwedPurchases.clear();
+    DailyGoals = GoalPeriod{};
+    WeeklyGoals = GoalPeriod{};
+    FreeBonusNext.clear();
 }
 
 }  // namespace bingo

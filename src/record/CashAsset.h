@@ -111,6 +111,24 @@ class CashAsset {
     int32_t Level = 0;
     int32_t UpgradeProcess = 0;
 
+    // A goal period as it stood at the last save: its last day and the goals paid in it. The
+    // record keeps the live values and writes them here with every save, so a paid goal and
+    // its mark, or a reset and its zeroed counters, reach the disk in one write. EndYear 0: not
+    // kept (a new wallet, or a save file from before the marks were kept).
+    struct GoalPeriod {
+        int32_t EndDayOfYear = 0;
+        int32_t EndYear = 0;
+        // The seven goals of the period in id order (801..807, 701..707), and the all-goals one.
+        std::vector<bool> Paid;
+        bool AllPaid = false;
+        bool operator==(const GoalPeriod&) const = default;
+    };
+    GoalPeriod DailyGoals;
+    GoalPeriod WeeklyGoals;
+    // When the next free bonus can be collected (round-trip date text), kept with the chips it
+    // pays so that a collect is one write; empty when not kept.
+    std::string FreeBonusNext;
+
     bool operator==(const CashAsset&) const = default;
 
   protected:

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "record/DateTimeText.h"
 #include "runtime/core/StrictJson.h"
 
 namespace bingo {
@@ -63,6 +64,40 @@ bool ReadPuzzleEntry(const Json& value, std::optional<std::string>& out) {
     return true;
 }
 
+constexpr size_t kGoalsPerPeriod = 7;
+
+Json GoalPeriodJson(const CashAsset::GoalPeriod& period) {
+    Json paid = Json::array();
+    for (const bool flag : period.Paid) paid.push_back(flag);
+    return Json{{"EndDayOfYear", period.EndDayOfYear},
+                {"EndYear", period.EndYear},
+                {"Paid", std::move(paid)},
+                {"AllPaid", period.AllPaid}};
+}
+
+// A period's last day (a day of the year 1..366 of a year from 1) and its seven paid marks.
+bool ReadGoalPeriod(const Json& value, CashAsset::GoalPeriod& out) {
+    if (!value.is_object() || value.size() != 4) return false;
+    CashAsset::GoalPeriod period;
+    const auto day = value.find("EndDayOfYear"), year = value.find("EndYear"),
+               paid = value.find("Paid"), all = value.find("AllPaid");
+    if (day == value.end() || year == value.end() || paid == value.end() || all == value.end()) {
+        return false;
+    }
+    if (!ReadInt32(*day, period.EndDayOfYear) || !ReadInt32(*year, period.EndYear) ||
+        period.EndDayOfYear < 1 || period.EndDayOfYear > 366 || period.EndYear < 1) {
+        return false;
+    }
+    if (!paid->is_array() || paid->size() != kGoalsPerPeriod || !all->is_boolean()) return false;
+    for (const auto& flag : *paid) {
+        if (!flag.is_boolean()) return false;
+        period.Paid.push_back(flag.get<bool>());
+    }
+    period.AllPaid = all->get<bool>();
+    out = std::move(period);
+    return true;
+}
+
 }  // namespace
 
 std::string CashAssetJson::Serialize(const CashAsset& wallet) {
@@ -102,6 +137,11 @@ std::string CashAssetJson::Serialize(const CashAsset& wallet) {
     document["Level"] = wallet.Level;
     document["UpgradeProcess"] = wallet.UpgradeProcess;
     if (!wallet.OwedPurchases.empty()) document["OwedPurchases"] = wallet.OwedPurchases;
+    if (wallet.DailyGoals.EndYear != 0) document["DailyGoals"] = GoalPeriodJson(wallet.DailyGoals);
+    if (wallet.WeeklyGoals.EndYear != 0) {
+        document["WeeklyGoals"] = GoalPeriodJson(wallet.WeeklyGoals);
+    }
+    if (!wallet.FreeBonusNext.empty()) document["FreeBonusNext"] = wallet.FreeBonusNext;
     // Text that is not UTF-8 cannot come from the game; replacing it keeps the save going.
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -144,6 +184,13 @@ std::optional<CashAssetJson::Parsed> CashAssetJson::Parse(std::string_view text,
         return [field, readCounter](const Json& value, CashAsset& wallet, std::string* why) {
             if (ReadArray(value, wallet.*field, readCounter)) return true;
             *why = "is not an array of non-negative 64-bit integers";
+            return false;
+        };
+    };
+    auto goalPeriod = [](CashAsset::GoalPeriod CashAsset::*field) -> MemberReader {
+        return [field](const Json& value, CashAsset& wallet, std::string* why) {
+            if (ReadGoalPeriod(value, wallet.*field)) return true;
+            *why = "is not a goal period (its last day and seven paid marks)";
             return false;
         };
     };
@@ -221,6 +268,17 @@ std::optional<CashAssetJson::Parsed> CashAssetJson::Parse(std::string_view text,
              }
              wallet.OwedPurchases = std::move(owed);
              return true;
+         }},
+        {"DailyGoals", goalPeriod(&C::DailyGoals)},
+        {"WeeklyGoals", goalPeriod(&C::WeeklyGoals)},
+        {"FreeBonusNext",
+         [](const Json& value, C& wallet, std::string* why) {
+             if (value.is_string() && DateTimeText::ParseRoundTrip(value.get<std::string>())) {
+                 wallet.FreeBonusNext = value.get<std::string>();
+                 return true;
+             }
+             *why = "is not a round-trip date text";
+             return false;
          }},
     };
 

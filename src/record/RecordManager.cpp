@@ -73,6 +73,11 @@ void RecordManager::Init() {
     EnterFromLoading = false;
     _playStageNumYet = 0;
     SyncLadderToWallet();
+    m_todayTaskFullFilArray.fill(false);
+    m_todayTaskComplete = false;
+    m_weekTaskFullFilArray.fill(false);
+    m_weekTaskComplete = false;
+    goalMarksLoaded_ = false;
 }
 
 void RecordManager::ReadConfig() {
@@ -165,6 +170,7 @@ void RecordManager::ReadRecord() {
     m_kCashAsset = std::move(*decoded->wallet);
     for (const int32_t stage : CashAssetCheck::Correct(m_kCashAsset)) JACKPOT_ReStart(stage);
     AdoptSavedLadder();
+    AdoptSavedGoalsAndBonus();
     // Loading sets the currencies through their properties, so listeners hear them again.
     m_kCashAsset.SetCoin(m_kCashAsset.Coin());
     m_kCashAsset.SetChips(m_kCashAsset.Chips());
@@ -199,6 +205,7 @@ bool RecordManager::WriteRecord() {
     }
     if (!IOHelper::CreateDirectory(RecordDir().string())) return false;
     SyncLadderToWallet();
+    KeepGoalsInWallet();
     if (!IOHelper::SetData(RecordPath_CashAsset().string(), m_kCashAsset)) return false;
     m_kCashAssetOnDisk = m_kCashAsset;
     return true;

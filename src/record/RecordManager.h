@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "record/CashAsset.h"
 #include "record/OperationQueue.h"
+#include "runtime/core/Clock.h"
 
 namespace bingo {
 
@@ -177,10 +179,52 @@ class RecordManager {
     void CheckOperationQueue() { _awardOperationQueue.Update(); }
     void SetOperationQueuePause(bool bPause) { _awardOperationQueue.SetPause(bPause); }
 
+    // ---- Daily and weekly goals ------------------------------------------------------------
+    // A goal paid by the award check: type 0 daily, 1 weekly, and the goal's id.
+    struct TaskAward {
+        int32_t type = 0;
+        int32_t id = 0;
+        bool operator==(const TaskAward&) const = default;
+    };
+    // The counter of goal 801..807 or 701..707; -1 for every other id (808 and 708 included).
+    int32_t GetTaskProcessStep(int32_t taskId) const;
+    // Whether the goal has a row and its counter has reached the row's target (never for 808
+    // and 708, which count goals, not a counter).
+    bool CheckTaskItemFullfil(int32_t taskId) const;
+    // How many of the seven daily / weekly goals are reached now.
+    int32_t GetTodayTaskCompleteStep() const;
+    int32_t GetWeekTaskCompleteStep() const;
+    // All seven of the period are reached now.
+    bool IsTodayTaskComplete() const;
+    bool IsWeekTaskComplete() const;
+    // The marks of the goals paid in this period: the save file's when it keeps them, else
+    // (a save file from before the marks were kept) every goal reached now counts as paid.
+    void LoadTaskProcess();
+    // The award check after a round: pays every goal reached and not yet paid in this period,
+    // in id order, each period's all-goals award right after its seventh, saves the wallet
+    // with the marks in one write, and queues their award screens. Returns the goals paid.
+    std::vector<TaskAward> CheckTaskProcess();
+    // The period check at start-up: a day, week or month that has ended starts the next one
+    // (counters zeroed and marks cleared, saved in one write, then the preferences). A clock
+    // set back before the period's end changes nothing.
+    void CheckTaskLife();
+    void CheckTaskLife(const rt::WallTime& now);
+    // When the periods that contain now end: tomorrow 00:00; the coming Sunday 00:00 (today
+    // 00:00 on a Sunday), the week's last day; the first day of next month 00:00.
+    static rt::WallTime GetDailyEndTime(const rt::WallTime& now);
+    static rt::WallTime GetWeeklyEndTime(const rt::WallTime& now);
+    static rt::WallTime GetMonthlyEndTime(const rt::WallTime& now);
+    rt::WallTime GetDailyEndTime() const;
+    rt::WallTime GetWeeklyEndTime() const;
+    rt::WallTime GetMonthlyEndTime() const;
+    // When the weekly goals of now's week reset: 00:00 of the Monday after the week's last day.
+    static rt::WallTime GetWeeklyResetTime(const rt::WallTime& now);
+
     // ---- Plain fields ---------------------------------------------------------------------------
     // Set by the loading screen when it hands over to the lobby; not persisted.
     bool EnterFromLoading = false;
-    // Goal progress of the day and the week (the goal rules fill them).
+    // The goals of the day and the week paid in this period (801..807, 701..707), and the
+    // all-goals awards (808, 708).
     std::array<bool, todayTaskNum> m_todayTaskFullFilArray{};
     bool m_todayTaskComplete = false;
     std::array<bool, weekTaskNum> m_weekTaskFullFilArray{};
@@ -200,6 +244,15 @@ class RecordManager {
     void AdoptSavedLadder();
     // The wallet carries the live level ladder, so the saver sees it change and writes it.
     void SyncLadderToWallet();
+    // The goal marks and periods, and the next free bonus, that the save file carries win over
+    // the preferences' (they are written with the wallet they belong to).
+    void AdoptSavedGoalsAndBonus();
+    // The live goal marks and period ends into the wallet, before it is written.
+    void KeepGoalsInWallet();
+    // Writes the six "Option_...TaskEnd..." keys of the period ends.
+    void WritePeriodEnds();
+    // Pays a goal's reward into the wallet.
+    void PayTask(int32_t taskId);
 
     CashAsset m_kCashAsset;
     int32_t m_uiExp = 0;
@@ -231,6 +284,8 @@ class RecordManager {
     bool configWriteRequested_ = false;
     // The wallet as the save file holds it; nothing when there is no readable file yet.
     std::optional<CashAsset> m_kCashAssetOnDisk;
+    // The save file carried the goal marks of its periods.
+    bool goalMarksLoaded_ = false;
 };
 
 }  // namespace bingo

@@ -124,12 +124,14 @@ void SummaryPanel::OnEnter() {
     CashAsset& wallet = record.GetCashAsset();
     wallet.SetToday_PlayRoundsOfBingo(wallet.Today_PlayRoundsOfBingo() + 1);
     wallet.SetWeek_PlayRoundsOfBingo(wallet.Week_PlayRoundsOfBingo() + 1);
-    // The goal check comes with the daily and weekly goals.
     _stageIndex = round.StageIndex;
     _gotBox = round.GotBox();
     // The moment the round's winnings are committed: everything is paid and written here, so a
     // kill during the show below neither loses the round nor pays it twice.
     paid_ = RoundPayout::PayRound(round, record);
+    // Then the goals the round reached: paid and written with their marks, their screens
+    // queued. A kill between the two writes leaves a reached goal unmarked, paid next time.
+    record.CheckTaskProcess();
     _expAward = paid_.amounts.exp;
     _coinAward = paid_.amounts.coin;
     _chipsAward = paid_.amounts.chips;

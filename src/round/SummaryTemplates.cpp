@@ -44,23 +44,6 @@ rt::Text& AmountText(rt::GameObject& object, int fontSize) {
     return text;
 }
 
-// A bar that fills from the left with the slider's value.
-rt::Slider& FillBar(rt::GameObject& object, const char* fillPicture) {
-    rt::Image& trough = Picture(object, "UI/Common/bar_bg");
-    trough.SetType(rt::Image::Type::Sliced);
-    rt::Image& fill = Picture(Stretched(object, "Fill"), fillPicture);
-    fill.SetType(rt::Image::Type::Filled);
-    fill.SetFillMethod(rt::Image::FillMethod::Horizontal);
-    fill.SetFillAmount(0);
-    fill.SetRaycastTarget(false);
-    rt::Slider& slider = object.AddComponent<rt::Slider>();
-    slider.SetInteractable(false);
-    slider.onValueChanged.AddListener([ref = rt::Ref<rt::Image>(&fill)](float value) {
-        if (rt::Image* image = ref.Get()) image->SetFillAmount(value);
-    });
-    return slider;
-}
-
 // ---- Puzzle pictures --------------------------------------------------------------------------
 
 struct PuzzleGrid {
@@ -116,7 +99,7 @@ void BuildPuzzleCard(rt::GameObject& root) {
         .SetRaycastTarget(false);
 
     rt::GameObject& progress = AtTopLeft(root, "Progress", {28, 306}, {196, 28}, kPuzzleSize);
-    rt::Slider& bar = FillBar(progress, "UI/Common/bar_fill_gold");
+    rt::Slider& bar = ProgressBar(progress, "UI/Common/bar_bg", "UI/Common/bar_fill_gold");
     rt::Text& count = Caption(AtTopLeft(root, "Count", {232, 302}, {90, 36}, kPuzzleSize), "", 26,
                               rt::Color::White(), rt::TextAnchor::MiddleLeft);
     count.SetResizeTextForBestFit(true);

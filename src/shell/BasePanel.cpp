@@ -3,6 +3,7 @@
 #include "common/MessageCenter.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
+#include "runtime/ui/CanvasGroup.h"
 #include "shell/UIManager.h"
 
 namespace bingo {
@@ -38,6 +39,15 @@ void BasePanel::OnExitAnimDidFinish() {
     // Only this panel leaves: a late completion (after a clean removed it) pops nothing, and a
     // panel pushed over it meanwhile stays.
     UIManager::Instance().FinishExit(*this);
+}
+
+rt::CanvasGroup* BasePanel::InputGroup() {
+    if (rt::CanvasGroup* held = canvasGroup_.Get()) return held;
+    rt::GameObject& object = GetGameObject();
+    rt::CanvasGroup* group = object.GetComponent<rt::CanvasGroup>();
+    if (!group) group = &object.AddComponent<rt::CanvasGroup>();
+    canvasGroup_ = rt::Ref<rt::CanvasGroup>(group);
+    return group;
 }
 
 void BasePanel::SendMessage(const std::string& strMsgType, const std::string& strSmallClassType,

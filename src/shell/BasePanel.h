@@ -12,8 +12,13 @@
 
 #include "common/KeyValuesUpdate.h"
 #include "runtime/core/Behaviour.h"
+#include "runtime/core/Handle.h"
 #include "shell/UIPanelType.h"
 #include "shell/UIParameter.h"
+
+namespace rt {
+class CanvasGroup;
+}
 
 namespace bingo {
 
@@ -39,6 +44,9 @@ class BasePanel : public rt::Behaviour {
     // The exit animation ended; base completes the pop (UIManager::FinishExit).
     virtual void OnExitAnimDidFinish();
 
+    // The group that takes the panel's input; found (or made) on the panel's object at first use.
+    rt::CanvasGroup* InputGroup();
+
     // Sends a message through the message centre.
     void SendMessage(const std::string& strMsgType, const std::string& strSmallClassType,
                      MessageValue objMsgContent);
@@ -49,6 +57,7 @@ class BasePanel : public rt::Behaviour {
 
   private:
     bool beenPause_ = false;
+    rt::Ref<rt::CanvasGroup> canvasGroup_;
 };
 
 }  // namespace bingo

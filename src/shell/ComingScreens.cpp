@@ -35,10 +35,7 @@ std::string ComingSoonText(UIPanelType type) {
         {T::KeysShop, "The key shop is coming soon!"},
         {T::Convert, "The coin and chip exchange is coming soon!"},
         {T::SkinShop, "The daub shop is coming soon!"},
-        {T::Achievement, "Daily and weekly goals are coming soon!"},
-        {T::Ranking, "Rankings are coming soon!"},
         {T::EarnChips, "Free chips for videos are coming soon!"},
-        {T::SmashEgg, "The golden egg is coming soon!"},
         {T::Game, "The round is coming soon!"},
     };
     const auto found = kNotices.find(type);

@@ -7,15 +7,6 @@
 
 namespace bingo {
 
-rt::CanvasGroup* DialogPanel::InputGroup() {
-    if (rt::CanvasGroup* held = canvasGroup.Get()) return held;
-    rt::GameObject& object = GetGameObject();
-    rt::CanvasGroup* group = object.GetComponent<rt::CanvasGroup>();
-    if (!group) group = &object.AddComponent<rt::CanvasGroup>();
-    canvasGroup = rt::Ref<rt::CanvasGroup>(group);
-    return group;
-}
-
 rt::RectTransform* DialogPanel::Content() const {
     rt::GameObject* content = GetGameObject().Find(kContentName);
     return content ? &content->Transform() : nullptr;

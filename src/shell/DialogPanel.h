@@ -37,8 +37,6 @@ class DialogPanel : public BasePanel {
     // Transparent, then destroyed.
     void OnExit() override;
 
-    // The group that takes input; found (or made) on the panel's object at the first entry.
-    rt::CanvasGroup* InputGroup();
     // The part that slides: the child "Content", or nullptr (the dialog then does not slide).
     rt::RectTransform* Content() const;
     // Width of the screen in canvas units, seen from an object on it: how far content slides.
@@ -57,7 +55,6 @@ class DialogPanel : public BasePanel {
   private:
     void FinishEntry();
 
-    rt::Ref<rt::CanvasGroup> canvasGroup;
     bool exiting_ = false;
 };
 

@@ -10,14 +10,18 @@
 #include "round/PowerupsPanel.h"
 #include "round/PowerupsTemplate.h"
 #include "round/RoundTemplates.h"
+#include "round/SmashEggTemplate.h"
 #include "round/SummaryPanel.h"
 #include "round/SummaryTemplates.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
+#include "shell/AchievementTemplate.h"
 #include "shell/CommonTemplates.h"
 #include "shell/DialogTemplates.h"
+#include "shell/GoalsDump.h"
 #include "shell/LobbyTemplate.h"
+#include "shell/RankingTemplate.h"
 #include "shell/SettingTemplate.h"
 #include "shell/SpriteBorders.h"
 #include "shell/TopBarTemplate.h"
@@ -93,6 +97,9 @@ void BootGame(rt::Engine& engine) {
     screens.showUpgrade = UT_Helper::ShowUpgrade;
     screens.showTask = UT_Helper::ShowAwardTask;
     screens.showPuzzles = UT_Helper::ShowAwardPuzzles;
+    RegisterAchievementTemplate(engine.GetTemplates());
+    RegisterRankingTemplates(engine.GetTemplates());
+    RegisterSmashEggTemplate(engine.GetTemplates());
     RegisterShopTemplates(engine.GetTemplates());
     BuildStartScene(engine);
     // Network answers (the time service) reach the game on the main thread, once a frame.
@@ -120,6 +127,9 @@ nlohmann::json DumpState() {
         {"pending", iap ? iap->PendingProductIds() : std::vector<std::string>{}},
         {"credited", iap ? iap->CreditedSinceStart() : std::vector<std::string>{}},
         {"owed", wallet.OwedPurchases}};
+    state["goals"] = GoalsDump::Goals();
+    state["freeBonus"] = GoalsDump::FreeBonus();
+    state["goldenEgg"] = GoalsDump::GoldenEgg();
     DumpChoice(state);
     // A round screen is active exactly while it is on the stack.
     if (rt::Engine* engine = rt::Engine::Current()) {

@@ -11,11 +11,13 @@
 #include "runtime/core/Tween.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "shell/ComingScreens.h"
+#include "shell/FreeBonus.h"
 #include "shell/SoundManager.h"
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shell/widgets/CenterOnChild.h"
+#include "shell/widgets/SparkleBurst.h"
 #include "shop/IAP.h"
 
 namespace bingo {
@@ -67,7 +69,12 @@ void LobbyPanel::OnEnter() {
     TopBar* bar = TopBar::Attach(m_uiTransTopBarAddto, TopBarType::Setting);
     if (!bar) return;
     topBar_ = rt::Ref<TopBar>(bar);
-    // The free bonus's chips fly to the top bar's chip counter: it comes with the free bonus.
+    // The free bonus's chips fly to the top bar's chip counter.
+    FreeBonus* bonus = uiFreeBonus.Get();
+    rt::GameObject* jumpTo = bonus ? bonus->jumpTo.Get() : nullptr;
+    if (const rt::GameObject* chips = bar->AimOf(ObjectType::Chips); jumpTo && chips) {
+        jumpTo->Transform().SetPosition(chips->Transform().Position());
+    }
 
     _curCenterIndex = RecordManager::Instance().CenterStageItemIndex();
     for (int32_t stage = 1; stage <= kStageCount; ++stage) {
@@ -82,7 +89,9 @@ void LobbyPanel::OnPause() {
     if (!canvasGroup.Get()) return;
     SetInput(false);
     StopRateCheck();
-    // The free bonus's sparkles stop here: they come with the free bonus.
+    if (FreeBonus* bonus = uiFreeBonus.Get()) {
+        if (SparkleBurst* sparks = bonus->Particle.Get()) sparks->Stop();
+    }
     BasePanel::OnPause();
 }
 
@@ -176,11 +185,6 @@ void LobbyPanel::OnPushPanel(const std::string& panelTypeString) {
 void LobbyPanel::OnClickEarnBtn() {
     PlayClick();
     PushPanelOrTellComing(UIPanelType::EarnChips);
-}
-
-void LobbyPanel::OnClickFreeBonus() {
-    PlayClick();
-    UT_Helper::ShowMsgBox("The free chip bonus is coming soon!");
 }
 
 // ---- rating -----------------------------------------------------------------------------------

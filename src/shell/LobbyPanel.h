@@ -1,5 +1,5 @@
 // The lobby, the home screen at the bottom of the stack whenever no round runs: the strip of
-// twelve stage cards, the buttons that open the other screens, the free bonus's place and the
+// twelve stage cards, the buttons that open the other screens, the free chip bonus and the
 // top bar. It opens the quit dialog on the back key, tells the game about focus changes, saves
 // the record whenever it comes back into view and then checks whether to ask for a rating.
 #pragma once
@@ -19,6 +19,7 @@ class CanvasGroup;
 namespace bingo {
 
 class CenterOnChild;
+class FreeBonus;
 class StageCardItem;
 class TopBar;
 
@@ -42,7 +43,6 @@ class LobbyPanel : public BasePanel {
     void OnClickEarnBtn();
     void OnClickLeftArrow();
     void OnClickRightArrow();
-    void OnClickFreeBonus();
     // The strip centred another cell.
     void Delegate_ChangeSelect(int32_t itemIndex);
 
@@ -59,6 +59,7 @@ class LobbyPanel : public BasePanel {
     rt::ObjectHandle m_uiTransTopBarAddto;
     std::array<rt::Ref<StageCardItem>, kStageCount> uiItemArray;
     rt::Ref<CenterOnChild> uiStrip;
+    rt::Ref<FreeBonus> uiFreeBonus;
 
   protected:
     void Awake() override;

@@ -11,6 +11,8 @@
 #include "runtime/ui/GridLayoutGroup.h"
 #include "runtime/ui/RectMask2D.h"
 #include "runtime/ui/ScrollRect.h"
+#include "shell/FreeBonus.h"
+#include "shell/FreeBonusTemplate.h"
 #include "shell/LobbyPanel.h"
 #include "shell/TopBarTemplate.h"
 #include "shell/startup/UiKit.h"
@@ -132,10 +134,7 @@ void BuildLobbyPanel(rt::GameObject& root) {
     BuildButtonColumn(buttons, lobby, kLeftButtons, -kButtonColumnX);
     BuildButtonColumn(buttons, lobby, kRightButtons, kButtonColumnX);
 
-    // The free chip bonus keeps its place at the bottom until it comes.
-    rt::Button& bonus = GameButton(root, "FreeBonus", {270, 100}, {0, -311}, "UI/Lobby/free_bonus");
-    Caption(Centered(bonus.GetGameObject(), "Status", {156, 48}, {43, 0}), "Free chips", 24);
-    OnTap(bonus, lobby, &LobbyPanel::OnClickFreeBonus);
+    lobby.uiFreeBonus = rt::Ref<FreeBonus>(&BuildFreeBonus(root, {0, -311}));
 
     // The top bar is attached here on entry.
     lobby.m_uiTransTopBarAddto = BuildTopBarHolder(root).Handle();

@@ -58,6 +58,62 @@ TEST_F(TablesTest, StageTableRows) {
     EXPECT_FALSE(UT_HelperRules::IsJackpotStage(13));
 }
 
+TEST_F(TablesTest, GoalTableRows) {
+    struct Row {
+        int id;
+        const char *title, *info1, *info2, *icon;
+        float currency, amount;
+        int aim;
+    };
+    const Row rows[] = {
+        {801, "All good things", "Play 6 rounds of bingo (any stage)",
+         "You have played 6 rounds of bingo today! ", "taskIcon_1", 0, 300, 6},
+        {805, "Bingo Master", "Get 12 Single Bingos(any stage)",
+         "You have got 12 Single Bingos today!", "taskIcon_5", 1, 3, 12},
+        {807, "Bingo Medals", "Get 3 triple bingo(any stage)", "You have got 3 triple bingo today!",
+         "taskIcon_7", 0, 750, 3},
+        {808, "Daily Goals", "Complete all daily goals ", "You have completed all daily goals!",
+         "taskIcon_8", 1, 5, 7},
+        {704, "Jackpot Rounds", "Play 1500 rounds of any Jackpot stages",
+         "You have played 1500 jackpot rounds this week!", "taskIcon_4", 0, 1500, 1500},
+        {708, "Weekly Goals", "Complete all weekly goals", "You have completed all weekly goals!",
+         "taskIcon_8", 1, 24, 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const auto* entry = CSVManager::AchievementEntry(row.id);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->Title(), row.title);
+        EXPECT_EQ(entry->Info1(), row.info1);
+        EXPECT_EQ(entry->Info2(), row.info2);
+        EXPECT_EQ(entry->IconName(), row.icon);
+        EXPECT_EQ(entry->Reward().x, row.currency);
+        EXPECT_EQ(entry->Reward().y, row.amount);
+        EXPECT_EQ(entry->AimNumber(), row.aim);
+    }
+    EXPECT_EQ(CSVManager::Instance().CSVAchievement->Count(), 16u);
+    EXPECT_EQ(CSVManager::AchievementEntry(604), nullptr);
+}
+
+TEST_F(TablesTest, RankingPrizeTables) {
+    const size_t counts[] = {6, 7, 9};
+    for (int season = 0; season < 3; ++season) {
+        ASSERT_NE(CSVManager::RankAwardTable(season), nullptr);
+        EXPECT_EQ(CSVManager::RankAwardTable(season)->Count(), counts[season]);
+    }
+    EXPECT_EQ(CSVManager::RankAwardTable(3), nullptr);
+    const auto* last = CSVManager::RankAwardTable(2)->GetEntryPtr(8);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Range(), "76-100");
+    EXPECT_EQ(last->Award1(), 5000);
+    EXPECT_EQ(last->Award2(), 25);
+    const auto* first = CSVManager::RankAwardTable(1)->GetEntryPtr(0);
+    EXPECT_EQ(first->Range(), "1");
+    EXPECT_EQ(first->Award1(), 100000);
+    EXPECT_EQ(CSVManager::RankAwardTable(0)->GetEntryPtr(5)->Range(), "15-25");
+    EXPECT_EQ(CSVManager::RankAwardTable(0)->GetEntryPtr(6), nullptr);
+}
+
 TEST_F(TablesTest, GameRuleLookups) {
     const std::pair<int, int> needs[] = {{0, 0},  {1, 0},  {2, 3},   {3, 6},   {4, 20},
                                          {8, 20}, {9, 30}, {11, 30}, {12, 50}, {99, 50}};

@@ -194,6 +194,9 @@ TEST_F(RunnerTest, ABadLineStopsTheRunWithItsLineNumberAndStatusTwo) {
         {"key home\n", 1, "the only key is: key back", true},
         {"screenshot shot.jpg\n", 1, "ending in .png", true},
         {"dump now\n", 1, "dump takes no arguments", true},
+        {"clock\n", 1, "clock needs one number of seconds", true},
+        {"clock 4h\n", 1, "clock needs one number of seconds", true},
+        {"clock -400000000\n", 1, "at most ten years", true},
         {"wait 0.5\ntap Nowhere\nwait 1\n", 2, "no active object has the path \"Nowhere\"", false},
         {"tap Button\n", 1, "2 active objects end with \"Button\": Canvas/A/Button Canvas/B/Button",
          false},
@@ -229,6 +232,17 @@ TEST_F(RunnerTest, WaitRunsWholeFramesOfGameTime) {
     const rt::Clock& clock = runner_->GetEngine().GetClock();
     EXPECT_EQ(clock.FrameCount(), 75u);
     EXPECT_NEAR(clock.Time(), 1.25, 1e-9);
+}
+
+TEST_F(RunnerTest, TheDevicesClockMovesWithGameTimeAndWithTheClockCommand) {
+    Start();
+    const rt::Clock& clock = runner_->GetEngine().GetClock();
+    const rt::WallTime start = clock.LocalNow();
+    EXPECT_EQ(RunScript("wait 2\nclock 14400\nclock -86400.5\n"), 0) << err_;
+    const int64_t moved = clock.LocalNow().unixMicros - start.unixMicros;
+    EXPECT_NEAR(static_cast<double>(moved) / 1e6, 2 + 14400 - 86400.5, 1e-3);
+    EXPECT_EQ(clock.LocalNow().utcOffsetSeconds, start.utcOffsetSeconds);
+    EXPECT_NEAR(clock.Time(), 2, 1e-9);
 }
 
 TEST_F(RunnerTest, CommentsAndLinesOfAnyWhitespaceAreSkipped) {

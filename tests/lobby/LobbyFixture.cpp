@@ -1,5 +1,7 @@
 #include "lobby/LobbyFixture.h"
 
+#include <set>
+
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Templates.h"
@@ -86,6 +88,69 @@ std::vector<std::string> LobbyTest::TakeEffects() {
 
 bingo::LobbyPanel* LobbyTest::Lobby() const {
     return Find<bingo::LobbyPanel>();
+}
+
+std::string LobbyTest::Top() {
+    const auto panels = Panels();
+    return panels.empty() ? "" : panels.back();
+}
+
+bool LobbyTest::TapTappable(const std::string& tail) {
+    for (const std::string& path : runner->TappablePaths()) {
+        if (path.size() >= tail.size() &&
+            path.compare(path.size() - tail.size(), tail.size(), tail) == 0) {
+            TapPath(path);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LobbyTest::PlayRoundToTheSummary(double maxSeconds) {
+    const std::string remedy = "Canvas/UIRootNormal/GamePanel(Clone)/Remedy";
+    int taps = 0;
+    const bool done = RunUntil(
+        [&] {
+            const nlohmann::json state = State();
+            if (state.contains("summary") && state["summary"].value("showOver", false) &&
+                Top() == "Summary") {
+                return true;
+            }
+            if (!state.contains("round")) return false;
+            const auto& round = state["round"];
+            const std::set<int> drawn = round["drawn"].get<std::set<int>>();
+            const auto tappable = state["tappable"].get<std::set<std::string>>();
+            for (const auto& card : round["cards"]) {
+                for (const auto& cell : card["cells"]) {
+                    const std::string path = cell["path"];
+                    if (!cell["daubed"].get<bool>() && drawn.count(cell["number"].get<int>()) &&
+                        tappable.count(path)) {
+                        TapPath(path);
+                        ++taps;
+                    }
+                }
+            }
+            // With every ball called the player taps the remedy's clock to finish.
+            if (round["state"] == "CS_STATE_REMEDY" && tappable.count(remedy)) TapPath(remedy);
+            runner->Wait(0.2);
+            return false;
+        },
+        maxSeconds);
+    EXPECT_GT(taps, 0) << "the player daubed the called numbers";
+    return done;
+}
+
+void LobbyTest::FromBetIntoTheRound(bool buyABag) {
+    TapPath("Panel/Go");
+    ASSERT_EQ(Top(), "Powerups");
+    runner->Wait(0.6);
+    if (TapTappable("HelpInfo/Content/GotIt")) runner->Wait(0.6);
+    if (buyABag) {
+        TapPath("PowerupsPanel(Clone)/Normal");
+        runner->Wait(1.1);
+    }
+    TapPath("PowerupsPanel(Clone)/Play");
+    ASSERT_EQ(Panels(), std::vector<std::string>{"Game"});
 }
 
 }  // namespace lobbytest

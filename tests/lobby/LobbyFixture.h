@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,19 @@ class LobbyTest : public testsupport::StartupTest {
         return engine ? engine->GetScene().FindObjectOfType<T>() : nullptr;
     }
     bingo::LobbyPanel* Lobby() const;
+
+    // ---- playing a round as a program would, through the dump ---------------------------------
+    nlohmann::json State() { return runner->Dump(); }
+    std::string Top();
+    // Taps the first tappable object whose path ends with the tail; false when there is none.
+    bool TapTappable(const std::string& tail);
+    // Plays the round on the screen: every called number on the shown cards is tapped once it
+    // can be, and the remedy's clock once every ball is out. Returns when the summary has
+    // shown the round (false when maxSeconds of game time pass first).
+    bool PlayRoundToTheSummary(double maxSeconds);
+    // From the bet screen: the powerups screen (its help closed on the first visit), a bag
+    // bought when asked, and the round started.
+    void FromBetIntoTheRound(bool buyABag);
 
     size_t effectsSeen_ = 0;
 };

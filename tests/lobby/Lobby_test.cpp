@@ -159,10 +159,7 @@ struct ComingButton {
 TEST_F(LobbyTest, ButtonsOfScreensStillToComeSayThatTheyAreComing) {
     LaunchToLobby();
     const ComingButton buttons[] = {
-        {"Buttons/Goals", "Daily and weekly goals are coming soon!"},
-        {"Buttons/Rankings", "Rankings are coming soon!"},
         {"Buttons/Earn", "Free chips for videos are coming soon!"},
-        {"LobbyPanel(Clone)/FreeBonus", "The free chip bonus is coming soon!"},
         {"TopBar(Clone)/Content/Head", "Choosing your picture is coming soon!"},
         {"TopBar(Clone)/Content/Name/TapArea", "Changing your name is coming soon!"},
     };
@@ -179,9 +176,9 @@ TEST_F(LobbyTest, ButtonsOfScreensStillToComeSayThatTheyAreComing) {
     }
 
     // Once the screen is in the game, the same button opens it.
-    RegisterStandIn(UIPanelType::Achievement);
-    TapPath("Buttons/Goals");
-    EXPECT_EQ(Panels(), (Names{"Lobby", "Achievement"}));
+    RegisterStandIn(UIPanelType::SkinShop);
+    TapPath("Buttons/Skins");
+    EXPECT_EQ(Panels(), (Names{"Lobby", "SkinShop"}));
 }
 
 // ---- coming back into view ----------------------------------------------------------------------

@@ -2,8 +2,6 @@
 // gate, stage 1, the bet screen, the powerups screen, a round played by tapping the called
 // numbers, the summary, a second round on continue, back to the lobby, quitting, and a second
 // start that finds the wallet, the level and the choices of the first.
-#include <set>
-
 #include "lobby/LobbyFixture.h"
 #include "record/RecordManager.h"
 #include "round/BetPanel.h"
@@ -14,77 +12,7 @@ namespace {
 using lobbytest::LobbyTest;
 using Names = std::vector<std::string>;
 
-class WholeLoopTest : public LobbyTest {
-  protected:
-    nlohmann::json State() { return runner->Dump(); }
-    std::string Top() {
-        const auto panels = Panels();
-        return panels.empty() ? "" : panels.back();
-    }
-    // Taps the first tappable object whose path ends with the tail.
-    bool TapTappable(const std::string& tail) {
-        for (const std::string& path : runner->TappablePaths()) {
-            if (path.size() >= tail.size() &&
-                path.compare(path.size() - tail.size(), tail.size(), tail) == 0) {
-                TapPath(path);
-                return true;
-            }
-        }
-        return false;
-    }
-    static std::string RemedyPath() { return "Canvas/UIRootNormal/GamePanel(Clone)/Remedy"; }
-    // Plays the round on the screen: every called number on the shown cards is tapped once it
-    // can be, and the remedy's clock once every ball is out. Returns when the summary has
-    // shown the round (false when maxSeconds of game time pass first).
-    bool PlayRoundToTheSummary(double maxSeconds) {
-        int taps = 0;
-        const bool done = RunUntil(
-            [&] {
-                const nlohmann::json state = State();
-                if (state.contains("summary") && state["summary"].value("showOver", false) &&
-                    Top() == "Summary") {
-                    return true;
-                }
-                if (!state.contains("round")) return false;
-                const auto& round = state["round"];
-                const std::set<int> drawn = round["drawn"].get<std::set<int>>();
-                const auto tappable = state["tappable"].get<std::set<std::string>>();
-                for (const auto& card : round["cards"]) {
-                    for (const auto& cell : card["cells"]) {
-                        const std::string path = cell["path"];
-                        if (!cell["daubed"].get<bool>() && drawn.count(cell["number"].get<int>()) &&
-                            tappable.count(path)) {
-                            TapPath(path);
-                            ++taps;
-                        }
-                    }
-                }
-                // With every ball called the player taps the remedy's clock to finish.
-                if (round["state"] == "CS_STATE_REMEDY" && tappable.count(RemedyPath())) {
-                    TapPath(RemedyPath());
-                }
-                runner->Wait(0.2);
-                return false;
-            },
-            maxSeconds);
-        EXPECT_GT(taps, 0) << "the player daubed the called numbers";
-        return done;
-    }
-    // From the bet screen: the powerups screen (its help closed on the first visit), a bag
-    // bought when asked, and the round started.
-    void FromBetIntoTheRound(bool buyABag) {
-        TapPath("Panel/Go");
-        ASSERT_EQ(Top(), "Powerups");
-        runner->Wait(0.6);
-        if (TapTappable("HelpInfo/Content/GotIt")) runner->Wait(0.6);
-        if (buyABag) {
-            TapPath("PowerupsPanel(Clone)/Normal");
-            runner->Wait(1.1);
-        }
-        TapPath("PowerupsPanel(Clone)/Play");
-        ASSERT_EQ(Panels(), Names{"Game"});
-    }
-};
+using WholeLoopTest = LobbyTest;
 
 TEST_F(WholeLoopTest, ANewPlayerPlaysTwoRoundsQuitsAndFindsEverythingAgain) {
     Launch();

@@ -58,6 +58,9 @@ CashAsset FullWallet() {
     wallet.SetWeek_GetTripleBingos(2147483647);
     wallet.Level = 9;
     wallet.UpgradeProcess = 4;
+    wallet.DailyGoals = {121, 2026, {true, false, true, false, false, false, true}, false};
+    wallet.WeeklyGoals = {366, 2028, std::vector<bool>(7, true), true};
+    wallet.FreeBonusNext = "2026-04-30T14:00:00.0000000+01:00";
     return wallet;
 }
 
@@ -136,7 +139,10 @@ TEST_F(SaveFileTest, TheJsonIsCompactWithItsMembersInTheirOrder) {
                                             "Week_GetDoubleBingos",
                                             "Week_GetTripleBingos",
                                             "Level",
-                                            "UpgradeProcess"};
+                                            "UpgradeProcess",
+                                            "DailyGoals",
+                                            "WeeklyGoals",
+                                            "FreeBonusNext"};
     std::vector<std::string> keys;
     const auto parsed = nlohmann::ordered_json::parse(json);
     for (const auto& [key, value] : parsed.items()) {
@@ -252,6 +258,15 @@ TEST_F(SaveFileTest, TheReaderRejectsEverythingThatIsNotAWallet) {
         {"award flags as numbers", R"({"PuzzleCardAwardYet":[0,1]})"},
         {"negative jackpot", R"({"jackpotCurrentAward":[5,-5]})"},
         {"countdown not an array", R"({"jackpotCountDownCounter":3})"},
+        {"goal marks short of seven",
+         R"({"DailyGoals":{"EndDayOfYear":3,"EndYear":2026,"Paid":[true],"AllPaid":false}})"},
+        {"a goal period ending on day 367",
+         R"({"WeeklyGoals":{"EndDayOfYear":367,"EndYear":2026,)"
+         R"("Paid":[true,true,true,true,true,true,true],"AllPaid":true}})"},
+        {"a goal period without its all-goals mark",
+         R"({"DailyGoals":{"EndDayOfYear":3,"EndYear":2026,)"
+         R"("Paid":[true,true,true,true,true,true,true]}})"},
+        {"a free bonus moment that is no date", R"({"FreeBonusNext":"tomorrow"})"},
         {"an array", R"([1,2])"},
         {"a number", "5"},
         {"text after the object", R"({"Coin":1}{"Coin":2})"},

@@ -20,6 +20,7 @@ import bet  # noqa: E402
 import dialogs  # noqa: E402
 import egg  # noqa: E402
 import goals  # noqa: E402
+import goals_extra  # noqa: E402
 import heads  # noqa: E402
 import lobby  # noqa: E402
 import objects  # noqa: E402
@@ -40,7 +41,7 @@ import ui_loading  # noqa: E402
 import ui_welcome  # noqa: E402
 import ui_widgets  # noqa: E402
 
-GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, round_extra, ui_widgets, summary, puzzle, awards, topbar, lobby, bet, powerups, goals, egg, shops, dialogs, settings_extra, tutorial_ads]
+GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, round_extra, ui_widgets, summary, puzzle, awards, topbar, lobby, bet, powerups, goals, goals_extra, egg, shops, dialogs, settings_extra, tutorial_ads]
 
 
 def main():

@@ -31,8 +31,17 @@ std::unique_ptr<HeadlessRunner> HeadlessRunner::Create(Options options, std::str
 
 HeadlessRunner::HeadlessRunner(std::unique_ptr<HeadlessBackend> backend, Options options)
     : backend_(std::move(backend)),
+      wallClock_(std::make_shared<WallClock>(WallClock{SystemLocalNow(), 0})),
       options_(std::move(options)),
       engine_(std::make_unique<Engine>(*backend_, options_.assetRoot)) {
+    Clock& clock = engine_->GetClock();
+    const double startedAt = clock.RealtimeSinceStartup();
+    clock.SetWallClock([state = wallClock_, &clock, startedAt] {
+        const double seconds = clock.RealtimeSinceStartup() - startedAt + state->shiftSeconds;
+        WallTime now = state->start;
+        now.unixMicros += std::llround(seconds * 1e6);
+        return now;
+    });
     if (options_.boot) options_.boot(*engine_);
 }
 
@@ -186,6 +195,10 @@ void HeadlessRunner::Shutdown() {
     engine_->Shutdown();
 }
 
+void HeadlessRunner::ShiftWallClock(double seconds) {
+    wallClock_->shiftSeconds += seconds;
+}
+
 void HeadlessRunner::AddCommand(ScriptExtension command) {
     std::erase_if(extensions_,
                   [&command](const ScriptExtension& e) { return e.name == command.name; });
@@ -215,6 +228,9 @@ bool HeadlessRunner::Run(const ScriptCommand& command, std::ostream& out, std::s
             return true;
         case ScriptCommand::Kind::DumpPrefs:
             out << DumpPrefs().dump() << '\n' << std::flush;
+            return true;
+        case ScriptCommand::Kind::Clock:
+            ShiftWallClock(command.seconds);
             return true;
         case ScriptCommand::Kind::Extension:
             for (const ScriptExtension& extension : extensions_) {

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/Clock.h"
 #include "runtime/core/Math.h"
 #include "runtime/headless/HeadlessBackend.h"
 #include "runtime/headless/HeadlessScript.h"
@@ -76,6 +77,10 @@ class HeadlessRunner {
     nlohmann::json DumpPrefs() const;
     // The orderly quit: quit handlers run and the preference store is saved (once).
     void Shutdown();
+    // The device's clock of the run is the system's local time when the run began, moved on
+    // with the game's time (so waits move it) and by this: seconds later, or earlier when
+    // negative, as when a player changes the phone's date.
+    void ShiftWallClock(double seconds);
 
     // Adds a command of the game's to the scripts this runner plays (a later one of the same
     // name replaces it).
@@ -108,7 +113,14 @@ class HeadlessRunner {
     bool Play(const ScriptCommand& command, std::string_view scriptName, std::ostream& out,
               std::ostream& err, int* status);
 
+    // What the run's device clock is made of (shared with the clock, which may outlive us).
+    struct WallClock {
+        WallTime start;
+        double shiftSeconds = 0;
+    };
+
     std::unique_ptr<HeadlessBackend> backend_;
+    std::shared_ptr<WallClock> wallClock_;
     Options options_;
     std::unique_ptr<Engine> engine_;
     std::vector<ScriptExtension> extensions_;

@@ -151,6 +151,19 @@ bool ParseDumpPrefs(const LineWords& line, ScriptCommand& command, std::string* 
     return NoArguments(line, whyNot);
 }
 
+bool ParseClock(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    const auto seconds = line.words.size() == 2 ? Number(line.words[1]) : std::nullopt;
+    if (!seconds || std::abs(*seconds) > kMaxScriptClockShiftSeconds) {
+        *whyNot =
+            "clock needs one number of seconds to move the clock by, at most ten years "
+            "either way";
+        return false;
+    }
+    command.kind = ScriptCommand::Kind::Clock;
+    command.seconds = *seconds;
+    return true;
+}
+
 // The script language. A new command is one more row here, its kind in ScriptCommand and its
 // case in HeadlessRunner::Run. (A game's own commands come as extensions instead.)
 struct CommandSpec {
@@ -167,6 +180,7 @@ constexpr CommandSpec kCommands[] = {
     {"screenshot", ParseScreenshot},
     {"dump", ParseDump},
     {"dump-prefs", ParseDumpPrefs},
+    {"clock", ParseClock},
 };
 
 std::string KnownCommands() {

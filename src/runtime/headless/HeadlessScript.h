@@ -9,6 +9,8 @@
 //   screenshot FILE.png  draw the screen now and write it as a PNG
 //   dump                 print the game's state as one JSON line
 //   dump-prefs           print the preference store as one JSON object
+//   clock SECONDS        move the device's clock by SECONDS (back when negative), as a player
+//                        who changes the phone's date; game time does not jump
 // A game adds commands of its own (ScriptExtension) to the runner that plays its scripts.
 #pragma once
 
@@ -34,11 +36,12 @@ struct ScriptCommand {
         Screenshot,
         Dump,
         DumpPrefs,
+        Clock,
         Extension
     };
     int line = 0;  // 1-based line of the script
     Kind kind = Kind::Wait;
-    double seconds = 0;  // Wait
+    double seconds = 0;  // Wait; Clock: the shift
     std::string text;    // Tap: the path; Screenshot: the file; Extension: the arguments
     std::string name;    // Extension: the command's name
     Vec2 point;          // TapAt, Swipe (start), Wheel: screen pixels, y down from the top edge
@@ -72,5 +75,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(
 
 // The longest single wait a script may ask for (a day of game time).
 inline constexpr double kMaxScriptWaitSeconds = 86400;
+// The largest move of the device's clock one command may make (ten years either way).
+inline constexpr double kMaxScriptClockShiftSeconds = 10 * 365 * 86400.0;
 
 }  // namespace rt

@@ -51,7 +51,7 @@ void AwardPanel::OnEntryFinished() {
             },
             0, static_cast<int64_t>(amount.value), kCountSeconds);
     }
-    StartRoutine(CloseAfterShowTime());
+    if (ClosesItself()) StartRoutine(CloseAfterShowTime());
 }
 
 rt::Routine AwardPanel::CloseAfterShowTime() {

@@ -1,8 +1,8 @@
-// The life every award screen shares (level-up, jackpot, puzzle): it listens for its content
-// from creation, slides in as every dialog does, and closes itself after five seconds or at
-// the collect button. On its way out it stops listening; as it goes it may tell the award
-// queue that its screen is done. The awards are paid when they are decided: these screens only
-// show what was paid.
+// The life every award screen shares (level-up, jackpot, puzzle, goal, ranking): it listens for
+// its content from creation, slides in as every dialog does, and closes itself after five
+// seconds (unless it waits for the player, as a goal's does) or at the collect button. On its way
+// out it stops listening; as it goes it may tell the award queue that its screen is done. The
+// awards are paid when they are decided: these screens only show what was paid.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +47,8 @@ class AwardPanel : public DialogPanel {
     virtual void SendFinish() {}
     // After the slide-in (the level-up's fanfare).
     virtual void OnShown() {}
+    // Whether the screen closes by itself after _showTimeLength (or only at its button).
+    virtual bool ClosesItself() const { return true; }
     // Shows an amount that counts up from 0 once the slide-in has ended.
     void ShowAmount(rt::Text* text, uint64_t amount);
 

@@ -1,12 +1,18 @@
 #include "shell/awards/AwardTemplates.h"
 
+#include <array>
+
+#include "engine/ObjectType.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Templates.h"
 #include "runtime/core/Tween.h"
 #include "runtime/core/TweenShortcuts.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "shell/UT_Helper.h"
 #include "shell/awards/AwardJackpotPanel.h"
 #include "shell/awards/AwardPuzzlesPanel.h"
+#include "shell/awards/AwardRankPanel.h"
+#include "shell/awards/AwardTaskPanel.h"
 #include "shell/awards/UpgradePanel.h"
 #include "shell/startup/UiKit.h"
 
@@ -87,6 +93,41 @@ void BuildChipAwardPanel(rt::GameObject& root, const char* picture, const char* 
     panel.uiTextAward = rt::Ref<rt::Text>(&Amount(content, "Award", {395, 375}, 170));
 }
 
+// A reached goal's card: its words in the message well, and one plate whose empty socket shows
+// the paying currency (the coin or the chip, at 0.8 of the icon's size).
+void BuildAwardTaskPanel(rt::GameObject& root) {
+    AwardTaskPanel& panel = root.AddComponent<AwardTaskPanel>();
+    rt::GameObject& content = AwardCard(root, "UI/Award/goal", "Goal complete!", panel);
+    rt::Text& detail = Caption(OnCard(content, "Detail", {350, 297}, {560, 60}), "", 26, kPale,
+                               rt::TextAnchor::MiddleCenter, kBodyFont);
+    detail.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
+    constexpr float kIconScale = 0.8f;
+    std::array<rt::GameObject*, 2> icons{};
+    const std::array<ObjectType, 2> currencies{ObjectType::Coin, ObjectType::Chips};
+    for (size_t i = 0; i < icons.size(); ++i) {
+        rt::GameObject& icon = OnCard(content, i == 0 ? "Coin" : "Chips", {231, 375}, {64, 64});
+        Picture(icon, UT_Helper::GetPathOfIcon(currencies[i])).SetRaycastTarget(false);
+        icon.Transform().SetLocalScale({kIconScale, kIconScale, 1});
+        icon.SetActive(i == 0);
+        icons[i] = &icon;
+    }
+    panel.uiTextDetail = rt::Ref<rt::Text>(&detail);
+    panel.uiGmObjCoin = icons[0]->Handle();
+    panel.uiGmObjChips = icons[1]->Handle();
+    panel.uiTextAmount = rt::Ref<rt::Text>(&Amount(content, "Award", {379, 375}, 200));
+}
+
+// A ranking result's card: the place in its words, a coin plate and a chip plate.
+void BuildAwardRankPanel(rt::GameObject& root) {
+    AwardRankPanel& panel = root.AddComponent<AwardRankPanel>();
+    rt::GameObject& content = AwardCard(root, "UI/Award/rank", "Top ranking!", panel);
+    rt::Text& detail = Caption(OnCard(content, "Detail", {350, 297}, {560, 60}), "", 26, kPale,
+                               rt::TextAnchor::MiddleCenter, kBodyFont);
+    panel.uiTextDetail = rt::Ref<rt::Text>(&detail);
+    panel.uiTextCoin = rt::Ref<rt::Text>(&Amount(content, "Coin", {247, 375}, 150));
+    panel.uiTextChips = rt::Ref<rt::Text>(&Amount(content, "Chips", {543, 375}, 150));
+}
+
 }  // namespace
 
 void RegisterAwardTemplates(rt::Templates& templates) {
@@ -97,6 +138,8 @@ void RegisterAwardTemplates(rt::Templates& templates) {
     templates.Register("Prefabs/AwardPuzzlesPanel", "AwardPuzzlesPanel", [](rt::GameObject& root) {
         BuildChipAwardPanel<AwardPuzzlesPanel>(root, "UI/Award/puzzle", "Puzzle done!");
     });
+    templates.Register("Prefabs/AwardTaskPanel", "AwardTaskPanel", BuildAwardTaskPanel);
+    templates.Register("Prefabs/AwardRankPanel", "AwardRankPanel", BuildAwardRankPanel);
 }
 
 }  // namespace bingo

@@ -1,5 +1,5 @@
-// The templates of the three award screens: "Prefabs/UpgradePanel",
-// "Prefabs/AwardJackpotPanel" and "Prefabs/AwardPuzzlesPanel".
+// The templates of the award screens: "Prefabs/UpgradePanel", "Prefabs/AwardJackpotPanel",
+// "Prefabs/AwardPuzzlesPanel", "Prefabs/AwardTaskPanel" and "Prefabs/AwardRankPanel".
 #pragma once
 
 namespace rt {

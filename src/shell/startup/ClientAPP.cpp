@@ -126,11 +126,13 @@ rt::Routine ClientAPP::AsyncInitLogicObjects() {
     LoadingProcess = 0.30f;
     co_await rt::NextFrame();
 
-    // Step 7: RecordManager.LoadTaskProcess() comes with the daily and weekly goals.
+    // Step 7: the goals paid in this period.
+    RecordManager::Instance().LoadTaskProcess();
     LoadingProcess = 0.35f;
     co_await rt::NextFrame();
 
-    // Step 8: RecordManager.CheckTaskLife() comes with the daily and weekly goals.
+    // Step 8: a day, week or month that has ended since the last run starts the next one.
+    RecordManager::Instance().CheckTaskLife();
     LoadingProcess = 0.40f;
     co_await rt::NextFrame();
 

@@ -5,6 +5,11 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/Resources.h"
 #include "runtime/core/Scene.h"
+#include "runtime/ui/RectMask2D.h"
+#include "runtime/ui/ScrollRect.h"
+#include "runtime/ui/Slider.h"
+#include "runtime/ui/Toggle.h"
+#include "runtime/ui/ToggleGroup.h"
 #include "shell/widgets/PressScale.h"
 #include "shell/widgets/TextOutline.h"
 
@@ -98,6 +103,64 @@ rt::Button& PictureButton(rt::GameObject& object, const std::string& spritePath,
                 rt::TextAnchor::MiddleCenter, font);
     }
     return button;
+}
+
+rt::Toggle& Tab(rt::GameObject& parent, const std::string& name, rt::Vec2 position,
+                const std::string& label, rt::ToggleGroup* group) {
+    constexpr rt::Vec2 kTabSize{220, 72};
+    rt::GameObject& object = Centered(parent, name, kTabSize, position);
+    rt::Image& off = Picture(object, "UI/Common/tab_off");
+    rt::Image& on = Picture(Stretched(object, "On"), "UI/Common/tab_on");
+    on.SetRaycastTarget(false);
+    // The words sit 3 px above the tab's middle, on its face.
+    Caption(Centered(object, "Label", {200, 50}, {0, 3}), label, 28);
+    rt::Toggle& toggle = object.AddComponent<rt::Toggle>();
+    toggle.SetTargetGraphic(&off);
+    toggle.SetCheckGraphic(&on);
+    toggle.SetGroup(group);
+    return toggle;
+}
+
+rt::Slider& ProgressBar(rt::GameObject& bar, const std::string& trough, const std::string& fill) {
+    if (!trough.empty()) {
+        rt::Image& back = Picture(bar, trough);
+        back.SetType(rt::Image::Type::Sliced);
+        back.SetRaycastTarget(false);
+    }
+    rt::Image& filled = Picture(Stretched(bar, "Fill"), fill);
+    filled.SetType(rt::Image::Type::Filled);
+    filled.SetFillMethod(rt::Image::FillMethod::Horizontal);
+    filled.SetFillAmount(0);
+    filled.SetRaycastTarget(false);
+    rt::Slider& slider = bar.AddComponent<rt::Slider>();
+    slider.SetInteractable(false);
+    slider.SetTransition(rt::Selectable::Transition::None);
+    slider.onValueChanged.AddListener([ref = rt::Ref<rt::Image>(&filled)](float value) {
+        if (rt::Image* image = ref.Get()) image->SetFillAmount(value);
+    });
+    return slider;
+}
+
+rt::Vec2 RowCentre(float pitch, int rows, int row) {
+    return {0, pitch * (static_cast<float>(rows) / 2 - static_cast<float>(row) - 0.5f)};
+}
+
+rt::GameObject& VerticalList(rt::GameObject& parent, const std::string& name, rt::Vec2 viewSize,
+                             rt::Vec2 position, float pitch, int rows) {
+    rt::GameObject& view = Centered(parent, name, viewSize, position);
+    // A clear face, so that a drag between two rows still moves the list.
+    Fill(view, rt::Color{1, 1, 1, 0});
+    view.AddComponent<rt::RectMask2D>();
+    rt::GameObject& content = view.GetScene().CreateObject("Content", &view);
+    rt::RectTransform& place = content.Transform();
+    place.SetAnchors({0.5f, 1}, {0.5f, 1});
+    place.SetPivot({0.5f, 1});
+    place.SetSizeDelta({viewSize.x, pitch * static_cast<float>(rows)});
+    auto& scroll = view.AddComponent<rt::ScrollRect>();
+    scroll.SetContent(&place);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(rt::ScrollRect::MovementType::Clamped);
+    return content;
 }
 
 rt::Button& Button(rt::GameObject& parent, const std::string& name, rt::Vec2 size,

@@ -11,6 +11,12 @@
 #include "runtime/ui/Text.h"
 #include "runtime/ui/TextAnchor.h"
 
+namespace rt {
+class Slider;
+class Toggle;
+class ToggleGroup;
+}  // namespace rt
+
 namespace bingo::uikit {
 
 inline constexpr const char* kDisplayFont = "fonts/Display";
@@ -70,6 +76,18 @@ void OnTap(rt::Button& button, T& owner, void (T::*method)()) {
         if (T* live = ref.Get()) (live->*method)();
     });
 }
+// A page tab: a toggle on the purple tab picture, gold while on, its word on it; joined to
+// the group when one is given.
+rt::Toggle& Tab(rt::GameObject& parent, const std::string& name, rt::Vec2 position,
+                const std::string& label, rt::ToggleGroup* group);
+// A progress bar on the object: the trough picture (sliced; none when the art beneath draws
+// it) and an untouchable slider 0..1 whose value fills the fill picture from the left.
+rt::Slider& ProgressBar(rt::GameObject& object, const std::string& trough, const std::string& fill);
+// A list that scrolls up and down in a masked view: returns the content, `rows` rows of
+// `pitch` high from its top, row i centred at RowCentre(pitch, rows, i) in the content.
+rt::GameObject& VerticalList(rt::GameObject& parent, const std::string& name, rt::Vec2 viewSize,
+                             rt::Vec2 position, float pitch, int rows);
+rt::Vec2 RowCentre(float pitch, int rows, int row);
 
 rt::Color Hex(unsigned rgb, float alpha = 1.0f);
 
