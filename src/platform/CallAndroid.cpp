@@ -92,4 +92,8 @@ bool CallAndroid::CallStatic(const std::string& className, const std::string& me
     return HostChoice::Current().CallStatic(className, method, args);
 }
 
+bool CallAndroid::CallActivity(const std::string& method, const std::vector<HostArg>& args) {
+    return HostChoice::Current().CallActivity(method, args);
+}
+
 }  // namespace bingo

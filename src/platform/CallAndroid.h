@@ -53,6 +53,8 @@ class CallAndroid : public SingleObject<CallAndroid> {
     bool HasClass(const std::string& className);
     bool CallStatic(const std::string& className, const std::string& method,
                     const std::vector<HostArg>& args);
+    // A method of the host's current activity (the second ad network lives there).
+    bool CallActivity(const std::string& method, const std::vector<HostArg>& args);
 
   protected:
     void Awake() override;

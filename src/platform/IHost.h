@@ -1,5 +1,6 @@
 // The host application the game runs in, as the bridge sees it: classes with static methods
-// that take whole numbers and texts, and messages (JSON texts) that come back later. On a phone
+// and a current activity, whose methods take whole numbers and texts, and messages (JSON texts)
+// that come back later. On a phone
 // this is the Android application reached through JNI; on the desktop an in-process sandbox
 // plays its part. The game cannot tell them apart.
 #pragma once
@@ -27,6 +28,9 @@ class IHost {
     // missing or the call failed.
     virtual bool CallStatic(const std::string& className, const std::string& method,
                             const std::vector<HostArg>& args) = 0;
+    // Calls a method without result on the host's current activity, which carries the second
+    // ad network; false, logged, when there is no activity or no such method.
+    virtual bool CallActivity(const std::string& method, const std::vector<HostArg>& args) = 0;
     // Hands every message that has arrived since the last call to deliver, oldest first. Called
     // on the main thread once a frame; a message is never delivered inside the call that
     // caused it.

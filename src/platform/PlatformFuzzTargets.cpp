@@ -5,6 +5,10 @@
 
 #include "common/FuzzInvariant.h"
 #include "platform/HostMessage.h"
+#include "platform/ads/ADEventCode.h"
+#include "platform/ads/AdNetworkEvent.h"
+#include "platform/ads/OfferWallSwitch.h"
+#include "platform/sandbox/SandboxAdConsentFile.h"
 #include "platform/sandbox/SandboxPurchaseFile.h"
 
 namespace bingo {
@@ -40,6 +44,56 @@ void PlatformFuzzTargets::SandboxStoreFile(const uint8_t* data, size_t size) {
     const auto again =
         SandboxPurchaseFile::Parse(SandboxPurchaseFile::Serialize(*purchases), &whyNot);
     Require(again && *again == *purchases, "a store file reads back from its own text");
+}
+
+void PlatformFuzzTargets::AdNetworkEvent(const uint8_t* data, size_t size) {
+    const HostMessageReading reading = HostMessage::Read(Text(data, size));
+    if (!reading.message) return;
+    std::string whyNot;
+    const auto event =
+        bingo::AdNetworkEvent::Read(reading.message->code, reading.message->data, &whyNot);
+    if (!event) {
+        Require(!whyNot.empty(), "an ignored ad event has a reason");
+        return;
+    }
+    const auto again =
+        bingo::AdNetworkEvent::Read(static_cast<int32_t>(event->kind), event->Data(), &whyNot);
+    Require(again && *again == *event, "an ad event reads back from its own data");
+}
+
+void PlatformFuzzTargets::AdEventCode(const uint8_t* data, size_t size) {
+    std::string whyNot;
+    const auto code = ReadADEventCode(Text(data, size), &whyNot);
+    if (!code) {
+        Require(!whyNot.empty(), "an ignored event code has a reason");
+        return;
+    }
+    const auto again = ReadADEventCode(std::to_string(static_cast<int32_t>(*code)), &whyNot);
+    Require(again == code, "an event code reads back from its digits");
+}
+
+void PlatformFuzzTargets::OfferWallSwitch(const uint8_t* data, size_t size) {
+    std::string whyNot;
+    const auto share = bingo::OfferWallSwitch::Read(Text(data, size), &whyNot);
+    if (!share) {
+        Require(!whyNot.empty(), "a refused switch file has a reason");
+        return;
+    }
+    Require(*share >= 0 && *share <= bingo::OfferWallSwitch::kMaxShare, "a share is 0 to 100");
+    Require(bingo::OfferWallSwitch::Read(std::to_string(*share), &whyNot) == share,
+            "a share reads back from its digits");
+}
+
+void PlatformFuzzTargets::SandboxAdConsentFile(const uint8_t* data, size_t size) {
+    std::string whyNot;
+    const auto granted = bingo::SandboxAdConsentFile::Parse(Text(data, size), &whyNot);
+    if (!granted) {
+        Require(!whyNot.empty(), "a refused consent file has a reason");
+        return;
+    }
+    Require(bingo::SandboxAdConsentFile::Parse(bingo::SandboxAdConsentFile::Serialize(*granted),
+                                               &whyNot) == granted,
+            "a consent file reads back from its own text");
 }
 
 }  // namespace bingo

@@ -14,6 +14,16 @@ class PlatformFuzzTargets {
     static void HostMessage(const uint8_t* data, size_t size);
     // The input as the sandbox store's file: what reads writes back to the same purchases.
     static void SandboxStoreFile(const uint8_t* data, size_t size);
+    // The input as a host message of the ad network: an event that reads writes back to the
+    // same event.
+    static void AdNetworkEvent(const uint8_t* data, size_t size);
+    // The input as an event code of the second ad network: a code reads back from its digits.
+    static void AdEventCode(const uint8_t* data, size_t size);
+    // The input as the offer-wall switch file: a share is 0 to 100 and reads back from its
+    // digits.
+    static void OfferWallSwitch(const uint8_t* data, size_t size);
+    // The input as the sandbox ad network's consent file: an answer writes back to itself.
+    static void SandboxAdConsentFile(const uint8_t* data, size_t size);
 };
 
 }  // namespace bingo

@@ -1,6 +1,8 @@
 #include "shell/GameBoot.h"
 
 #include "engine/GameManager.h"
+#include "platform/ads/AdsSuperManager.h"
+#include "platform/ads/AdsTemplates.h"
 #include "platform/sandbox/SandboxScriptCommands.h"
 #include "record/AwardScreens.h"
 #include "record/RecordManager.h"
@@ -83,6 +85,7 @@ void BootGame(rt::Engine& engine) {
     SetSpriteBorders(engine.GetResources());
     RegisterCommonTemplates(engine.GetTemplates());
     RegisterStartupTemplates(engine.GetTemplates());
+    RegisterAdsTemplates(engine.GetTemplates());
     RegisterTopBarTemplate(engine.GetTemplates());
     RegisterDialogTemplates(engine.GetTemplates());
     RegisterLobbyTemplate(engine.GetTemplates());
@@ -102,7 +105,8 @@ void BootGame(rt::Engine& engine) {
     RegisterSmashEggTemplate(engine.GetTemplates());
     RegisterShopTemplates(engine.GetTemplates());
     BuildStartScene(engine);
-    // Network answers (the time service) reach the game on the main thread, once a frame.
+    // Network answers (the offer-wall switch, the time service) reach the game on the main thread,
+    // once a frame.
     engine.AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
 }
 
@@ -131,6 +135,7 @@ nlohmann::json DumpState() {
     state["freeBonus"] = GoalsDump::FreeBonus();
     state["goldenEgg"] = GoalsDump::GoldenEgg();
     DumpChoice(state);
+    state["ads"] = AdsSuperManager::StateForDump();
     // A round screen is active exactly while it is on the stack.
     if (rt::Engine* engine = rt::Engine::Current()) {
         if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {

@@ -15,7 +15,7 @@ namespace bingo {
 // loading screen on its first frame).
 void BootGame(rt::Engine& engine);
 
-// Adds the game's own script commands (the sandbox store and photos, buying) to a runner.
+// Adds the game's own script commands (the sandbox store, photos and ads, buying) to a runner.
 void AddGameScriptCommands(rt::HeadlessRunner& runner);
 
 // The state that the scripted `dump` command prints: at least the panel stack, bottom to top.

@@ -13,6 +13,7 @@
 
 #include "BuildSettings.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScriptedProgramTest.h"
 
 namespace {
 
@@ -26,45 +27,18 @@ const std::string kToLobby = "wait 6\ntap Content/Accept\nwait 20\n";
 // A new player's wallet holds 5000 coins.
 constexpr uint64_t kStartCoins = 5000;
 
-class PurchasesProgramTest : public ::testing::Test {
+class PurchasesProgramTest : public e2etest::ScriptedProgramTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("bingo-buy-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        ASSERT_TRUE(fs::exists(e2etest::ProgramPath()));
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path data() const { return dir_ / "data"; }
-    std::vector<std::string> Arguments(const std::string& script) {
-        const fs::path file = dir_ / "script.txt";
-        std::ofstream(file) << script;
-        return {"--headless", "--data-dir", data().string(), "--script", file.string()};
-    }
-    // Runs a script to its end; its dump lines.
+    // Runs a script to its end, which must be orderly; its dump lines.
     std::vector<json> Play(const std::string& script) {
-        e2etest::ProgramRun run(Arguments(script), dir_ / "stderr.txt");
-        std::vector<json> dumps;
-        for (std::string line; run.ReadLine(line);) dumps.push_back(json::parse(line));
-        const int status = run.Wait();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << StdErr();
+        auto [status, dumps] = Run(script);
+        EXPECT_EQ(status, 0) << StdErr();
         return dumps;
-    }
-    std::string StdErr() const {
-        std::ifstream in(dir_ / "stderr.txt");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     json Undelivered() const {
         std::ifstream in(data() / "SandboxStore.json");
         return json::parse(in).at("undelivered");
     }
-
-    fs::path dir_;
 };
 
 uint64_t Coins(const json& dump) {

@@ -1,9 +1,10 @@
 // The real window on a virtual X display, played with the mouse as a player would: the welcome
 // gate, the lobby and its strip (a drag, a locked stage, the wheel), the bet screen at two card
 // counts, the powerups screen with a bought bag, a round daubed by clicking the card's cells,
-// the summary, a second round on continue, and the lobby again; each screen is kept as a PNG
-// under the build folder (e2e-screens/) for a person to look at. Where to click is learnt
-// first from the same tour played headless, by the objects' own places.
+// the summary, a second round on continue, the interstitial on the way to the lobby, and the
+// lobby again; each screen is kept as a PNG under the build folder (e2e-screens/) for a person
+// to look at. Where to click is learnt first from the same tour played headless, by the
+// objects' own places.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "BuildSettings.h"
 #include "e2e/ProgramRun.h"
 #include "e2e/XwdPicture.h"
+#include "platform/sandbox/SandboxAdConsentFile.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -67,7 +69,10 @@ std::vector<Step> Tour() {
         {K::Tap, "PowerupsPanel(Clone)/Play", {}, {}, 3, ""},
         {K::DaubTheRound, "", {}, {}, 0, ""},
         {K::FinishTheRound, "GamePanel(Clone)/Remedy", {}, {}, 1, "summary-second"},
-        {K::Tap, "Buttons/Lobby", {}, {}, 2, "lobby-again"},
+        // The way to the lobby shows a test interstitial over it; the player closes it.
+        {K::Tap, "Buttons/Lobby", {}, {}, 1.5, "interstitial"},
+        {K::Wait, "", {}, {}, 4.5, ""},
+        {K::Tap, "SandboxAd/Close", {}, {}, 1, "lobby-again"},
     };
 }
 
@@ -222,10 +227,13 @@ class WindowTourTest : public testsupport::StartupTest {
     // Plays the lines on the game's window in a virtual display; the exit status.
     int PlayInTheWindow(const std::string& lines, const fs::path& data) {
         fs::create_directories(data);
-        // A player who chose the fastest call speed earlier, and has not passed the gate.
+        // A player who chose the fastest call speed earlier and answered the ad network's
+        // consent form, and has not passed the gate.
         std::ofstream(data / "Preferences.json")
             << R"({"format":"bingo-prefs","version":1,"values":{"Option_HatchIntervalTime":)"
             << R"({"float":)" << kCallSeconds << "}}}";
+        std::ofstream(data / bingo::SandboxAdConsentFile::kFileName)
+            << bingo::SandboxAdConsentFile::Serialize(true);
         std::ostringstream script;
         script << "set -u\n"
                << Quote(e2etest::ProgramPath().string()) << " --data-dir " << Quote(data.string())

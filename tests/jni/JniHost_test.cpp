@@ -11,6 +11,7 @@
 #include "BuildSettings.h"
 #include "platform/CallAndroid.h"
 #include "platform/HostChoice.h"
+#include "platform/ads/BridgeAdsController.h"
 #include "platform/android/JniHost.h"
 #include "platform/android/JniText.h"
 #include "record/RecordManager.h"
@@ -148,6 +149,21 @@ TEST_F(JniHostTest, PurchasesGoThroughTheBillingPlugInAndItsResultsAreCredited) 
     EXPECT_EQ(iap->OwedCount(IAP::ProductId_egg), 1);
     EXPECT_EQ(iap->CreditedSinceStart(),
               (std::vector<std::string>{IAP::ProductId_coins3, IAP::ProductId_egg}));
+}
+
+TEST_F(JniHostTest, TheSecondAdNetworkStartsOnTheActivityAndReportsThroughTheBridge) {
+    const std::string activity = PackageOf(settings::kAndroidHostClass) + ".StandInActivity";
+    bingo::BridgeAdsController* ads = bingo::BridgeAdsController::Instance();
+    ads->InitAds();
+    EXPECT_EQ(TextField(activity.c_str(), "adsObject"), "[GameManager]");
+    EXPECT_EQ(TextField(activity.c_str(), "adsEntryPoint"), "OnAdEvent");
+    EXPECT_FALSE(ads->interstitialAdIsLoad);
+    Frame();
+    EXPECT_TRUE(ads->interstitialAdIsLoad) << "the event \"5\" came back through the bridge";
+
+    EXPECT_FALSE(CallAndroid::Instance()->CallActivity("NoSuchMethod", {}));
+    EXPECT_FALSE(Env()->ExceptionCheck());
+    EXPECT_TRUE(Logged("the activity has no method NoSuchMethod()V"));
 }
 
 TEST(JniText, TextsSurviveTheTripThroughUtf16) {

@@ -22,6 +22,17 @@ void LobbyTest::LaunchToLobby() {
     TakeEffects();
 }
 
+void LobbyTest::IntoARoundOnStageOne() {
+    TapPath("Stage_1");
+    TapPath("Panel/Go");
+    runner->Wait(0.6);
+    if (CanTap("HelpInfo/Content/GotIt")) {
+        TapPath("HelpInfo/Content/GotIt");
+        runner->Wait(0.6);
+    }
+    TapPath("PowerupsPanel(Clone)/Play");
+}
+
 void LobbyTest::ReopenLobby(int level) {
     bingo::RecordManager::Instance().SetLevel(level);
     bingo::UIManager& stack = bingo::UIManager::Instance();

@@ -27,6 +27,9 @@ class LobbyTest : public testsupport::StartupTest {
   protected:
     // Launches and steps until the lobby is the whole stack.
     void LaunchToLobby();
+    // From the lobby into a round as a player goes: stage 1, the bet screen, the powerups
+    // screen (its help closed when it opens by itself), and the round started.
+    void IntoARoundOnStageOne();
     // Empties the stack and opens a new lobby, which shows the record as it is now.
     void ReopenLobby(int level);
     // Taps the one active object at the path (or path tail); the test fails when that is

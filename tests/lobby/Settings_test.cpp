@@ -124,15 +124,7 @@ TEST_F(SettingsTest, TheNextRoundCallsItsBallsAtTheChosenSpeed) {
         Open();
         Tap(Speed(speed));
         Close();
-        // Into a round as a player goes: the stage, the bet screen, the powerups screen.
-        TapPath("Stage_1");
-        TapPath("Panel/Go");
-        runner->Wait(0.6);
-        if (CanTap("HelpInfo/Content/GotIt")) {
-            TapPath("HelpInfo/Content/GotIt");
-            runner->Wait(0.6);
-        }
-        TapPath("PowerupsPanel(Clone)/Play");
+        IntoARoundOnStageOne();
         ASSERT_EQ(Panels(), Names{"Game"});
         auto drawn = [] { return bingo::GameManager::Instance().m_outBall.size(); };
         ASSERT_TRUE(RunUntil([&] { return drawn() == 1; }, 20.0));

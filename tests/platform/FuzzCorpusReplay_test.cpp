@@ -26,7 +26,12 @@ TEST_P(FuzzCorpusReplay, EveryKeptInputRunsCleanly) {
 INSTANTIATE_TEST_SUITE_P(
     Platform, FuzzCorpusReplay,
     ::testing::Values(Corpus{"host_message", bingo::PlatformFuzzTargets::HostMessage},
-                      Corpus{"sandbox_store", bingo::PlatformFuzzTargets::SandboxStoreFile}),
+                      Corpus{"sandbox_store", bingo::PlatformFuzzTargets::SandboxStoreFile},
+                      Corpus{"ad_network_event", bingo::PlatformFuzzTargets::AdNetworkEvent},
+                      Corpus{"ad_event_code", bingo::PlatformFuzzTargets::AdEventCode},
+                      Corpus{"offerwall_switch", bingo::PlatformFuzzTargets::OfferWallSwitch},
+                      Corpus{"sandbox_ad_consent",
+                             bingo::PlatformFuzzTargets::SandboxAdConsentFile}),
     [](const ::testing::TestParamInfo<Corpus>& corpus) { return corpus.param.name; });
 
 }  // namespace

@@ -46,9 +46,11 @@ class SandboxHostTest : public testsupport::BridgeTest {
     std::unique_ptr<bingo::SandboxHost> sandbox;
 };
 
-TEST_F(SandboxHostTest, OffersTheBridgeAndBillingClassesOnly) {
+TEST_F(SandboxHostTest, OffersTheBridgeClassAndThePluginsOfThePhoneOnly) {
     EXPECT_TRUE(sandbox->BindClass(settings::kAndroidHostClass));
     EXPECT_TRUE(sandbox->BindClass(settings::kAndroidBillingClass));
+    EXPECT_TRUE(sandbox->BindClass(settings::kAndroidAdsClass));
+    EXPECT_TRUE(sandbox->BindClass(settings::kAndroidOfferwallClass));
     EXPECT_FALSE(sandbox->BindClass("com.other.Thing"));
     EXPECT_TRUE(sandbox->CallStatic(settings::kAndroidHostClass, "SetStrictMode", {}));
     EXPECT_FALSE(sandbox->CallStatic(settings::kAndroidHostClass, "Vibrator", {}));

@@ -124,6 +124,8 @@ TEST_F(StartupTest, AReturningPlayerLoadsTheTablesOnTheFrameAfterTheFirstStep) {
 TEST_F(StartupTest, TheStepsTakeOneFrameEachPlusTheirWaitsAndNeverShowMoreThanNinetyPercent) {
     AcceptTermsBeforeLaunch();
     Launch();
+    // No interstitial to wait for: the steps alone.
+    App().interstitialReadyForLoading = nullptr;
     ASSERT_TRUE(RunUntil([] { return App().LoadingProcess > 0; }, 3.0));
     const double started = GameTime();
     bool sawOverNinetyEarly = false;
@@ -135,8 +137,7 @@ TEST_F(StartupTest, TheStepsTakeOneFrameEachPlusTheirWaitsAndNeverShowMoreThanNi
             return App().m_bAysncInitFinish;
         },
         3.0));
-    // Fifteen frames of one-frame steps besides the waits of 0.2 s and 0.5 s (no ad facade:
-    // no interstitial to wait for).
+    // Fifteen frames of one-frame steps besides the waits of 0.2 s and 0.5 s.
     EXPECT_NEAR(GameTime() - started, 0.7 + 15.0 / 60, 0.5 / 60);
     EXPECT_FLOAT_EQ(App().LoadingProcess, 0.90f);
     EXPECT_FALSE(sawOverNinetyEarly);

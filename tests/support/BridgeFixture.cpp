@@ -41,6 +41,16 @@ bool StandInHost::CallStatic(const std::string& className, const std::string& me
     return true;
 }
 
+bool StandInHost::CallActivity(const std::string& method, const std::vector<bingo::HostArg>& args) {
+    if (!hasActivity) return false;
+    calls.push_back({kActivity, method, args});
+    return true;
+}
+
+void StandInHost::Send(const std::string& tag, int code, const std::string& data) {
+    outgoing.push_back(nlohmann::json{{"tag", tag}, {"code", code}, {"data", data}}.dump());
+}
+
 void StandInHost::DeliverMessages(const std::function<void(std::string_view)>& deliver) {
     const auto messages = std::exchange(outgoing, {});
     for (const std::string& message : messages) deliver(message);
@@ -80,8 +90,7 @@ void BridgeTest::TearDown() {
 }
 
 void BridgeTest::SendStoreResult(int code, const std::string& productId) {
-    host->outgoing.push_back(
-        nlohmann::json{{"tag", "googleIap"}, {"code", code}, {"data", productId}}.dump());
+    host->Send("googleIap", code, productId);
 }
 
 void BridgeTest::Run(double seconds) {

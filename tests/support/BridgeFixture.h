@@ -24,16 +24,24 @@ class StandInHost final : public bingo::IHost {
     bool BindClass(const std::string& className) override;
     bool CallStatic(const std::string& className, const std::string& method,
                     const std::vector<bingo::HostArg>& args) override;
+    // Recorded as calls of the class kActivity.
+    bool CallActivity(const std::string& method, const std::vector<bingo::HostArg>& args) override;
     void DeliverMessages(const std::function<void(std::string_view)>& deliver) override;
+
+    static constexpr const char* kActivity = "activity";
 
     // The classes the host offers (the bridge class and the billing plug-in by default).
     std::vector<std::string> classes;
+    // Whether the host has a current activity.
+    bool hasActivity = true;
     std::vector<Call> calls;
     // Messages delivered at the next frame.
     std::vector<std::string> outgoing;
 
     // How many calls of the method were made.
     int CallsOf(const std::string& method) const;
+    // A message of the host, delivered at the next frame.
+    void Send(const std::string& tag, int code, const std::string& data);
 };
 
 class BridgeTest : public EngineTest {

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <fstream>
+
+#include "platform/sandbox/SandboxAdConsentFile.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/Engine.h"
@@ -17,6 +20,10 @@ void StartupTest::SetUp() {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
+    // The player answered the ad network's consent form in an earlier run, so no form covers
+    // the game; a test of the form removes the answer.
+    std::ofstream(dataDir / bingo::SandboxAdConsentFile::kFileName)
+        << bingo::SandboxAdConsentFile::Serialize(true);
 }
 
 void StartupTest::TearDown() {

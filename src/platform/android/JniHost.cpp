@@ -152,7 +152,48 @@ bool JniHost::CallStatic(const std::string& className, const std::string& method
                          Signature(args));
         return false;
     }
-    std::vector<jvalue> values(args.size());
+    std::vector<jvalue> values;
+    if (!ToJava(env, args, values)) return false;
+    env->CallStaticVoidMethodA(cls, id, values.data());
+    if (ClearException(env)) {
+        rt::Log::Warning("host: " + className + "." + method + " threw an exception");
+        return false;
+    }
+    return true;
+}
+
+bool JniHost::CallActivity(const std::string& method, const std::vector<HostArg>& args) {
+    JNIEnv* env = environment_.env ? environment_.env() : nullptr;
+    if (!env) return false;
+    LocalFrame frame(env, static_cast<jint>(kLocalFrameSize + args.size()));
+    if (!frame.Pushed()) {
+        ClearException(env);
+        return false;
+    }
+    const jobject activity = environment_.activity ? environment_.activity(env) : nullptr;
+    if (!activity) {
+        ClearException(env);
+        rt::Log::Warning("host: there is no activity to call " + method + " on");
+        return false;
+    }
+    const jmethodID id =
+        env->GetMethodID(env->GetObjectClass(activity), method.c_str(), Signature(args).c_str());
+    if (ClearException(env) || !id) {
+        rt::Log::Warning("host: the activity has no method " + method + Signature(args));
+        return false;
+    }
+    std::vector<jvalue> values;
+    if (!ToJava(env, args, values)) return false;
+    env->CallVoidMethodA(activity, id, values.data());
+    if (ClearException(env)) {
+        rt::Log::Warning("host: the activity's " + method + " threw an exception");
+        return false;
+    }
+    return true;
+}
+
+bool JniHost::ToJava(JNIEnv* env, const std::vector<HostArg>& args, std::vector<jvalue>& values) {
+    values.assign(args.size(), jvalue{});
     for (size_t i = 0; i < args.size(); ++i) {
         if (const auto* number = std::get_if<int32_t>(&args[i])) {
             values[i].i = *number;
@@ -163,11 +204,6 @@ bool JniHost::CallStatic(const std::string& className, const std::string& method
                 return false;
             }
         }
-    }
-    env->CallStaticVoidMethodA(cls, id, values.data());
-    if (ClearException(env)) {
-        rt::Log::Warning("host: " + className + "." + method + " threw an exception");
-        return false;
     }
     return true;
 }

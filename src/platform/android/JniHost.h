@@ -1,6 +1,7 @@
 // The Android host through JNI: classes of the application are bound by name, their static
-// void methods called with integer and text arguments, and host messages arrive through the
-// native method that binding registers on the bridge class. The same code runs on a phone,
+// void methods (and the void methods of the current activity) called with integer and text
+// arguments, and host messages arrive through the native method that binding registers on the
+// bridge class. The same code runs on a phone,
 // where SDL hands out the environment and the activity, and in a test against a desktop JVM.
 #pragma once
 
@@ -32,11 +33,15 @@ class JniHost final : public IHost {
     bool BindClass(const std::string& className) override;
     bool CallStatic(const std::string& className, const std::string& method,
                     const std::vector<HostArg>& args) override;
+    bool CallActivity(const std::string& method, const std::vector<HostArg>& args) override;
     void DeliverMessages(const std::function<void(std::string_view)>& deliver) override;
 
   private:
     jclass LoadClass(JNIEnv* env, const std::string& className);
     void RegisterEntryPoint(JNIEnv* env, jclass hostClass);
+    // The Java values of the arguments (texts as new local strings); false when Java is out of
+    // memory.
+    static bool ToJava(JNIEnv* env, const std::vector<HostArg>& args, std::vector<jvalue>& values);
 
     Environment environment_;
     std::string hostClass_;

@@ -134,4 +134,29 @@ bool SandboxDialogs::ShowPhotoPicker(
     return true;
 }
 
+bool SandboxDialogs::ShowConsent(std::function<void(bool)> answer) {
+    rt::GameObject* root = DialogRoot(kConsentName);
+    if (!root) return false;
+    rt::GameObject& card = Card(*root, "SANDBOX AD NETWORK - CONSENT");
+    Line(card, "Question", "May this test network show you ads?", 34, 104);
+    Line(card, "Note",
+         "It asks as a real network asks players in Europe. Without consent the game shows no "
+         "ads. The answer is kept.",
+         24, 14, Hex(0xe9e0ff), 100);
+
+    auto finish = Once(*root, std::function<void(bool)>(std::move(answer)));
+    Button(card, "Consent", {260, 84}, {-150, -158}, "UI/Common/button_primary", "Consent", 34)
+        .onClick.AddListener([finish] {
+            PlayClick();
+            (*finish)(true);
+        });
+    Button(card, "Refuse", {260, 84}, {150, -158}, "UI/Common/button_secondary", "Do not consent",
+           30)
+        .onClick.AddListener([finish] {
+            PlayClick();
+            (*finish)(false);
+        });
+    return true;
+}
+
 }  // namespace bingo

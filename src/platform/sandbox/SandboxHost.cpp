@@ -22,10 +22,13 @@ const std::string& Text(const HostArg& arg) {
 
 }  // namespace
 
-SandboxHost::SandboxHost() : billing_(outbox_), photo_(outbox_) {}
+SandboxHost::SandboxHost()
+    : billing_(outbox_), photo_(outbox_), ads_(outbox_), secondAds_(outbox_), offerWall_(outbox_) {}
 
 bool SandboxHost::BindClass(const std::string& className) {
-    return className == settings::kAndroidHostClass || className == settings::kAndroidBillingClass;
+    return className == settings::kAndroidHostClass ||
+           className == settings::kAndroidBillingClass || className == settings::kAndroidAdsClass ||
+           className == settings::kAndroidOfferwallClass;
 }
 
 bool SandboxHost::CallStatic(const std::string& className, const std::string& method,
@@ -35,6 +38,10 @@ bool SandboxHost::CallStatic(const std::string& className, const std::string& me
         called = CallHostClass(method, args);
     } else if (className == settings::kAndroidBillingClass) {
         called = CallBilling(method, args);
+    } else if (className == settings::kAndroidAdsClass) {
+        called = ads_.Call(method, args);
+    } else if (className == settings::kAndroidOfferwallClass) {
+        called = offerWall_.Call(method, args);
     }
     if (!called) {
         rt::Log::Warning("sandbox host: no static method " + className + "." + method +
@@ -65,6 +72,13 @@ bool SandboxHost::CallBilling(const std::string& method, const std::vector<HostA
         billing_.TryQueryPurchasesInApp();
         return true;
     }
+    return false;
+}
+
+bool SandboxHost::CallActivity(const std::string& method, const std::vector<HostArg>& args) {
+    if (secondAds_.Call(method, args)) return true;
+    rt::Log::Warning("sandbox host: the activity has no method " + method +
+                     " with these arguments");
     return false;
 }
 

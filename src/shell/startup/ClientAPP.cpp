@@ -7,6 +7,7 @@
 #include "engine/GameManager.h"
 #include "platform/CallAndroid.h"
 #include "platform/SDKManager.h"
+#include "platform/ads/AdsSuperManager.h"
 #include "record/RecordManager.h"
 #include "record/TimeManager.h"
 #include "runtime/core/Engine.h"
@@ -50,6 +51,12 @@ ClientAPP* ClientAPP::Instance() {
     return slot.instance.Get();
 }
 
+ClientAPP::ClientAPP()
+    : adsRemoved(&AdsSuperManager::isRemovedAds), interstitialReadyForLoading([] {
+          AdsSuperManager* ads = AdsSuperManager::Find();
+          return ads && ads->FixForLoadingInster();
+      }) {}
+
 ObjectPool* ClientAPP::GetObjectPool() const {
     return objectPool_.Get();
 }
@@ -80,7 +87,7 @@ rt::Routine ClientAPP::AsyncInitLogicObjects() {
     LoadingProcess = 0.05f;
     if (CallAndroid* bridge = CallAndroid::Instance()) bridge->Init();
     if (SDKManager* followUp = SDKManager::Instance()) followUp->Init();
-    // AdsSuperManager.Init(): the ad mediation comes with the ads.
+    if (AdsSuperManager* ads = AdsSuperManager::Instance()) ads->Init();
     auto gateOpen = std::make_shared<bool>(true);
     WelcomeUICtrl::Show(UIManager::Instance().CanvasTransformFix(), [gateOpen](bool accepted) {
         if (accepted) *gateOpen = false;

@@ -17,6 +17,8 @@ class ObjectPool;
 
 class ClientAPP : public rt::Behaviour {
   public:
+    ClientAPP();
+
     // The root, found on first access by the scene object named "ClientAPP"; never created.
     static ClientAPP* Instance();
 
@@ -33,9 +35,9 @@ class ClientAPP : public rt::Behaviour {
     // The shared object pool, stored by the start-up steps.
     ObjectPool* GetObjectPool() const;
 
-    // The ad facade's answers for the wait before the lobby: whether the remove-ads purchase
-    // is owned, and whether the first interstitial has loaded. Without an ad facade there is
-    // no interstitial to wait for.
+    // The ad façade's answers for the wait before the lobby: whether the remove-ads purchase
+    // is owned, and whether the first interstitial has loaded (a test may stand in for them).
+    // Without an answer there is no interstitial to wait for.
     std::function<bool()> adsRemoved;
     std::function<bool()> interstitialReadyForLoading;
 

@@ -1,6 +1,7 @@
 #include "shell/startup/StartScene.h"
 
 #include "platform/SDKManager.h"
+#include "platform/ads/OfferWallController.h"
 #include "record/RecordSaver.h"
 #include "record/TimeManager.h"
 #include "runtime/core/Engine.h"
@@ -25,6 +26,7 @@ void BuildStartScene(rt::Engine& engine) {
     scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
     scene.CreateObject("RecordSaver").AddComponent<RecordSaver>();
+    scene.CreateObject("OfferWallController").AddComponent<OfferWallController>();
 
     rt::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<rt::Canvas>();
