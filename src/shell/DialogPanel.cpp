@@ -4,6 +4,8 @@
 #include "runtime/core/Tween.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/CanvasScaler.h"
+#include "shell/SoundManager.h"
+#include "shell/UIManager.h"
 
 namespace bingo {
 
@@ -69,6 +71,11 @@ void DialogPanel::OnExitAnimDidStart() {
     ExitMotion(*content).OnComplete([self = rt::Ref<DialogPanel>(this)] {
         if (DialogPanel* dialog = self.Get()) dialog->OnExitAnimDidFinish();
     });
+}
+
+void DialogPanel::OnClosePanel() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayCloseEffect();
+    UIManager::Instance().PopPanel();
 }
 
 void DialogPanel::OnExit() {

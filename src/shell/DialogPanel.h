@@ -36,6 +36,8 @@ class DialogPanel : public BasePanel {
     void OnExitAnimDidStart() override;
     // Transparent, then destroyed.
     void OnExit() override;
+    // A close button: the close sound, then the pop.
+    void OnClosePanel();
 
     // The part that slides: the child "Content", or nullptr (the dialog then does not slide).
     rt::RectTransform* Content() const;

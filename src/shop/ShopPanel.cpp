@@ -2,15 +2,8 @@
 
 #include "runtime/core/RectTransform.h"
 #include "runtime/core/TweenShortcuts.h"
-#include "shell/SoundManager.h"
-#include "shell/UIManager.h"
 
 namespace bingo {
-
-void ShopPanel::OnClosePanel() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayCloseEffect();
-    UIManager::Instance().PopPanel();
-}
 
 rt::TweenHandle ShopPanel::EntryMotion(rt::RectTransform& content) {
     content.SetLocalScale({0, 0, 1});

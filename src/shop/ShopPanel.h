@@ -12,9 +12,6 @@ class ShopPanel : public DialogPanel {
   public:
     static constexpr float kScaleSeconds = 0.3f;
 
-    // Close button: the close sound, then the pop.
-    void OnClosePanel();
-
   protected:
     rt::TweenHandle EntryMotion(rt::RectTransform& content) override;
     rt::TweenHandle ExitMotion(rt::RectTransform& content) override;

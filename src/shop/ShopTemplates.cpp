@@ -16,7 +16,7 @@ rt::GameObject& ShopCard(rt::GameObject& root, const std::string& title, ShopPan
     Title(content, title, {600, 70}, FromTopLeft(kPanelSize, 550, 52), 44);
     rt::Button& close = Button(content, "Close", {70, 70}, FromTopLeft(kPanelSize, 1075, 25),
                                "UI/Welcome/button_close", "", 0);
-    Bind(close, panel, &ShopPanel::OnClosePanel);
+    Bind(close, static_cast<DialogPanel&>(panel), &DialogPanel::OnClosePanel);
     return content;
 }
 
@@ -33,6 +33,7 @@ void RegisterShopTemplates(rt::Templates& templates) {
     RegisterSkinShopTemplates(templates);
     RegisterConvertPanelTemplate(templates);
     RegisterReceiveChipsPanelTemplate(templates);
+    RegisterEarnChipsPanelTemplate(templates);
 }
 
 }  // namespace bingo

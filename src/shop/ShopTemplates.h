@@ -52,6 +52,8 @@ void RegisterCurrencyShopTemplates(rt::Templates& templates);
 void RegisterSkinShopTemplates(rt::Templates& templates);
 // "Prefabs/ConvertPanel".
 void RegisterConvertPanelTemplate(rt::Templates& templates);
+// "Prefabs/EarnChipsPanel".
+void RegisterEarnChipsPanelTemplate(rt::Templates& templates);
 // "Prefabs/ReceiveChipsPanel".
 void RegisterReceiveChipsPanelTemplate(rt::Templates& templates);
 // Every template of the shops.

@@ -159,7 +159,6 @@ struct ComingButton {
 TEST_F(LobbyTest, ButtonsOfScreensStillToComeSayThatTheyAreComing) {
     LaunchToLobby();
     const ComingButton buttons[] = {
-        {"Buttons/Earn", "Free chips for videos are coming soon!"},
         {"TopBar(Clone)/Content/Head", "Choosing your picture is coming soon!"},
         {"TopBar(Clone)/Content/Name/TapArea", "Changing your name is coming soon!"},
     };

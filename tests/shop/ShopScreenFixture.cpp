@@ -18,8 +18,10 @@ namespace shoptest {
 void ShopScreenTest::SetUp() {
     StartupTest::SetUp();
     AcceptTermsBeforeLaunch();
+    BeforeLaunch();
     Launch();
-    ASSERT_TRUE(RunUntil([&] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8));
+    // Up to six seconds more when no interstitial loads.
+    ASSERT_TRUE(RunUntil([&] { return Panels() == std::vector<std::string>{"Lobby"}; }, 14));
     runner->Step();  // the lobby's first frame starts the purchases
 }
 

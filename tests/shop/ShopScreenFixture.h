@@ -18,6 +18,8 @@ namespace shoptest {
 class ShopScreenTest : public testsupport::StartupTest {
   protected:
     void SetUp() override;
+    // Runs before the game starts (the run's services are fresh by then).
+    virtual void BeforeLaunch() {}
 
     // Pushes the panel as a button would and lets its entry finish.
     void Open(bingo::UIPanelType kind);
