@@ -59,7 +59,11 @@ void CallAndroid::TakePhoto(int32_t type, const std::string& fileName,
     if (!sdkManager) return;
     _onTakePhoto = std::move(callback);
     takePhotoOwner_ = owner;
-    CallStatic(settings::kAndroidHostClass, "TakePhoto", {type, fileName});
+    // A call the host did not take will never be answered: no request is open then.
+    if (!CallStatic(settings::kAndroidHostClass, "TakePhoto", {type, fileName})) {
+        _onTakePhoto = nullptr;
+        takePhotoOwner_ = {};
+    }
 }
 
 void CallAndroid::OnTakePhoto(int32_t code) {

@@ -42,6 +42,8 @@ class CallAndroid : public SingleObject<CallAndroid> {
     // when the host reports it stored (code 1), and only while owner (when given) is alive.
     void TakePhoto(int32_t type, const std::string& fileName, std::function<void()> callback,
                    rt::ObjectHandle owner = {});
+    // Whether a photo request waits for the host's answer.
+    bool TakingPhoto() const { return static_cast<bool>(_onTakePhoto); }
     // Opens the mail client on "mailto:ADDRESS?subject=TITLE&body=CONTENT", each part
     // percent-encoded.
     void SendEmail(const std::string& emailto, const std::string& title,

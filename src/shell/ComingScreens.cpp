@@ -28,8 +28,6 @@ bool PushPanelOrTellComing(UIPanelType type) {
 std::string ComingSoonText(UIPanelType type) {
     using T = UIPanelType;
     static const std::map<UIPanelType, const char*> kNotices = {
-        {T::Head, "Choosing your picture is coming soon!"},
-        {T::UserName, "Changing your name is coming soon!"},
         {T::CoinShop, "The coin shop is coming soon!"},
         {T::ChipsShop, "The chip shop is coming soon!"},
         {T::KeysShop, "The key shop is coming soon!"},

@@ -30,6 +30,10 @@
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shell/awards/AwardTemplates.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/guide/GuideMaskTemplate.h"
+#include "shell/profile/HeadPanelTemplate.h"
+#include "shell/profile/UserNamePanelTemplate.h"
 #include "shell/startup/StartScene.h"
 #include "shell/startup/StartupTemplates.h"
 #include "shop/IAP.h"
@@ -103,6 +107,9 @@ void BootGame(rt::Engine& engine) {
     RegisterAchievementTemplate(engine.GetTemplates());
     RegisterRankingTemplates(engine.GetTemplates());
     RegisterSmashEggTemplate(engine.GetTemplates());
+    RegisterGuideTemplates(engine.GetTemplates());
+    RegisterHeadPanelTemplates(engine.GetTemplates());
+    RegisterUserNamePanelTemplate(engine.GetTemplates());
     RegisterShopTemplates(engine.GetTemplates());
     BuildStartScene(engine);
     // Network answers (the offer-wall switch, the time service) reach the game on the main thread,
@@ -136,6 +143,12 @@ nlohmann::json DumpState() {
     state["goldenEgg"] = GoalsDump::GoldenEgg();
     DumpChoice(state);
     state["ads"] = AdsSuperManager::StateForDump();
+    if (const GuideManager* guide = GuideManager::Instance(); guide && guide->IsLoaded()) {
+        const rt::GameObject* step = guide->Highlighted();
+        state["tutorial"] = {{"file", guide->NowCsvFile()},
+                             {"finished", guide->IsFinish()},
+                             {"highlighted", step ? step->Path() : ""}};
+    }
     // A round screen is active exactly while it is on the stack.
     if (rt::Engine* engine = rt::Engine::Current()) {
         if (const auto* round = engine->GetScene().FindObjectOfType<GamePanel>()) {

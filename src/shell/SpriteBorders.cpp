@@ -17,6 +17,7 @@ void SetSpriteBorders(rt::Resources& resources) {
         {"UI/Common/bar_fill_blue", 16, 16, 16, 16},
         {"UI/Common/text_well", 22, 22, 22, 22},
         {"UI/Common/light_plate", 22, 22, 22, 22},
+        {"UI/Tutorial/frame", 48, 48, 48, 48},
     };
     for (const auto& b : borders)
         resources.SetSpriteBorder(b.path, b.left, b.bottom, b.right, b.top);

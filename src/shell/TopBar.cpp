@@ -20,6 +20,7 @@
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "shell/profile/AvaterManager.h"
 
 namespace bingo {
 namespace {
@@ -303,11 +304,11 @@ void TopBar::FreshHeadIcon(int32_t index) {
     if (index < kFirstCustomHead) {
         UT_Helper::ChangeSpriteOfImage(image, SysDefine::Res_SysHeadPrefix + std::to_string(index),
                                        true);
-    } else if (auto picture = UT_Helper::GetCustomAvater(UT_Helper::GetCustomHeadImgName(index))) {
+    } else if (auto picture = AvaterManager::LoadCustomHead(index)) {
         image->SetSprite(std::move(picture));
         image->SetNativeSize();
     }
-    // An uploaded head that is not cached yet keeps the picture shown.
+    // An uploaded head whose file cannot be used keeps the picture shown.
     rt::RectTransform& transform = image->Transform();
     const rt::Vec2 size = transform.Size();
     transform.SetSize({std::min(size.x, kHeadMaxSide), std::min(size.y, kHeadMaxSide)});

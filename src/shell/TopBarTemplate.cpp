@@ -71,8 +71,10 @@ void BuildTopBar(rt::GameObject& root) {
     bar.uiImageHead = rt::Ref<rt::Image>(&headImage);
 
     rt::GameObject& name = OnBar(content, "Name", {100, 12}, {230, 30});
-    bar.uiTextName = rt::Ref<rt::Text>(
-        &Caption(name, "", 22, rt::Color::White(), rt::TextAnchor::MiddleLeft, kBodyFont));
+    rt::Text& nameText =
+        Caption(name, "", 22, rt::Color::White(), rt::TextAnchor::MiddleLeft, kBodyFont);
+    nameText.SetSupportRichText(false);  // the player's name is shown as typed
+    bar.uiTextName = rt::Ref<rt::Text>(&nameText);
     // The words take no taps; a clear face over the name does.
     rt::Image& nameArea = Fill(Stretched(name, "TapArea"), rt::Color{1, 1, 1, 0});
     rt::Button& nameButton = nameArea.GetGameObject().AddComponent<rt::Button>();

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/LiveGame.h"
+#include "runtime/core/PrefStore.h"
+#include "shell/guide/GuideManager.h"
 
 namespace {
 
@@ -40,8 +42,20 @@ class ConvertKillTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
+    // A new player who accepted the terms and went through the tutorial in an earlier run.
+    static void ReturningPlayer(const fs::path& data) {
+        fs::create_directories(data);
+        rt::PrefStore prefs;
+        prefs.Open(data / "Preferences.json");
+        prefs.SetInt("isAcceptPrivateKey", 1);
+        prefs.SetString(bingo::GuideManager::kProgressKey, "GuideStep2,0,True");
+        ASSERT_TRUE(prefs.Save());
+    }
+    static nlohmann::json ToLobby(LiveGame& game) {
+        return game.WaitFor([](const auto& s) { return LiveGame::Top(s) == "Lobby"; }, 14);
+    }
     // From the lobby through the top bar's coin counter and the coin shop to the converter's
-    // coin page with `presses` of its plus button; false when the way is not in the game.
+    // coin page with `presses` of its plus button; false when the way is not there.
     static bool OpenCoinPage(LiveGame& game, int presses) {
         const std::string add = LiveGame::Tappable(game.Dump(), "Coin/Add");
         if (add.empty()) return false;
@@ -62,13 +76,13 @@ class ConvertKillTest : public ::testing::Test {
 
 TEST_F(ConvertKillTest, ATradeIsOnDiskTheMomentItIsMadeAndNothingMovesBeforeIt) {
     const fs::path data = dir_ / "player";
+    ReturningPlayer(data);
     Purse before;
     {
         // Killed with the slider moved but nothing traded: nothing has moved.
         LiveGame game(data);
-        before = PurseOf(game.PassTheGate());
-        if (!OpenCoinPage(game, 5))
-            GTEST_SKIP() << "the way to the converter is not in the game yet";
+        before = PurseOf(ToLobby(game));
+        ASSERT_TRUE(OpenCoinPage(game, 5));
         game.Do("wait 1");
         game.Kill();
     }
@@ -77,7 +91,7 @@ TEST_F(ConvertKillTest, ATradeIsOnDiskTheMomentItIsMadeAndNothingMovesBeforeIt) 
     {
         // Killed on the frame the trade was made, well before the record's saver would write.
         LiveGame game(data);
-        game.WaitFor([](const auto& s) { return LiveGame::Top(s) == "Lobby"; }, 10);
+        ToLobby(game);
         ASSERT_TRUE(OpenCoinPage(game, 5));
         game.Do("tap CoinPage/Change");
         const nlohmann::json state = game.Dump();
@@ -89,8 +103,7 @@ TEST_F(ConvertKillTest, ATradeIsOnDiskTheMomentItIsMadeAndNothingMovesBeforeIt) 
     EXPECT_EQ(after, (Purse{before.coins - 625, before.chips + 5}));
     EXPECT_EQ(Saved(data), after);
     LiveGame again(data);
-    EXPECT_EQ(PurseOf(again.WaitFor([](const auto& s) { return LiveGame::Top(s) == "Lobby"; }, 10)),
-              after);
+    EXPECT_EQ(PurseOf(ToLobby(again)), after);
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ class WindowTourTest : public testsupport::StartupTest {
 
     // Plays the tour headless and writes the window's version of each step as shell lines.
     std::string Rehearse(const std::vector<Step>& tour) {
+        FinishTutorialBeforeLaunch();
         Launch();
         std::ostringstream lines;
         std::string whyNot;
@@ -227,11 +228,12 @@ class WindowTourTest : public testsupport::StartupTest {
     // Plays the lines on the game's window in a virtual display; the exit status.
     int PlayInTheWindow(const std::string& lines, const fs::path& data) {
         fs::create_directories(data);
-        // A player who chose the fastest call speed earlier and answered the ad network's
-        // consent form, and has not passed the gate.
+        // A player who chose the fastest call speed, went through the tutorial and answered the
+        // ad network's consent form earlier, and has not passed the gate.
         std::ofstream(data / "Preferences.json")
             << R"({"format":"bingo-prefs","version":1,"values":{"Option_HatchIntervalTime":)"
-            << R"({"float":)" << kCallSeconds << "}}}";
+            << R"({"float":)" << kCallSeconds
+            << R"(},"GuideProgress":{"text":"GuideStep2,0,True"}}})";
         std::ofstream(data / bingo::SandboxAdConsentFile::kFileName)
             << bingo::SandboxAdConsentFile::Serialize(true);
         std::ostringstream script;

@@ -22,6 +22,7 @@ rt::WallTime LocalTime(int year, int month, int day, int hour, int minute, doubl
 void GoalsFixture::SetUp() {
     StartupTest::SetUp();
     AcceptTermsBeforeLaunch();
+    FinishTutorialBeforeLaunch();
     now_ = LocalTime(2026, 4, 30);
 }
 

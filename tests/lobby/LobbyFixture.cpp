@@ -16,6 +16,7 @@ namespace lobbytest {
 
 void LobbyTest::LaunchToLobby() {
     AcceptTermsBeforeLaunch();
+    FinishTutorialBeforeLaunch();
     Launch();
     ASSERT_TRUE(RunUntil([&] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
     runner->Step();  // the lobby's first frame

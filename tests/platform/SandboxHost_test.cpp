@@ -129,7 +129,7 @@ TEST_F(SandboxHostTest, AnUnreadableStoreFileIsMovedAsideAndTheStoreStartsEmpty)
     EXPECT_TRUE(movedAside);
 }
 
-TEST_F(SandboxHostTest, APhotoRequestStoresTheScriptedPictureOrAnswersZero) {
+TEST_F(SandboxHostTest, APhotoRequestStoresTheScriptedFileOrAnswersZero) {
     const auto picture = dataDir / "in.png";
     std::ofstream(picture, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8) << "rest";
     std::ofstream(dataDir / "notes.txt") << "not a picture";
@@ -137,7 +137,12 @@ TEST_F(SandboxHostTest, APhotoRequestStoresTheScriptedPictureOrAnswersZero) {
         std::optional<std::filesystem::path> chosen;
         int code;
     } cases[] = {
-        {picture, 1}, {std::nullopt, 0}, {dataDir / "notes.txt", 0}, {dataDir / "gone.png", 0}};
+        // Any file is copied as it is, as a phone's picker does; the game checks what it got.
+        {picture, 1},
+        {std::nullopt, 0},
+        {dataDir / "notes.txt", 1},
+        {dataDir / "gone.png", 0},
+        {dataDir, 0}};
     int n = 0;
     for (const Case& c : cases) {
         const auto target = dataDir / ("avater_" + std::to_string(1000 + n++) + ".png");

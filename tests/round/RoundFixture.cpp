@@ -22,6 +22,7 @@ using bingo::GameManager;
 
 void RoundTest::LaunchToLobby() {
     AcceptTermsBeforeLaunch();
+    FinishTutorialBeforeLaunch();
     Launch();
     ASSERT_TRUE(RunUntil([&] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
     // The lobby's first frame starts the store.

@@ -18,6 +18,7 @@ namespace shoptest {
 void ShopScreenTest::SetUp() {
     StartupTest::SetUp();
     AcceptTermsBeforeLaunch();
+    FinishTutorialBeforeLaunch();
     BeforeLaunch();
     Launch();
     // Up to six seconds more when no interstitial loads.

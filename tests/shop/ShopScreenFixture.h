@@ -1,6 +1,6 @@
-// The real game on the headless backend, past the welcome gate and in the lobby, for the shop
-// screens: panels pushed by kind, taps by path, the wallet and the record's files, and
-// screenshots written to $BINGO_SHOTS when it is set.
+// The real game on the headless backend, past the welcome gate and the tutorial and in the
+// lobby, for the shop screens: panels pushed by kind, taps by path, the wallet and the record's
+// files, and screenshots written to $BINGO_SHOTS when it is set.
 #pragma once
 
 #include <string>

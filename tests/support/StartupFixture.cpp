@@ -10,6 +10,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/PrefStore.h"
 #include "shell/GameBoot.h"
+#include "shell/guide/GuideManager.h"
 
 namespace testsupport {
 
@@ -39,6 +40,13 @@ void StartupTest::AcceptTermsBeforeLaunch() {
     rt::Prefs().Save();
 }
 
+void StartupTest::FinishTutorialBeforeLaunch() {
+    rt::Data().path = dataDir;
+    rt::Prefs().Open(dataDir / "Preferences.json");
+    rt::Prefs().SetString(bingo::GuideManager::kProgressKey, "GuideStep2,0,True");
+    rt::Prefs().Save();
+}
+
 void StartupTest::Launch() {
     rt::Data().path = dataDir;
     rt::Prefs().Open(dataDir / "Preferences.json");
@@ -53,6 +61,7 @@ void StartupTest::Launch() {
 
 void StartupTest::LaunchToLobby() {
     AcceptTermsBeforeLaunch();
+    FinishTutorialBeforeLaunch();
     Launch();
     ASSERT_TRUE(RunUntil([this] { return Panels() == std::vector<std::string>{"Lobby"}; }, 8.0));
 }

@@ -18,9 +18,11 @@ class StartupTest : public ResetTest {
 
     // A player who accepted the terms in an earlier run.
     void AcceptTermsBeforeLaunch();
+    // A player who went through the tutorial in an earlier run.
+    void FinishTutorialBeforeLaunch();
     // Starts the game on the data folder (a second call is a second run on the same folder).
     void Launch();
-    // A returning player's start, as far as the lobby.
+    // A returning player's start (terms accepted, tutorial done), as far as the lobby.
     void LaunchToLobby();
     // Ends the run in order (quit handlers, preferences saved) and forgets every instance.
     void Quit();

@@ -94,6 +94,44 @@ TEST_F(EventSystemTest, CoveredButtonDoesNotReact) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, ANestedCanvasLayerComesAboveAMaskAndTakesTapsOnlyWithARaycaster) {
+    GameObject& view = Make("View", {200, 200});
+    view.AddComponent<rt::RectMask2D>();
+    GameObject& button = MakeImage("Button", {100, 60}, {}, &view);
+    int clicks = 0;
+    button.AddComponent<rt::Button>().onClick.AddListener([&] { ++clicks; });
+    GameObject& mask = MakeImage("Mask", {1334, 750});
+    EXPECT_EQ(events().RaycastTop(At({0, 0})), &mask);
+
+    auto& layer = button.AddComponent<rt::Canvas>();
+    EXPECT_EQ(events().RaycastTop(At({0, 0})), &mask) << "a canvas without its own sorting";
+    layer.SetOverrideSorting(true);
+    layer.SetSortingOrder(1);
+    EXPECT_EQ(events().RaycastTop(At({0, 0})), &mask) << "drawn on top, but no raycaster";
+    Frame();
+    ASSERT_FALSE(renderer().draws.empty());
+    EXPECT_EQ(renderer().draws.back().vertices.front().position.x, At({-50, 0}).x)
+        << "the button is drawn last";
+
+    button.AddComponent<rt::GraphicRaycaster>();
+    Tap(events().CanvasCenterOf(button));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(events().RaycastTop(At({0, 120})), &mask) << "only the layer's own rectangle";
+    button.Transform().SetLocalPosition({0, 130, 0});
+    EXPECT_EQ(events().RaycastTop(At({0, 130})), &mask) << "still clipped by the view above";
+
+    // A layer of a higher order comes above the first.
+    button.Transform().SetLocalPosition({});
+    GameObject& cover = MakeImage("Cover", {40, 40});
+    auto& coverLayer = cover.AddComponent<rt::Canvas>();
+    coverLayer.SetOverrideSorting(true);
+    coverLayer.SetSortingOrder(2);
+    cover.AddComponent<rt::GraphicRaycaster>();
+    EXPECT_EQ(events().RaycastTop(At({0, 0})), &cover);
+    coverLayer.SetSortingOrder(0);
+    EXPECT_EQ(events().RaycastTop(At({0, 0})), &button);
+}
+
 TEST_F(EventSystemTest, EventsBubbleToTheNearestHandler) {
     std::vector<std::string> log;
     GameObject& panel = MakeImage("Panel", {300, 300});

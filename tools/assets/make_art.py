@@ -25,6 +25,7 @@ import heads  # noqa: E402
 import lobby  # noqa: E402
 import objects  # noqa: E402
 import powerups  # noqa: E402
+import profile_extra  # noqa: E402
 import puzzle  # noqa: E402
 import round_boards  # noqa: E402
 import round_card  # noqa: E402
@@ -41,7 +42,7 @@ import ui_loading  # noqa: E402
 import ui_welcome  # noqa: E402
 import ui_widgets  # noqa: E402
 
-GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, round_extra, ui_widgets, summary, puzzle, awards, topbar, lobby, bet, powerups, goals, goals_extra, egg, shops, dialogs, settings_extra, tutorial_ads]
+GROUPS = [ui_loading, ui_welcome, ui_common, backgrounds, balls, objects, heads, round_card, skins, round_boards, round_events, round_extra, ui_widgets, summary, puzzle, awards, topbar, lobby, bet, powerups, goals, goals_extra, egg, shops, dialogs, profile_extra, settings_extra, tutorial_ads]
 
 
 def main():

@@ -6,15 +6,6 @@
 #include "runtime/core/Log.h"
 
 namespace bingo {
-namespace {
-
-bool IsPngOrJpeg(const std::string& bytes) {
-    static constexpr std::string_view kPng = "\x89PNG\r\n\x1a\n";
-    static constexpr std::string_view kJpeg = "\xff\xd8\xff";
-    return bytes.starts_with(kPng) || bytes.starts_with(kJpeg);
-}
-
-}  // namespace
 
 SandboxPhoto::SandboxPhoto(SandboxOutbox& outbox) : outbox_(outbox) {}
 
@@ -55,12 +46,8 @@ void SandboxPhoto::Finish(const std::optional<std::filesystem::path>& picture,
 
 bool SandboxPhoto::StorePicture(const std::filesystem::path& picture,
                                 const std::filesystem::path& target, std::string* whyNot) {
-    const auto bytes = rt::AtomicFile::ReadAll(picture, kMaxPictureBytes, whyNot);
+    const auto bytes = rt::AtomicFile::ReadAll(picture, kMaxFileBytes, whyNot);
     if (!bytes) return false;
-    if (!IsPngOrJpeg(*bytes)) {
-        *whyNot = picture.string() + " is not a PNG or JPEG picture";
-        return false;
-    }
     if (!rt::AtomicFile::Instance().Write(target, *bytes)) {
         *whyNot = "the picture could not be stored as " + target.string();
         return false;

@@ -1,7 +1,8 @@
 // The desktop's camera and gallery: a photo request lets the player choose a picture file (in
 // a small dialog: a path typed in, or a file dropped on the window; a script prepares the
 // choice), which is stored under the requested file name, and answers "takephoto" with code 1
-// when it was stored and 0 otherwise.
+// when it was stored and 0 otherwise. Like a phone's picker it copies what was chosen as it
+// is: whether the file is a picture the game can use is for the game to check.
 #pragma once
 
 #include <cstddef>
@@ -18,14 +19,15 @@ namespace bingo {
 class SandboxPhoto {
   public:
     static constexpr const char* kEventTag = "takephoto";
-    static constexpr size_t kMaxPictureBytes = 16 * 1024 * 1024;
+    // A chosen file larger than this is not copied (the game takes far smaller pictures).
+    static constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
 
     explicit SandboxPhoto(SandboxOutbox& outbox);
 
     // Starts a photo request (type 1 camera, 2 gallery) for the file fileName.
     void TakePhoto(int32_t type, const std::string& fileName);
 
-    // Copies a PNG or JPEG picture to target atomically; false, with the reason, otherwise.
+    // Copies a regular file to target atomically; false, with the reason, otherwise.
     static bool StorePicture(const std::filesystem::path& picture,
                              const std::filesystem::path& target, std::string* whyNot);
 

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "runtime/core/Audio.h"
 #include "runtime/core/Math.h"
+#include "runtime/core/OutsidePicture.h"
 #include "runtime/core/Platform.h"
 #include "runtime/core/Renderer.h"
 
@@ -20,6 +23,15 @@ class AssetLoader {
     // A picture file; an SVG is rasterised at `size` pixels when given (else its own size).
     virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file, Vec2 size) = 0;
     virtual std::shared_ptr<Font> LoadFont(const std::filesystem::path& file) = 0;
+    // A picture from outside the game (OutsidePicture.h), bytes whose header has passed the
+    // checks: decoded, cut to its middle square (or that square's circle) and scaled down to
+    // at most side x side pixels; nullptr, with the reason, when it cannot be decoded.
+    virtual std::shared_ptr<Texture> LoadOutsideTexture(std::string_view /*bytes*/, int /*side*/,
+                                                        OutsidePicture::Cut /*cut*/,
+                                                        std::string* whyNot) {
+        *whyNot = "this backend decodes no pictures";
+        return nullptr;
+    }
 };
 
 class Backend {

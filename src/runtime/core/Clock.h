@@ -16,7 +16,7 @@ struct WallTime {
 };
 
 class Clock {
-public:
+  public:
     // Seconds of real time since start-up (what the game's timing rules read).
     double RealtimeSinceStartup() const { return realtime_; }
     // Seconds of game time since start-up, and the step of the current frame (clamped).
@@ -35,7 +35,7 @@ public:
     // jump every animation to its end.
     static constexpr double kMaxStep = 0.1;
 
-private:
+  private:
     double realtime_ = 0;
     double time_ = 0;
     float deltaTime_ = 0;

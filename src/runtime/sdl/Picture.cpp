@@ -17,8 +17,13 @@ Color Picture::At(int x, int y) const {
 std::optional<Picture> ReadPicture(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) return std::nullopt;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    std::optional<Picture> picture = PictureOfSurface(loaded);
     SDL_FreeSurface(loaded);
+    return picture;
+}
+
+std::optional<Picture> PictureOfSurface(SDL_Surface* surface) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!converted) return std::nullopt;
     Picture picture;
     picture.width = converted->w;

@@ -9,6 +9,8 @@
 
 #include "runtime/core/Math.h"
 
+struct SDL_Surface;
+
 namespace rt {
 
 struct Picture {
@@ -22,6 +24,8 @@ struct Picture {
 
 // Reads a PNG (or any picture SDL_image reads); nullopt when it cannot be read.
 std::optional<Picture> ReadPicture(const std::filesystem::path& file);
+// The pixels of an SDL surface of any format; nullopt when they cannot be converted.
+std::optional<Picture> PictureOfSurface(SDL_Surface* surface);
 // Writes the picture as a PNG; false when it cannot be written.
 bool WritePicture(const Picture& picture, const std::filesystem::path& file);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/core/Log.h"
+#include "runtime/sdl/OutsidePictureDecoder.h"
 #include "runtime/sdl/SdlFont.h"
 #include "runtime/sdl/SdlRenderer.h"
 #include "runtime/sdl/SdlTexture.h"
@@ -74,6 +75,25 @@ std::shared_ptr<Texture> SdlAssetLoader::LoadSvg(const std::filesystem::path& fi
     }
     std::shared_ptr<Texture> texture = renderer_.MakeTexture(surface, logical);
     SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::shared_ptr<Texture> SdlAssetLoader::LoadOutsideTexture(std::string_view bytes, int side,
+                                                            OutsidePicture::Cut cut,
+                                                            std::string* whyNot) {
+    std::optional<Picture> picture = DecodeOutsidePicture(bytes, side, cut, whyNot);
+    if (!picture) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture->rgba.data(), picture->width, picture->height,
+                                           32, picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        *whyNot = std::string("the picture cannot be drawn: ") + SDL_GetError();
+        return nullptr;
+    }
+    const Vec2 logical{static_cast<float>(picture->width), static_cast<float>(picture->height)};
+    std::shared_ptr<Texture> texture = renderer_.MakeTexture(surface, logical);
+    SDL_FreeSurface(surface);
+    if (!texture) *whyNot = "the picture cannot be drawn";
     return texture;
 }
 

@@ -15,6 +15,9 @@ class SdlAssetLoader final : public AssetLoader {
 
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file, Vec2 size) override;
     std::shared_ptr<Font> LoadFont(const std::filesystem::path& file) override;
+    std::shared_ptr<Texture> LoadOutsideTexture(std::string_view bytes, int side,
+                                                OutsidePicture::Cut cut,
+                                                std::string* whyNot) override;
 
     // The largest side, in pixels, that a picture may be rasterised at.
     static constexpr int kMaxPixels = 4096;

@@ -1,5 +1,6 @@
 #include "runtime/ui/ComponentRoles.h"
 
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/ContentSizeFitter.h"
 #include "runtime/ui/Graphic.h"
@@ -19,6 +20,8 @@ uint32_t ComponentRoles::Of(const Behaviour& component) {
     if (dynamic_cast<const IUIOverlay*>(&component)) roles |= ui_role::kOverlay;
     if (dynamic_cast<const ContentSizeFitter*>(&component)) roles |= ui_role::kSizeFitter;
     if (dynamic_cast<const LayoutGroup*>(&component)) roles |= ui_role::kLayoutGroup;
+    if (dynamic_cast<const Canvas*>(&component)) roles |= ui_role::kCanvas;
+    if (dynamic_cast<const GraphicRaycaster*>(&component)) roles |= ui_role::kRaycaster;
     byType_.emplace(type, roles);
     return roles;
 }

@@ -18,6 +18,8 @@ constexpr uint32_t kRectMask = 1u << 2;
 constexpr uint32_t kOverlay = 1u << 3;
 constexpr uint32_t kSizeFitter = 1u << 4;
 constexpr uint32_t kLayoutGroup = 1u << 5;
+constexpr uint32_t kCanvas = 1u << 6;
+constexpr uint32_t kRaycaster = 1u << 7;
 }  // namespace ui_role
 
 class ComponentRoles {

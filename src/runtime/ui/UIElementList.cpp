@@ -41,6 +41,14 @@ void UIElementList::Build(Scene& scene) {
         const auto* canvas = root.GetComponent<Canvas>();
         if (!canvas || !canvas->Enabled()) continue;
         Visit(root, Inherited{});
+        // The root's nested layers follow it, lowest sorting order first, in tree order.
+        std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
+            return a.sortingOrder < b.sortingOrder;
+        });
+        for (Layer& layer : layers_) {
+            elements_.insert(elements_.end(), layer.elements.begin(), layer.elements.end());
+        }
+        layers_.clear();
     }
 }
 
@@ -54,6 +62,8 @@ void UIElementList::Visit(GameObject& object, const Inherited& from) {
     // One look at the components: alpha groups and masks shape what is handed down; the
     // graphics are drawn in component order after the mask is pushed.
     bool masked = false;
+    const Canvas* layerCanvas = nullptr;
+    bool raycaster = false;
     IUIOverlay* overlay = nullptr;
     Graphic* graphics[4] = {};
     size_t graphicCount = 0;
@@ -78,6 +88,11 @@ void UIElementList::Visit(GameObject& object, const Inherited& from) {
             mine.clip = mine.clipped ? Intersect(mine.clip, bounds) : bounds;
             mine.clipped = true;
         }
+        if ((role & ui_role::kCanvas) && object.Parent()) {
+            const auto* canvas = static_cast<const Canvas*>(b);
+            if (canvas->OverrideSorting()) layerCanvas = canvas;
+        }
+        if (role & ui_role::kRaycaster) raycaster = true;
         if (role & ui_role::kOverlay) overlay = dynamic_cast<IUIOverlay*>(b);
         if (role & ui_role::kGraphic) {
             auto* graphic = static_cast<Graphic*>(b);
@@ -88,14 +103,30 @@ void UIElementList::Visit(GameObject& object, const Inherited& from) {
             }
         }
     }
-    if (masked) {
+    // A nested layer starts a list of its own; the clip of the masks above it goes with it.
+    const int outerLayer = layer_;
+    if (layerCanvas) {
+        layer_ = static_cast<int>(layers_.size());
+        layers_.push_back(Layer{layerCanvas->SortingOrder(), {}});
+        mine.raycasts = raycaster;
+    }
+    const bool layerClipped = layerCanvas && from.clipped;
+    const auto pushClip = [&](const Rect& clip) {
         UIElement push;
         push.kind = UIElement::Kind::PushClip;
         push.object = &object;
-        push.clip = mine.clip;
+        push.clip = clip;
         push.clipped = true;
-        elements_.push_back(push);
-    }
+        Out().push_back(push);
+    };
+    const auto popClip = [&] {
+        UIElement pop;
+        pop.kind = UIElement::Kind::PopClip;
+        pop.object = &object;
+        Out().push_back(pop);
+    };
+    if (layerClipped) pushClip(from.clip);
+    if (masked) pushClip(mine.clip);
     const auto addGraphic = [&](Graphic* graphic) {
         UIElement e;
         e.kind = UIElement::Kind::Graphic;
@@ -106,12 +137,12 @@ void UIElementList::Visit(GameObject& object, const Inherited& from) {
         e.alpha = mine.alpha;
         e.clip = mine.clip;
         e.clipped = mine.clipped;
-        e.raycastable = graphic->RaycastTarget() && mine.blocks;
+        e.raycastable = graphic->RaycastTarget() && mine.blocks && mine.raycasts;
         if (mine.clipped) {
             const Rect visible = Intersect(CanvasBounds(mine.world, placement.rect), mine.clip);
             e.culled = visible.width <= 0 || visible.height <= 0;
         }
-        elements_.push_back(e);
+        Out().push_back(e);
     };
     for (size_t i = 0; i < graphicCount; ++i) addGraphic(graphics[i]);
     for (Graphic* graphic : moreGraphics) addGraphic(graphic);
@@ -126,14 +157,11 @@ void UIElementList::Visit(GameObject& object, const Inherited& from) {
         e.alpha = mine.alpha;
         e.clip = mine.clip;
         e.clipped = mine.clipped;
-        elements_.push_back(e);
+        Out().push_back(e);
     }
-    if (masked) {
-        UIElement pop;
-        pop.kind = UIElement::Kind::PopClip;
-        pop.object = &object;
-        elements_.push_back(pop);
-    }
+    if (masked) popClip();
+    if (layerClipped) popClip();
+    layer_ = outerLayer;
 }
 
 }  // namespace rt

@@ -1,7 +1,8 @@
 // The drawn part of the scene flattened in painter's order: every graphic of an active object
 // under a root canvas with its placement on the canvas, the alpha handed down by its groups,
 // the clip rectangle of its masks and whether the pointer can hit it. Drawing walks it
-// forwards, raycasts backwards.
+// forwards, raycasts backwards. Nested canvas layers (see Canvas.h) follow the rest of their
+// root canvas.
 #pragma once
 
 #include <vector>
@@ -47,10 +48,20 @@ class UIElementList {
         bool blocks = true;
         Rect clip;
         bool clipped = false;
+        bool raycasts = true;  // false in a canvas layer without a raycaster
+    };
+    // The elements of one nested canvas layer, drawn after the rest of its root canvas.
+    struct Layer {
+        int sortingOrder = 0;
+        std::vector<UIElement> elements;
     };
     void Visit(GameObject& object, const Inherited& from);
+    // Where the object being visited adds its elements: its layer's list, or the main one.
+    std::vector<UIElement>& Out() { return layer_ < 0 ? elements_ : layers_[layer_].elements; }
 
     std::vector<UIElement> elements_;
+    std::vector<Layer> layers_;
+    int layer_ = -1;
     ComponentRoles roles_;
 };
 

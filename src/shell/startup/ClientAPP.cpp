@@ -21,6 +21,7 @@
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/startup/FadeTransitionPanel.h"
 #include "shell/startup/WelcomeUICtrl.h"
 
@@ -143,7 +144,8 @@ rt::Routine ClientAPP::AsyncInitLogicObjects() {
     LoadingProcess = 0.40f;
     co_await rt::NextFrame();
 
-    // Step 9: GuideManager.Init() comes with the tutorial guide.
+    // Step 9: the tutorial, when the scene has one.
+    if (GuideManager* guide = GuideManager::Instance()) guide->Init();
     LoadingProcess = 0.45f;
     co_await rt::NextFrame();
 

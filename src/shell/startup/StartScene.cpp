@@ -11,6 +11,8 @@
 #include "runtime/ui/CanvasTool.h"
 #include "shell/ObjectPool.h"
 #include "shell/SoundManager.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/profile/AvaterManager.h"
 #include "shell/startup/ClientAPP.h"
 #include "shell/startup/DebugLogConsole.h"
 #include "shell/startup/FadeTransitionPanel.h"
@@ -27,6 +29,8 @@ void BuildStartScene(rt::Engine& engine) {
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
     scene.CreateObject("RecordSaver").AddComponent<RecordSaver>();
     scene.CreateObject("OfferWallController").AddComponent<OfferWallController>();
+    scene.CreateObject("GuideManager").AddComponent<GuideManager>();
+    scene.CreateObject("AvaterManager").AddComponent<AvaterManager>();
 
     rt::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<rt::Canvas>();
@@ -38,6 +42,12 @@ void BuildStartScene(rt::Engine& engine) {
     uikit::Fill(mask, rt::Color{0, 0, 0, 0.65f});  // dims and blocks what lies beneath
     mask.SetActive(false);
     rt::GameObject& fix = uikit::Stretched(canvas, "UIRootFix");
+    // The fixed layer (the fade, the host's dialogs, the debug console) stays above everything,
+    // the tutorial's highlighted element included.
+    rt::Canvas& fixLayer = fix.AddComponent<rt::Canvas>();
+    fixLayer.SetOverrideSorting(true);
+    fixLayer.SetSortingOrder(kFixLayerSortingOrder);
+    fix.AddComponent<rt::GraphicRaycaster>();
 
     FadeTransitionPanel& fade = BuildFadeOverlay(fix);
     rt::GameObject& console = BuildDebugLogConsole(fix);

@@ -8,6 +8,10 @@ class Engine;
 
 namespace bingo {
 
+// The drawing order of the fixed layer among the canvas layers: above the tutorial's
+// highlight (1) and its pointer (2).
+inline constexpr int kFixLayerSortingOrder = 10;
+
 void BuildStartScene(rt::Engine& engine);
 
 }  // namespace bingo

@@ -1,0 +1,58 @@
+#include "shell/guide/GuideMaskTemplate.h"
+
+#include "runtime/core/Templates.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/guide/GuideMask.h"
+#include "shell/startup/UiKit.h"
+
+namespace bingo {
+namespace {
+
+using namespace uikit;
+
+rt::GameObject& Decoration(rt::GameObject& parent, const char* name, rt::Vec2 size,
+                           const char* picture) {
+    rt::GameObject& object = Centered(parent, name, size);
+    rt::GameObject& image = Stretched(object, "Picture");
+    Picture(image, picture).SetRaycastTarget(false);
+    return object;
+}
+
+void BuildGuideMask(rt::GameObject& root) {
+    root.Transform().StretchToParent();
+    // The veil takes every tap that misses the highlighted element.
+    Fill(root, rt::Color{0, 0, 0, 0.7f});
+
+    rt::GameObject& pointer = Stretched(root, "Pointer");
+    rt::Canvas& layer = pointer.AddComponent<rt::Canvas>();
+    layer.SetOverrideSorting(true);
+    layer.SetSortingOrder(2);
+
+    GuideMask& mask = root.AddComponent<GuideMask>();
+    mask.ring = Decoration(pointer, "Ring", GuideMask::kRingSize, "UI/Tutorial/ring").Handle();
+    rt::GameObject& frame = Decoration(pointer, "Frame", {120, 120}, "UI/Tutorial/frame");
+    frame.Find("Picture")->GetComponent<rt::Image>()->SetType(rt::Image::Type::Sliced);
+    frame.SetActive(false);
+    mask.frame = frame.Handle();
+    rt::GameObject& bubble = Centered(pointer, "Bubble", GuideMask::kBubbleSize);
+    Picture(Stretched(bubble, "Back"), "UI/Tutorial/bubble").SetRaycastTarget(false);
+    // The bubble's text area is (30,22) size 380 x 100 of its 440 x 170.
+    rt::GameObject& words = Centered(bubble, "Words", {380, 100}, {0, 13});
+    rt::Text& text = Caption(words, "", 26, Hex(0x3a1a6e), rt::TextAnchor::MiddleCenter, kBodyFont);
+    text.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
+    text.SetSupportRichText(false);
+    mask.bubble = bubble.Handle();
+    mask.bubbleBack = bubble.Find("Back")->Handle();
+    mask.words = rt::Ref<rt::Text>(&text);
+    mask.hand = Decoration(pointer, "Hand", GuideMask::kHandSize, "UI/Tutorial/hand").Handle();
+}
+
+}  // namespace
+
+void RegisterGuideTemplates(rt::Templates& templates) {
+    templates.Register(GuideManager::kMaskName, GuideManager::kMaskName, BuildGuideMask);
+}
+
+}  // namespace bingo
