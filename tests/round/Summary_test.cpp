@@ -187,11 +187,12 @@ TEST_F(SummaryTest, BoxesAreOpenedWithOneKeyEachAndTheirPrizesArePaidWithTheKeys
     }
     EXPECT_TRUE(chestSound);
 
-    // Leaving waits for the last prize to show.
+    // Leaving waits for the last prize to show: two boxes take up to about eight seconds, each
+    // prize's flight lasting a random 0.5 to 1.6 s.
     Summary()->OnClickContinue();
     runner->Step();
     EXPECT_EQ(Panels(), std::vector<std::string>{"Summary"});
-    ASSERT_TRUE(RunUntil([this] { return Panels().front() == "Lobby"; }, 8.0));
+    ASSERT_TRUE(RunUntil([this] { return Panels().front() == "Lobby"; }, 15.0));
     EXPECT_EQ(Wallet().Keys(), 3u);
     EXPECT_EQ(Wallet().Coin() + Wallet().Chips(), coins + chips + won) << "paid once";
 }
