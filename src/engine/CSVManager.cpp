@@ -19,15 +19,24 @@ void CSVManager::Init() {
     CSVRankAwardWeekly->Init();
     CSVRankAwardMonthly = std::make_unique<CF_RankAwardMonthly>();
     CSVRankAwardMonthly->Init();
-    // CF_SkinShop: not built yet.
-    // CF_KeysShop: not built yet.
-    // CF_ChipsShop: not built yet.
-    // CF_CoinShop: not built yet.
+    CSVSkinShop = std::make_unique<CF_SkinShop>();
+    CSVSkinShop->Init();
+    CSVKeysShop = std::make_unique<CF_KeysShop>();
+    CSVKeysShop->Init();
+    CSVChipsShop = std::make_unique<CF_ChipsShop>();
+    CSVChipsShop->Init();
+    CSVCoinShop = std::make_unique<CF_CoinShop>();
+    CSVCoinShop->Init();
 }
 
 const CF_StageConfig::DataEntry* CSVManager::StageEntry(int32_t stageIndex) {
     const CF_StageConfig* table = Instance().CSVStageConfig.get();
     return table ? table->GetEntryPtr(stageIndex) : nullptr;
+}
+
+const CF_SkinShop::DataEntry* CSVManager::SkinShopEntry(int32_t skinId) {
+    const CF_SkinShop* table = Instance().CSVSkinShop.get();
+    return table ? table->GetEntryPtr(skinId) : nullptr;
 }
 
 const CF_Achievements::DataEntry* CSVManager::AchievementEntry(int32_t taskId) {

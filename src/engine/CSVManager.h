@@ -4,7 +4,11 @@
 #include <memory>
 
 #include "engine/CF_Achievements.h"
+#include "engine/CF_ChipsShop.h"
+#include "engine/CF_CoinShop.h"
+#include "engine/CF_KeysShop.h"
 #include "engine/CF_RankAward.h"
+#include "engine/CF_SkinShop.h"
 #include "engine/CF_StageConfig.h"
 
 namespace bingo {
@@ -18,6 +22,8 @@ class CSVManager {
 
     // The stage record of a stage, or nullptr when it is unknown or the tables are not loaded.
     static const CF_StageConfig::DataEntry* StageEntry(int32_t stageIndex);
+    // The skin's price row, or nullptr when it is unknown or the tables are not loaded.
+    static const CF_SkinShop::DataEntry* SkinShopEntry(int32_t skinId);
     // The goal record of a goal id, or nullptr when it is unknown or the tables are not loaded.
     static const CF_Achievements::DataEntry* AchievementEntry(int32_t taskId);
     // The prize table of a ranking season (0 daily, 1 weekly, 2 monthly), or nullptr for
@@ -30,10 +36,10 @@ class CSVManager {
     std::unique_ptr<CF_RankAwardDaily> CSVRankAwardDaily;
     std::unique_ptr<CF_RankAwardWeekly> CSVRankAwardWeekly;
     std::unique_ptr<CF_RankAwardMonthly> CSVRankAwardMonthly;
-    // CSVSkinShop (CF_SkinShop) comes with the skin shop.
-    // CSVKeysShop (CF_KeysShop) comes with the currency shops.
-    // CSVChipsShop (CF_ChipsShop) comes with the currency shops.
-    // CSVCoinShop (CF_CoinShop) comes with the currency shops.
+    std::unique_ptr<CF_SkinShop> CSVSkinShop;
+    std::unique_ptr<CF_KeysShop> CSVKeysShop;
+    std::unique_ptr<CF_ChipsShop> CSVChipsShop;
+    std::unique_ptr<CF_CoinShop> CSVCoinShop;
 };
 
 }  // namespace bingo

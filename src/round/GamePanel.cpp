@@ -597,6 +597,7 @@ nlohmann::json GamePanel::DumpRound() const {
     return {{"state", FSM_StateName(_currentState)},
             {"stage", round.StageIndex},
             {"bet", round.BetPerCard},
+            {"skin", round.SkinIndex},
             {"ballsLeft", round.HatchBallLeftNum},
             {"drawn", round.m_outBall},
             {"remedySeconds", _leftTimeCounter},

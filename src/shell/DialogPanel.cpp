@@ -4,6 +4,8 @@
 #include "runtime/core/Tween.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/CanvasScaler.h"
+#include "shell/SoundManager.h"
+#include "shell/UIManager.h"
 
 namespace bingo {
 
@@ -13,8 +15,12 @@ rt::RectTransform* DialogPanel::Content() const {
 }
 
 float DialogPanel::ScreenWidth() const {
+    return ScreenWidthOf(GetGameObject());
+}
+
+float DialogPanel::ScreenWidthOf(const rt::GameObject& object) {
     // The canvas (the topmost object) spans the screen.
-    const rt::GameObject* top = &GetGameObject();
+    const rt::GameObject* top = &object;
     while (top->Parent()) top = top->Parent();
     const float width = top->Transform().Size().x;
     return width > 0 ? width : rt::CanvasScaler::kReferenceResolution.x;
@@ -31,12 +37,18 @@ void DialogPanel::OnEnter() {
         FinishEntry();
         return;
     }
-    rt::Vec3 start = content->LocalPosition();
+    EntryMotion(*content).OnComplete([this] { FinishEntry(); });
+}
+
+rt::TweenHandle DialogPanel::EntryMotion(rt::RectTransform& content) {
+    rt::Vec3 start = content.LocalPosition();
     start.x = ScreenWidth();
-    content->SetLocalPosition(start);
-    rt::DOLocalMoveX(*content, 0, kSlideSeconds).SetEase(rt::Ease::OutBack).OnComplete([this] {
-        FinishEntry();
-    });
+    content.SetLocalPosition(start);
+    return rt::DOLocalMoveX(content, 0, kSlideSeconds).SetEase(rt::Ease::OutBack);
+}
+
+rt::TweenHandle DialogPanel::ExitMotion(rt::RectTransform& content) {
+    return rt::DOLocalMoveX(content, -ScreenWidth(), kSlideSeconds).SetEase(rt::Ease::InBack);
 }
 
 void DialogPanel::FinishEntry() {
@@ -56,11 +68,14 @@ void DialogPanel::OnExitAnimDidStart() {
     }
     // An unfinished slide-in must not turn input back on.
     rt::KillTweensOf(content->Owner());
-    rt::DOLocalMoveX(*content, -ScreenWidth(), kSlideSeconds)
-        .SetEase(rt::Ease::InBack)
-        .OnComplete([self = rt::Ref<DialogPanel>(this)] {
-            if (DialogPanel* dialog = self.Get()) dialog->OnExitAnimDidFinish();
-        });
+    ExitMotion(*content).OnComplete([self = rt::Ref<DialogPanel>(this)] {
+        if (DialogPanel* dialog = self.Get()) dialog->OnExitAnimDidFinish();
+    });
+}
+
+void DialogPanel::OnClosePanel() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->TryPlayCloseEffect();
+    UIManager::Instance().PopPanel();
 }
 
 void DialogPanel::OnExit() {

@@ -3,7 +3,8 @@
 // the slide ends. Exit: input goes off, the content slides one screen width to the left
 // (0.5 s, in-back) and the pop completes; the dialog then turns transparent and is destroyed.
 // The slides are tweens on the content, so a dialog destroyed mid-slide never completes its
-// pop a second time.
+// pop a second time. A dialog with another motion (the shops grow and shrink) overrides
+// EntryMotion and ExitMotion; the input and the pop stay as they are.
 //
 //   class QuitPanel : public DialogPanel {
 //     protected:
@@ -13,10 +14,12 @@
 #pragma once
 
 #include "runtime/core/Behaviour.h"
+#include "runtime/core/TweenHandle.h"
 #include "shell/BasePanel.h"
 
 namespace rt {
 class CanvasGroup;
+class GameObject;
 class RectTransform;
 }  // namespace rt
 
@@ -33,13 +36,21 @@ class DialogPanel : public BasePanel {
     void OnExitAnimDidStart() override;
     // Transparent, then destroyed.
     void OnExit() override;
+    // A close button: the close sound, then the pop.
+    void OnClosePanel();
 
     // The part that slides: the child "Content", or nullptr (the dialog then does not slide).
     rt::RectTransform* Content() const;
+    // Width of the screen in canvas units, seen from an object on it: how far content slides.
+    static float ScreenWidthOf(const rt::GameObject& object);
 
   protected:
     // Runs when the slide-in has ended and input is on (entry sounds, timers).
     virtual void OnEntryFinished() {}
+    // The content's motion into place: from one screen width to the right (0.5 s, out-back).
+    virtual rt::TweenHandle EntryMotion(rt::RectTransform& content);
+    // The content's motion away: one screen width to the left (0.5 s, in-back).
+    virtual rt::TweenHandle ExitMotion(rt::RectTransform& content);
     // Width of the screen in canvas units: how far the content travels.
     float ScreenWidth() const;
 

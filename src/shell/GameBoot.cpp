@@ -39,6 +39,7 @@
 #include "shell/startup/StartupTemplates.h"
 #include "shop/IAP.h"
 #include "shop/ShopScriptCommands.h"
+#include "shop/ShopTemplates.h"
 
 namespace bingo {
 namespace {
@@ -111,6 +112,7 @@ void BootGame(rt::Engine& engine) {
     RegisterGuideTemplates(engine.GetTemplates());
     RegisterHeadPanelTemplates(engine.GetTemplates());
     RegisterUserNamePanelTemplate(engine.GetTemplates());
+    RegisterShopTemplates(engine.GetTemplates());
     BuildStartScene(engine);
     // Network answers (the offer-wall switch, the time service) reach the game on the main thread,
     // once a frame.

@@ -10,6 +10,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
 #include "shell/BasePanel.h"
+#include "shop/ReceiveChipsPanel.h"
 
 namespace bingo {
 namespace {
@@ -324,9 +325,12 @@ rt::GameObject* UIManager::OpenPopup(UIPanelType panelType) {
     return object;
 }
 
-void UIManager::OpenReciveRewardPanel(FloatPair /*reward*/) {
-    OpenPopup(UIPanelType::ReceivePanel);
-    // ReceiveChipsPanel::InitRewardPanel(reward.x, reward.y) comes with the chip gift panel.
+void UIManager::OpenReciveRewardPanel(FloatPair reward) {
+    rt::GameObject* popup = OpenPopup(UIPanelType::ReceivePanel);
+    if (!popup) return;
+    if (auto* gift = popup->GetComponent<ReceiveChipsPanel>()) {
+        gift->InitRewardPanel(reward.x, reward.y);
+    }
 }
 
 BasePanel* UIManager::TopPanel() const {

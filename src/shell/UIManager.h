@@ -78,7 +78,7 @@ class UIManager {
     // A fresh, active copy of the kind's template under the popup layer; it is not a stack
     // member and closes itself.
     rt::GameObject* OpenPopup(UIPanelType panelType);
-    // Opens the chip gift popup with a (reward kind, amount) pair.
+    // Opens the gift popup, which pays the (reward kind, amount) pair: kind 0 coins, else chips.
     void OpenReciveRewardPanel(FloatPair reward);
 
     // The panel in front, or nullptr.

@@ -1,6 +1,7 @@
 #include "shell/UT_Helper.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "common/MessageCenter.h"
@@ -142,6 +143,30 @@ std::string UT_Helper::GetAudioNameOfHatchBall(int32_t number) {
     if (number < 1 || number > 75) return {};
     constexpr std::array<char, 5> kColumns = {'b', 'i', 'n', 'g', 'o'};
     return kColumns[static_cast<size_t>((number - 1) / 15)] + std::to_string(number);
+}
+
+// ---- Number texts -----------------------------------------------------------------------------
+
+std::string UT_Helper::FormatDollars(float price) {
+    // Whole cents first, so 99.99 never shows as 99.98 from its binary form.
+    const long long cents = std::llround(static_cast<double>(price) * 100.0);
+    const unsigned long long magnitude =
+        static_cast<unsigned long long>(cents < 0 ? -cents : cents);
+    const unsigned long long part = magnitude % 100;
+    return std::string(cents < 0 ? "$-" : "$") + FormatThousands(magnitude / 100) + "." +
+           static_cast<char>('0' + part / 10) + static_cast<char>('0' + part % 10);
+}
+
+std::string UT_Helper::FormatKilo(int32_t amount) {
+    const int64_t value = amount;
+    const uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
+    std::string text = (value < 0 ? "-" : "") + std::to_string(magnitude / 1000);
+    if (const uint64_t part = magnitude % 1000; part != 0) {
+        std::string decimals = std::to_string(1000 + part).substr(1);
+        while (decimals.back() == '0') decimals.pop_back();
+        text += "." + decimals;
+    }
+    return text + "k";
 }
 
 // ---- Award flights and rising texts -------------------------------------------------------------

@@ -68,6 +68,13 @@ class UT_Helper : public UT_HelperRules {
     // The spoken call of a ball, "b7" .. "o75"; empty outside 1..75.
     static std::string GetAudioNameOfHatchBall(int32_t number);
 
+    // ---- Number texts ------------------------------------------------------------------------
+
+    // A price in dollars with two decimals ("${0:N2}": 99.99 shows $99.99).
+    static std::string FormatDollars(float price);
+    // An amount in thousands with a "k" ("{0}k" of amount / 1000: 7500 shows 7.5k).
+    static std::string FormatKilo(int32_t amount);
+
     // ---- Award flights and rising texts -------------------------------------------------------
 
     // A rising text "Prefabs/RiseText" under the parent, showing content; it removes itself.

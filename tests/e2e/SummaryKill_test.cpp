@@ -3,10 +3,8 @@
 // what can be tapped, the client taps the called numbers and the remedy's clock. A kill before
 // that moment loses the round whole; a kill after it keeps the round whole, paid once.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -14,61 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "e2e/ProgramRun.h"
-#include "record/IOHelper.h"
+#include "e2e/LiveGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The game on a data folder, played live.
-class LiveGame {
-  public:
-    explicit LiveGame(const fs::path& data)
-        : game_({"--headless", "--data-dir", data.string(), "--script", "-"},
-                data.parent_path() / (data.filename().string() + "-stderr.txt")) {}
-
-    nlohmann::json Dump() {
-        game_.Send("dump\n");
-        std::string line;
-        if (!game_.ReadLine(line)) return {};
-        return nlohmann::json::parse(line, nullptr, false);
-    }
-    void Do(const std::string& command) { game_.Send(command + "\n"); }
-    // The first tappable path ending with the tail, or "".
-    static std::string Tappable(const nlohmann::json& state, const std::string& tail) {
-        if (!state.contains("tappable")) return {};
-        for (const std::string path : state["tappable"]) {
-            if (path.size() >= tail.size() &&
-                path.compare(path.size() - tail.size(), tail.size(), tail) == 0) {
-                return path;
-            }
-        }
-        return {};
-    }
-    static std::string Top(const nlohmann::json& state) {
-        return state.contains("panels") && !state["panels"].empty() ? state["panels"].back() : "";
-    }
-    // Waits in steps of game time until the state satisfies the condition; its last dump.
-    nlohmann::json WaitFor(const std::function<bool(const nlohmann::json&)>& condition,
-                           double maxSeconds, double step = 0.5) {
-        nlohmann::json state = Dump();
-        for (double waited = 0; !condition(state) && waited < maxSeconds; waited += step) {
-            Do("wait " + std::to_string(step));
-            state = Dump();
-        }
-        return state;
-    }
-    // Kills the program as a phone ends an application, while it waits for its next line.
-    void Kill() {
-        game_.Kill();
-        const int status = game_.Wait();
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    }
-
-  private:
-    e2etest::ProgramRun game_;
-};
+using e2etest::LiveGame;
+using e2etest::SavedWallet;
 
 class SummaryKillTest : public ::testing::Test {
   protected:
@@ -85,15 +36,7 @@ class SummaryKillTest : public ::testing::Test {
     // A new player through the gate and into a one-card round on stage 1 at the lowest bet;
     // false when the way there is not in the game.
     bool StartARound(LiveGame& game) {
-        nlohmann::json state = game.WaitFor(
-            [](const nlohmann::json& s) {
-                return !LiveGame::Tappable(s, "Content/Accept").empty();
-            },
-            10);
-        game.Do("wait 1.5");
-        game.Do("tap Content/Accept");
-        state =
-            game.WaitFor([](const nlohmann::json& s) { return LiveGame::Top(s) == "Lobby"; }, 10);
+        nlohmann::json state = game.PassTheGate();
         const std::string stage = LiveGame::Tappable(state, "Stage_1");
         if (stage.empty()) return false;
         game.Do("tap " + stage);
@@ -144,14 +87,6 @@ class SummaryKillTest : public ::testing::Test {
         return state.contains("round") && state["round"]["state"] == "CS_STATE_REMEDY";
     }
 
-    // The wallet the save file holds.
-    static std::optional<bingo::CashAsset> SavedWallet(const fs::path& data) {
-        std::string whyNot;
-        auto parsed =
-            bingo::IOHelper::GetData((data / "Record" / "GameData.sav").string(), &whyNot);
-        if (!parsed || !parsed->wallet) return std::nullopt;
-        return parsed->wallet;
-    }
     // What the next start shows: its dump in the lobby.
     static nlohmann::json Restart(const fs::path& data) {
         LiveGame game(data);

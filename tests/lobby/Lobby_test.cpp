@@ -12,6 +12,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Text.h"
+#include "shell/ComingScreens.h"
 #include "shell/LobbyPanel.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
@@ -151,38 +152,46 @@ TEST_F(LobbyTest, TheBackKeyOpensTheQuitDialogOnlyWithTheLobbyInFront) {
     EXPECT_TRUE(runner->GetEngine().QuitRequested());
 }
 
-struct ComingButton {
+struct ButtonWay {
     const char* path;
-    const char* notice;
+    const char* panel;
 };
 
-TEST_F(LobbyTest, ButtonsOfScreensStillToComeSayThatTheyAreComing) {
+TEST_F(LobbyTest, EveryButtonOpensItsScreenAndAScreenNotInTheGameIsSaidToBeComing) {
     LaunchToLobby();
-    const ComingButton buttons[] = {
-        {"Buttons/Skins", "The daub shop is coming soon!"},
-        {"Buttons/Shop", "The chip shop is coming soon!"},
-        {"Buttons/Exchange", "The coin and chip exchange is coming soon!"},
-        {"Buttons/Earn", "Free chips for videos are coming soon!"},
-        {"TopBar(Clone)/Content/Coin/Add", "The coin shop is coming soon!"},
-        {"TopBar(Clone)/Content/Chips/Add", "The chip shop is coming soon!"},
-        {"TopBar(Clone)/Content/Keys/Add", "The key shop is coming soon!"},
+    const ButtonWay buttons[] = {
+        {"Buttons/Skins", "SkinShop"},
+        {"Buttons/Shop", "ChipsShop"},
+        {"Buttons/Exchange", "Convert"},
+        {"Buttons/Earn", "EarnChips"},
+        {"TopBar(Clone)/Content/Coin/Add", "CoinShop"},
+        {"TopBar(Clone)/Content/Chips/Add", "ChipsShop"},
+        {"TopBar(Clone)/Content/Keys/Add", "KeysShop"},
+        {"TopBar(Clone)/Content/Head", "Head"},
+        {"TopBar(Clone)/Content/Name/TapArea", "UserName"},
     };
-    for (const ComingButton& button : buttons) {
+    for (const ButtonWay& button : buttons) {
         SCOPED_TRACE(button.path);
         TakeEffects();
         TapPath(button.path);
-        EXPECT_EQ(Panels(), (Names{"Lobby", "MsgBox"}));
-        EXPECT_EQ(NoticeText(), button.notice);
+        EXPECT_EQ(Panels(), (Names{"Lobby", button.panel}));
         EXPECT_EQ(TakeEffects(), Names{"click"});
-        CloseNotice();
-        EXPECT_EQ(Panels(), Names{"Lobby"});
+        runner->Wait(0.6);
+        UIManager::Instance().PopPanel();
+        ASSERT_TRUE(RunUntil([&] { return Panels() == Names{"Lobby"}; }, 1.0));
         EXPECT_TRUE(CanTap(button.path)) << "the lobby takes taps again";
     }
 
-    // Once the screen is in the game, the same button opens it.
-    RegisterStandIn(UIPanelType::SkinShop);
-    TapPath("Buttons/Skins");
-    EXPECT_EQ(Panels(), (Names{"Lobby", "SkinShop"}));
+    // A kind whose screen is not in the game opens the notice box instead.
+    for (int32_t kind = 1; kind <= static_cast<int32_t>(UIPanelType::ToMarket); ++kind) {
+        const auto type = static_cast<UIPanelType>(kind);
+        if (bingo::IsPanelReady(type)) continue;
+        EXPECT_FALSE(bingo::PushPanelOrTellComing(type));
+        EXPECT_EQ(Panels(), (Names{"Lobby", "MsgBox"}));
+        EXPECT_EQ(NoticeText(), bingo::ComingSoonText(type));
+        CloseNotice();
+        break;
+    }
 }
 
 // ---- coming back into view ----------------------------------------------------------------------
@@ -252,18 +261,20 @@ TEST_F(LobbyRatingTest, TheRatingIsNotAskedBelowLevelThreeWithinThreeDaysOrOnceA
     }
 }
 
-TEST_F(LobbyRatingTest, ThePendingRatingRewardWaitsForTheChipGiftScreen) {
+TEST_F(LobbyRatingTest, ThePendingRatingRewardIsPaidThroughTheGiftPopupOnce) {
     Prepare(3, 4);
+    const uint64_t coins = RecordManager::Instance().GetCashAsset().Coin();
     RecordManager::Instance().SetRateState(2);
     Uncover();
     runner->Wait(1.2);
-    EXPECT_EQ(RecordManager::Instance().RateState(), 2) << "no gift screen yet: still owed";
-
-    RegisterStandIn(UIPanelType::ReceivePanel);
+    EXPECT_EQ(RecordManager::Instance().RateState(), 1);
+    EXPECT_NE(UIManager::Instance().CanvasTransformPopup()->Find("ReceiveChipsPanel(Clone)"),
+              nullptr);
+    EXPECT_EQ(RecordManager::Instance().GetCashAsset().Coin(), coins + 1000);
+    TapPath("ReceiveChipsPanel(Clone)/Content/Collect");
     Uncover();
     runner->Wait(1.2);
-    EXPECT_EQ(RecordManager::Instance().RateState(), 1);
-    EXPECT_NE(UIManager::Instance().CanvasTransformPopup()->Find("StandIn(Clone)"), nullptr);
+    EXPECT_EQ(RecordManager::Instance().GetCashAsset().Coin(), coins + 1000) << "paid once";
 }
 
 TEST_F(LobbyRatingTest, TheCheckNeverRunsForACoveredOrADeadLobby) {

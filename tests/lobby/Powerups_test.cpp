@@ -139,19 +139,14 @@ TEST_F(PowerupsTest, AFirstVipBagTurnsWithoutTheFlipSound) {
     EXPECT_EQ(TakeEffects(), Names{"click"});
 }
 
-TEST_F(PowerupsTest, WithoutEnoughCoinsNothingIsBoughtAndThePlayerIsTold) {
+TEST_F(PowerupsTest, WithoutEnoughCoinsNothingIsBoughtAndTheCoinShopOpens) {
     LaunchToLobby();
     PowerupsPanel& panel = Open();
     Wallet().SetCoin(499);
     TapPath("PowerupsPanel(Clone)/Normal");
-    EXPECT_EQ(NoticeText(), "A bag costs 500 coins. The coin shop is coming soon!");
-    EXPECT_EQ(Wallet().Coin(), 499u);
-    CloseNotice();
-    EXPECT_TRUE(panel.PaperBags().empty());
-
-    RegisterStandIn(UIPanelType::CoinShop);
-    TapPath("PowerupsPanel(Clone)/VIP");
     EXPECT_EQ(Panels(), (Names{"Lobby", "Bet", "Powerups", "CoinShop"}));
+    EXPECT_EQ(Wallet().Coin(), 499u);
+    EXPECT_TRUE(panel.PaperBags().empty());
 }
 
 TEST_F(PowerupsTest, TheArrowsPageThroughTheBagsAndTheOneOnShowGoesIntoTheRound) {
@@ -193,18 +188,13 @@ TEST_F(PowerupsTest, ARoundWithoutABagHasNoPowerupsAndAsksForItsEndsInterstitial
     EXPECT_EQ(loads, 1);
 }
 
-TEST_F(PowerupsTest, WithoutEnoughChipsTheRoundDoesNotStartAndNothingIsTaken) {
+TEST_F(PowerupsTest, WithoutEnoughChipsTheRoundDoesNotStartAndTheChipShopOpens) {
     LaunchToLobby();
     Open();
     Wallet().SetChips(3);
     TapPath("PowerupsPanel(Clone)/Play");
-    EXPECT_EQ(
-        NoticeText(),
-        "This round costs 4 chips and you have 3. The chip shop is coming soon: lower the bet "
-        "or play fewer cards for now.");
+    EXPECT_EQ(Panels(), (Names{"Lobby", "Bet", "Powerups", "ChipsShop"}));
     EXPECT_EQ(Wallet().Chips(), 3u);
-    CloseNotice();
-    EXPECT_EQ(Panels(), (Names{"Lobby", "Bet", "Powerups"}));
 }
 
 TEST_F(PowerupsTest, GoingBackAfterBuyingAsksFirstAndCancellingKeepsTheBags) {
@@ -251,7 +241,6 @@ TEST_F(PowerupsTest, TheHelpOpensByItselfOnlyOnTheFirstVisitEver) {
 
 TEST_F(PowerupsTest, ComingBackFromAShopResumesTheSameScreenWithItsBags) {
     LaunchToLobby();
-    RegisterStandIn(UIPanelType::ChipsShop);
     PowerupsPanel& panel = Open();
     Buy("Normal");
     Wallet().SetChips(0);
@@ -261,8 +250,9 @@ TEST_F(PowerupsTest, ComingBackFromAShopResumesTheSameScreenWithItsBags) {
     runner->Step();
     EXPECT_EQ(group->Alpha(), 0) << "hidden under the shop";
 
-    bingo::UIManager::Instance().PopPanel();
-    runner->Step();
+    runner->Wait(0.4);  // the shop grows in
+    TapPath("ChipsShopPanel(Clone)/Content/Close");
+    runner->Wait(0.4);  // and shrinks away
     EXPECT_EQ(Find<PowerupsPanel>(), &panel);
     EXPECT_EQ(panel.PaperBags().size(), 1u);
     EXPECT_EQ(group->Alpha(), 1);

@@ -202,13 +202,13 @@ TEST_F(SummaryTest, WithoutEnoughKeysNothingIsTakenAndTheKeysShopIsAskedFor) {
     const uint64_t coins = Wallet().Coin();
     PlayShow({.stage = 1, .exp = 1, .boxes = 3});
     Tap("Card/BoxButton");
-    // The keys shop is not in the game yet: the notice box says so.
-    EXPECT_EQ(Panels().back(), "MsgBox");
+    runner->Wait(1.0);
+    EXPECT_EQ(Panels().back(), "KeysShop");
     EXPECT_EQ(Wallet().Keys(), 2u);
     EXPECT_EQ(Wallet().Coin(), coins);
-    runner->Wait(0.6);
-    Tap("MsgBoxPanel(Clone)/Content/Close");
-    runner->Wait(1.0);
+    Tap("KeysShopPanel(Clone)/Content/Close");
+    runner->Wait(0.5);
+    EXPECT_EQ(Panels().back(), "Summary");
     EXPECT_EQ(runner->Dump()["summary"]["boxesWaiting"], 3);
     Tap("BoxCard/Return");
     runner->Step();

@@ -97,6 +97,18 @@ TEST_F(ScrollRectTest, NormalisedPositionMovesTheContent) {
     EXPECT_EQ(scroll->HorizontalNormalizedPosition(), 0);
 }
 
+TEST_F(ScrollRectTest, AViewGrowingFromNothingKeepsItsContentInPlace) {
+    // A dialog that grows in from scale 0 carries its scroll view along.
+    view->Transform().SetLocalScale({0, 0, 1});
+    Frames(10);
+    EXPECT_FLOAT_EQ(X(), 0);
+    view->Transform().SetLocalScale({0.5f, 0.5f, 1});
+    Frames(10);
+    view->Transform().SetLocalScale({1, 1, 1});
+    Frames(30);
+    EXPECT_FLOAT_EQ(X(), 0);
+}
+
 TEST_F(ScrollRectTest, WheelScrollsBySensitivity) {
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);
     scroll->SetScrollSensitivity(10);

@@ -198,6 +198,10 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
 void ScrollRect::Update() {
     RectTransform* content = Content();
     if (!content) return;
+    // A view shrunk to nothing (a dialog growing in from scale 0) has no space to measure the
+    // content in; springing it back from there would throw it off its place.
+    const Affine view = Viewport()->WorldMatrix();
+    if (view.a * view.d - view.b * view.c == 0) return;
     const float dt = GetEngine().GetClock().DeltaTime();
     UpdateBounds();
     Vec2 offset = CalculateOffset({});

@@ -162,7 +162,9 @@ rt::Routine ClientAPP::AsyncInitLogicObjects() {
     LoadingProcess = 0.55f;
     co_await rt::NextFrame();
 
-    // Step 13: UIManager.LoadPanel(ChipsShop) and LoadPanel(CoinShop) come with the shops.
+    // Step 13: the chip and coin shops, ahead of use; they hear the purchases from now on.
+    UIManager::Instance().LoadPanel(UIPanelType::ChipsShop);
+    UIManager::Instance().LoadPanel(UIPanelType::CoinShop);
     LoadingProcess = 0.60f;
     co_await rt::WaitSeconds(0.2);
 

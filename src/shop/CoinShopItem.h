@@ -1,0 +1,16 @@
+// A pack of the coin shop.
+#pragma once
+
+#include "engine/CSVManager.h"
+#include "shop/CurrencyShopItem.h"
+
+namespace bingo {
+
+class CoinShopItem : public CurrencyShopItem {
+  protected:
+    const CF_CurrencyShop* Table() const override {
+        return CSVManager::Instance().CSVCoinShop.get();
+    }
+};
+
+}  // namespace bingo

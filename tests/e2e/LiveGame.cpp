@@ -1,0 +1,72 @@
+#include "e2e/LiveGame.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "record/IOHelper.h"
+
+namespace e2etest {
+
+LiveGame::LiveGame(const std::filesystem::path& data)
+    : game_({"--headless", "--data-dir", data.string(), "--script", "-"},
+            data.parent_path() / (data.filename().string() + "-stderr.txt")) {}
+
+nlohmann::json LiveGame::Dump() {
+    game_.Send("dump\n");
+    std::string line;
+    if (!game_.ReadLine(line)) return {};
+    return nlohmann::json::parse(line, nullptr, false);
+}
+
+void LiveGame::Do(const std::string& command) {
+    game_.Send(command + "\n");
+}
+
+std::string LiveGame::Tappable(const nlohmann::json& state, const std::string& tail) {
+    if (!state.contains("tappable")) return {};
+    for (const std::string path : state["tappable"]) {
+        if (path.size() >= tail.size() &&
+            path.compare(path.size() - tail.size(), tail.size(), tail) == 0) {
+            return path;
+        }
+    }
+    return {};
+}
+
+std::string LiveGame::Top(const nlohmann::json& state) {
+    return state.contains("panels") && !state["panels"].empty() ? state["panels"].back() : "";
+}
+
+nlohmann::json LiveGame::WaitFor(const std::function<bool(const nlohmann::json&)>& condition,
+                                 double maxSeconds, double step) {
+    nlohmann::json state = Dump();
+    for (double waited = 0; !condition(state) && waited < maxSeconds; waited += step) {
+        Do("wait " + std::to_string(step));
+        state = Dump();
+    }
+    return state;
+}
+
+nlohmann::json LiveGame::PassTheGate() {
+    WaitFor([](const nlohmann::json& s) { return !Tappable(s, "Content/Accept").empty(); }, 10);
+    Do("wait 1.5");
+    Do("tap Content/Accept");
+    return WaitFor([](const nlohmann::json& s) { return Top(s) == "Lobby"; }, 10);
+}
+
+void LiveGame::Kill() {
+    game_.Kill();
+    const int status = game_.Wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+std::optional<bingo::CashAsset> SavedWallet(const std::filesystem::path& data) {
+    std::string whyNot;
+    auto parsed = bingo::IOHelper::GetData((data / "Record" / "GameData.sav").string(), &whyNot);
+    if (!parsed || !parsed->wallet) return std::nullopt;
+    return parsed->wallet;
+}
+
+}  // namespace e2etest
