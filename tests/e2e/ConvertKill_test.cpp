@@ -10,14 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/LiveGame.h"
-#include "runtime/core/PrefStore.h"
-#include "shell/guide/GuideManager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using e2etest::LiveGame;
+using e2etest::ReturningPlayer;
 using e2etest::SavedWallet;
 
 struct Purse {
@@ -42,15 +41,6 @@ class ConvertKillTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // A new player who accepted the terms and went through the tutorial in an earlier run.
-    static void ReturningPlayer(const fs::path& data) {
-        fs::create_directories(data);
-        rt::PrefStore prefs;
-        prefs.Open(data / "Preferences.json");
-        prefs.SetInt("isAcceptPrivateKey", 1);
-        prefs.SetString(bingo::GuideManager::kProgressKey, "GuideStep2,0,True");
-        ASSERT_TRUE(prefs.Save());
-    }
     static nlohmann::json ToLobby(LiveGame& game) {
         return game.WaitFor([](const auto& s) { return LiveGame::Top(s) == "Lobby"; }, 14);
     }

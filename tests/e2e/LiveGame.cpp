@@ -6,6 +6,8 @@
 #include <csignal>
 
 #include "record/IOHelper.h"
+#include "runtime/core/PrefStore.h"
+#include "shell/guide/GuideManager.h"
 
 namespace e2etest {
 
@@ -60,6 +62,15 @@ void LiveGame::Kill() {
     game_.Kill();
     const int status = game_.Wait();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+void ReturningPlayer(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    rt::PrefStore prefs;
+    prefs.Open(data / "Preferences.json");
+    prefs.SetInt("isAcceptPrivateKey", 1);
+    prefs.SetString(bingo::GuideManager::kProgressKey, "GuideStep2,0,True");
+    ASSERT_TRUE(prefs.Save());
 }
 
 std::optional<bingo::CashAsset> SavedWallet(const std::filesystem::path& data) {

@@ -37,6 +37,10 @@ class LiveGame {
     ProgramRun game_;
 };
 
+// Makes the folder that of a player who accepted the terms and went through the tutorial in an
+// earlier run, with no save file yet (a new player's wallet).
+void ReturningPlayer(const std::filesystem::path& data);
+
 // The wallet the folder's save file holds; nothing when there is no readable file.
 std::optional<bingo::CashAsset> SavedWallet(const std::filesystem::path& data);
 

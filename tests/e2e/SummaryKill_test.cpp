@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using e2etest::LiveGame;
+using e2etest::ReturningPlayer;
 using e2etest::SavedWallet;
 
 class SummaryKillTest : public ::testing::Test {
@@ -33,10 +34,11 @@ class SummaryKillTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // A new player through the gate and into a one-card round on stage 1 at the lowest bet;
-    // false when the way there is not in the game.
-    bool StartARound(LiveGame& game) {
-        nlohmann::json state = game.PassTheGate();
+    // A player who has done the tutorial, with a new player's wallet, from the lobby into a
+    // one-card round on stage 1 at the lowest bet; false when the way there is not found.
+    static bool StartARound(LiveGame& game) {
+        nlohmann::json state =
+            game.WaitFor([](const nlohmann::json& s) { return LiveGame::Top(s) == "Lobby"; }, 14);
         const std::string stage = LiveGame::Tappable(state, "Stage_1");
         if (stage.empty()) return false;
         game.Do("tap " + stage);
@@ -102,8 +104,9 @@ TEST_F(SummaryKillTest, AKillBeforeTheSummaryLosesTheRoundWholeAndAKillAfterItKe
     const fs::path before = dir_ / "before";
     nlohmann::json atKill;
     {
+        ReturningPlayer(before);
         LiveGame game(before);
-        if (!StartARound(game)) GTEST_SKIP() << "the way into a round is not in the game yet";
+        ASSERT_TRUE(StartARound(game));
         atKill = PlayUntil(game, InRemedy);
         ASSERT_TRUE(InRemedy(atKill));
         game.Kill();
@@ -120,6 +123,7 @@ TEST_F(SummaryKillTest, AKillBeforeTheSummaryLosesTheRoundWholeAndAKillAfterItKe
     const fs::path after = dir_ / "after";
     nlohmann::json summary;
     {
+        ReturningPlayer(after);
         LiveGame game(after);
         ASSERT_TRUE(StartARound(game));
         nlohmann::json state = PlayUntil(game, InRemedy);
