@@ -84,7 +84,8 @@ void BuildBall(rt::GameObject& root) {
     button.onClick.AddListener([ref = rt::Ref<LC_Ball>(&ball)] {
         if (LC_Ball* tapped = ref.Get()) tapped->OnClick();
     });
-    rt::Text& letter = Caption(Centered(root, "Letter", {60, 22}, {0, 17}), "", 20, kInk);
+    rt::Text& letter = Caption(Centered(root, "Letter", {60, 22}, {0, 17}), "", 20, kInk,
+                               rt::TextAnchor::MiddleCenter, cl::kLetterFace);
     ball.m_uiLetter = rt::Ref<rt::Text>(&letter);
     rt::Text& number = Caption(Centered(root, "Number", {64, 32}, {0, -5}), "", 29, kInk);
     ball.m_uiText = rt::Ref<rt::Text>(&number);

@@ -86,7 +86,8 @@ void BuildCard(rt::GameObject& page, GamePanel& panel, int index) {
         Caption(Centered(frame, std::string("Letter_") + kLetters[static_cast<size_t>(c)],
                          {cl::kLetterDisc, cl::kLetterDisc}, {cl::CellOffset(c), cl::kLetterY}),
                 kLetters[static_cast<size_t>(c)], cl::kLetterFont,
-                Hex(kLetterInk[static_cast<size_t>(c)]));
+                Hex(kLetterInk[static_cast<size_t>(c)]), rt::TextAnchor::MiddleCenter,
+                cl::kLetterFace);
     }
     card.uiBg = frame.Handle();
     card.uiAddCellBoardTo =
@@ -124,7 +125,8 @@ void BuildCalledNumbers(rt::GameObject& boards, GamePanel& panel) {
     for (int c = 0; c < 5; ++c) {
         Caption(Centered(board, std::string("Letter_") + kLetters[static_cast<size_t>(c)], {44, 36},
                          {-100.0f + 50.0f * static_cast<float>(c), 195}),
-                kLetters[static_cast<size_t>(c)], 24, Hex(kLetterInk[static_cast<size_t>(c)]));
+                kLetters[static_cast<size_t>(c)], 24, Hex(kLetterInk[static_cast<size_t>(c)]),
+                rt::TextAnchor::MiddleCenter, cl::kLetterFace);
     }
     for (int k = 0; k < GamePanel::kCalledNumbers; ++k) {
         const int c = k / 15;

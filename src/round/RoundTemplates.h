@@ -1,6 +1,8 @@
 // The templates of the round screen and the measures its pieces share.
 #pragma once
 
+#include "shell/startup/UiKit.h"
+
 namespace rt {
 class Templates;
 }
@@ -25,6 +27,8 @@ inline constexpr float kGridCentreY = (320 - 366) * kScale;
 inline constexpr float kLetterY = (320 - 60) * kScale;
 inline constexpr float kLetterDisc = 46 * kScale;
 inline constexpr int kLetterFont = 31;
+// The column letters are set in the plain face: the display face's B reads as an 8.
+inline constexpr const char* kLetterFace = uikit::kBodyFont;
 // The centre of column (or row, downwards) i of the grid, from the grid's centre.
 constexpr float CellOffset(int i) {
     return static_cast<float>(i - 2) * kCell;
