@@ -354,7 +354,8 @@ void SummaryPanel::ShowOver() {
     UT_Helper::SetActive(functionButtons.Get(), true);
     _animOver = true;
     UT_Helper::SetActive(boxButton.Get(), _gotBox > 0 && !GameManager::Instance().BoxOpenYet);
-    if (rt::Text* text = uiTextBoxCount.Get()) text->SetText("x" + std::to_string(_gotBox));
+    if (rt::Text* text = uiTextBoxCount.Get())
+        text->SetText(std::string("x").append(std::to_string(_gotBox)));
 }
 
 // ---- Treasure boxes ---------------------------------------------------------------------------
@@ -370,10 +371,12 @@ void SummaryPanel::EnterBoxOpening() {
     RecordManager::Instance().SetOperationQueuePause(true);
     UT_Helper::SetActive(boxOverlay.Get(), true);
     UT_Helper::SetActive(boxButton.Get(), false);
-    UT_Helper::AddRiseKeyWithNum(riseKeyHolder.Get(), "-" + std::to_string(_gotBox));
+    UT_Helper::AddRiseKeyWithNum(riseKeyHolder.Get(),
+                                 std::string("-").append(std::to_string(_gotBox)));
     UT_Helper::SetActive(finalAward.Get(), false);
     if (rt::Image* icon = uiImageFlyIcon.Get()) icon->GetGameObject().SetActive(false);
-    if (rt::Text* text = uiTextKeyCount.Get()) text->SetText("x" + std::to_string(_gotBox));
+    if (rt::Text* text = uiTextKeyCount.Get())
+        text->SetText(std::string("x").append(std::to_string(_gotBox)));
     _waitOpenBoxNum = 0;
     _bReady = false;
     _flyFromPos = CanvasPositionOf(finalAward.Get());

@@ -24,7 +24,7 @@ std::string Tenths(uint64_t value, uint64_t unit, bool truncate) {
     uint64_t tenths = whole * 10 + rest / (unit / 10);
     if (!truncate && (rest % (unit / 10)) * 2 >= unit / 10) ++tenths;
     std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    if (tenths % 10 != 0) text.append(".").append(std::to_string(tenths % 10));
     return text;
 }
 

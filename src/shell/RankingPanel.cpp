@@ -31,7 +31,7 @@ rt::WallTime SeasonEnd(int season, const rt::WallTime& now) {
 }
 
 std::string TwoDigits(int64_t value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    return std::string(value < 10 ? "0" : "").append(std::to_string(value));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string SettingPanel::FeedbackSubject(const std::string& productName,
 void SettingPanel::OnEnter() {
     DialogPanel::OnEnter();
     if (rt::Text* version = uiText_version.Get()) {
-        version->SetText("v" + GetEngine().Platform().Version());
+        version->SetText(std::string("v").append(GetEngine().Platform().Version()));
     }
 }
 

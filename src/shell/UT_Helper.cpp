@@ -160,7 +160,7 @@ std::string UT_Helper::FormatDollars(float price) {
 std::string UT_Helper::FormatKilo(int32_t amount) {
     const int64_t value = amount;
     const uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
-    std::string text = (value < 0 ? "-" : "") + std::to_string(magnitude / 1000);
+    std::string text = std::string(value < 0 ? "-" : "").append(std::to_string(magnitude / 1000));
     if (const uint64_t part = magnitude % 1000; part != 0) {
         std::string decimals = std::to_string(1000 + part).substr(1);
         while (decimals.back() == '0') decimals.pop_back();

@@ -86,7 +86,8 @@ TEST_F(SettingsTest, OpeningTheDialogShowsTheStoredSettingsAndStoresNothing) {
 
     // The player's id with two leading zeros, and the version.
     EXPECT_EQ(Dialog().uiText_userId->GetText(), "00" + record.UserId());
-    EXPECT_EQ(Dialog().uiText_version->GetText(), "v" + runner->GetEngine().Platform().Version());
+    EXPECT_EQ(Dialog().uiText_version->GetText(),
+              std::string("v").append(runner->GetEngine().Platform().Version()));
 
     Close();
     EXPECT_EQ(rt::Prefs().ToJson(), before);

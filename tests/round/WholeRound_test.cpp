@@ -141,7 +141,8 @@ TEST_P(WholeRoundTest, APlayedRoundPaysWhatItsDaubsAndBingosEarnAndCallsEveryBal
     }
     std::vector<std::string> expected;
     for (int number : round.m_outBall) {
-        expected.push_back(std::string(1, "bingo"[(number - 1) / 15]) + std::to_string(number));
+        expected.push_back(
+            std::string(1, "bingo"[(number - 1) / 15]).append(std::to_string(number)));
     }
     EXPECT_EQ(calls, expected);
 }

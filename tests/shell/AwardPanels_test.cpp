@@ -26,7 +26,8 @@ class AwardPanelsTest : public testsupport::StartupTest {
     }
     std::string TextOf(const std::string& tail) {
         const auto found = rt::Engine::Current()->GetScene().FindByPathTail(tail);
-        if (found.size() != 1) return "<" + std::to_string(found.size()) + " objects>";
+        if (found.size() != 1)
+            return std::string("<").append(std::to_string(found.size())).append(" objects>");
         const rt::Text* text = found.front()->GetComponentInChildren<rt::Text>(true);
         return text ? text->GetText() : "<no text>";
     }

@@ -9,7 +9,7 @@
 namespace testsupport {
 
 class ResetTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { rt::Registry::Global().Reset(); }
     void TearDown() override { rt::Registry::Global().Reset(); }
 };

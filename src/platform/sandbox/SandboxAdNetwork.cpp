@@ -111,7 +111,7 @@ void SandboxAdNetwork::Load(AdKind kind) {
     const std::weak_ptr<bool> alive = alive_;
     const bool fills = script.adFill == SandboxScriptedAnswers::AdFill::Fill;
     // The network holds the ad once its answer has reached the game.
-    auto answered = [this, alive, &slot, fills] {
+    auto answered = [alive, &slot, fills] {
         if (alive.expired()) return;
         slot.loading = false;
         slot.held = fills;

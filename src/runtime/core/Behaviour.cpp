@@ -50,4 +50,17 @@ void Behaviour::StopAllRoutines() {
     owner_->GetScene().Routines().StopAll(*this);
 }
 
+namespace detail {
+
+ObjectHandle OwnerHandle(const Behaviour& component) {
+    return component.GetGameObject().Handle();
+}
+
+bool StillAttached(const ObjectHandle& owner, const Behaviour* component, uint64_t id) {
+    GameObject* object = owner.Get();
+    return object && object->HasComponent(component, id);
+}
+
+}  // namespace detail
+
 }  // namespace rt

@@ -66,6 +66,12 @@ class Behaviour {
     bool destroyRequested_ = false;
 };
 
+namespace detail {
+// The non-template halves of Ref, so that every unit that names a Ref can use it whole.
+ObjectHandle OwnerHandle(const Behaviour& component);
+bool StillAttached(const ObjectHandle& owner, const Behaviour* component, uint64_t id);
+}  // namespace detail
+
 // A weak, checked reference to a component: valid while its object lives and the component
 // has not been removed.
 template <class T>
@@ -84,5 +90,19 @@ class Ref {
     T* ptr_ = nullptr;
     uint64_t id_ = 0;
 };
+
+template <class T>
+Ref<T>::Ref(T* component) {
+    if (!component) return;
+    const Behaviour& base = *component;
+    object_ = detail::OwnerHandle(base);
+    ptr_ = component;
+    id_ = base.Id();
+}
+
+template <class T>
+T* Ref<T>::Get() const {
+    return detail::StillAttached(object_, ptr_, id_) ? ptr_ : nullptr;
+}
 
 }  // namespace rt

@@ -18,7 +18,9 @@ WallTime SystemLocalNow() {
     return WallTime{micros, static_cast<int32_t>(local.tm_gmtoff)};
 }
 
-WallTime Clock::LocalNow() const { return wallClock_ ? wallClock_() : SystemLocalNow(); }
+WallTime Clock::LocalNow() const {
+    return wallClock_ ? wallClock_() : SystemLocalNow();
+}
 
 void Clock::Advance(double realSeconds) {
     realSeconds = std::max(0.0, realSeconds);
@@ -29,6 +31,8 @@ void Clock::Advance(double realSeconds) {
     ++frameCount_;
 }
 
-Clock& GetClock() { return Registry::Global().Get<Clock>(); }
+Clock& GetClock() {
+    return Registry::Global().Get<Clock>();
+}
 
 }  // namespace rt

@@ -4,6 +4,8 @@
 
 namespace rt {
 
-DataFolder& Data() { return Registry::Global().Get<DataFolder>(); }
+DataFolder& Data() {
+    return Registry::Global().Get<DataFolder>();
+}
 
 }  // namespace rt

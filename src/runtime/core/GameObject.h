@@ -147,18 +147,4 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return out;
 }
 
-template <class T>
-Ref<T>::Ref(T* component) {
-    if (!component) return;
-    object_ = component->GetGameObject().Handle();
-    ptr_ = component;
-    id_ = component->Id();
-}
-
-template <class T>
-T* Ref<T>::Get() const {
-    GameObject* object = object_.Get();
-    return object && object->HasComponent(ptr_, id_) ? ptr_ : nullptr;
-}
-
 }  // namespace rt

@@ -103,16 +103,19 @@ bool ParseSwipe(const LineWords& line, ScriptCommand& command, std::string* whyN
 }
 
 bool ParseWheel(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
-    const auto x = line.words.size() == 4 ? Number(line.words[1]) : std::nullopt;
-    const auto y = line.words.size() == 4 ? Number(line.words[2]) : std::nullopt;
-    const auto notches = line.words.size() == 4 ? Number(line.words[3]) : std::nullopt;
-    if (!x || !y || !notches || *x < 0 || *y < 0) {
+    std::optional<double> values[3];
+    if (line.words.size() == 4) {
+        for (size_t i = 0; i < 3; ++i) values[i] = Number(line.words[i + 1]);
+    }
+    const bool onScreen = values[0].value_or(-1) >= 0 && values[1].value_or(-1) >= 0;
+    if (!onScreen || !values[2]) {
         *whyNot = "wheel needs a screen point X Y and the notches (positive turns up)";
         return false;
     }
     command.kind = ScriptCommand::Kind::Wheel;
-    command.point = {static_cast<float>(*x), static_cast<float>(*y)};
-    command.notches = static_cast<float>(*notches);
+    command.point = {static_cast<float>(values[0].value_or(0)),
+                     static_cast<float>(values[1].value_or(0))};
+    command.notches = static_cast<float>(values[2].value_or(0));
     return true;
 }
 

@@ -76,7 +76,7 @@ GuideFile::ProgressReading GuideFile::ReadProgress(const std::optional<std::stri
     progress.file = std::string(Trim(fields[0]));
     const std::optional<int32_t> index = ReadIndex(Trim(fields[1]));
     const std::optional<bool> finished = ReadBoolean(Trim(fields[2]));
-    const std::string quoted = "\"" + std::string(line) + "\"";
+    const std::string quoted = std::string("\"").append(line).append("\"");
     if (!EndsInDigit(progress.file)) {
         reading.logLine = "guide progress " + quoted +
                           ": the step file's name does not end in "
