@@ -94,11 +94,10 @@ rt::Routine ClientAPP::AsyncInitLogicObjects() {
         if (accepted) *gateOpen = false;
     });
     LoadingProcess = 0.08f;
-    if (*gateOpen) {
-        co_await rt::WaitSeconds(1);
-    } else {
-        co_await rt::NextFrame();
-    }
+    // A gate answered at once moves on at the next frame (a wait of 0 s ends there), else the
+    // gate is polled in a second. One await, not one per branch: clang 14 fails to split this
+    // routine when the branches await differently.
+    co_await rt::WaitSeconds(*gateOpen ? 1 : 0);
 
     // Step 1: poll the gate once a second until the terms are accepted.
     while (*gateOpen) {
