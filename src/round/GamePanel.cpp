@@ -107,6 +107,8 @@ void GamePanel::OnEnter() {
     SetTouchable(true);
     Subscribe(true);
     UT_Helper::ClearMemory();
+    // What the round's start counts goes to the day and the week it starts in.
+    RecordManager::Instance().CheckTaskLife();
     RoundRules::CountRoundEntered(GameManager::Instance(), RecordManager::Instance());
 }
 
