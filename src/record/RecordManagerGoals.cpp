@@ -248,7 +248,7 @@ bool RecordManager::BringBackPeriodEnds(const rt::WallTime& now) {
         if (endYear == 0 || std::pair{endYear, endDay} <= std::pair{end.year, end.dayOfYear}) {
             return;
         }
-        rt::Log::Info(std::string("The ") + period + " goals' period ended on day " +
+        rt::Log::Info(std::string("The ") + period + " goals' period was to end on day " +
                       std::to_string(endDay) + " of " + std::to_string(endYear) +
                       ", more than one period from today (the clock was set back); it ends on "
                       "day " +
