@@ -115,6 +115,7 @@ void CashAsset::Reset() {
     DailyGoals = GoalPeriod{};
     WeeklyGoals = GoalPeriod{};
     FreeBonusNext.clear();
+    FreeBonusSince.clear();
 }
 
 }  // namespace bingo

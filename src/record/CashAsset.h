@@ -128,6 +128,10 @@ class CashAsset {
     // When the next free bonus can be collected (round-trip date text), kept with the chips it
     // pays so that a collect is one write; empty when not kept.
     std::string FreeBonusNext;
+    // When the wait for it began (the last collect, round-trip date text): a wait shortened
+    // while the clock was set back is whole again once the clock is past its start. Empty when
+    // not kept.
+    std::string FreeBonusSince;
 
     bool operator==(const CashAsset&) const = default;
 

@@ -142,6 +142,7 @@ std::string CashAssetJson::Serialize(const CashAsset& wallet) {
         document["WeeklyGoals"] = GoalPeriodJson(wallet.WeeklyGoals);
     }
     if (!wallet.FreeBonusNext.empty()) document["FreeBonusNext"] = wallet.FreeBonusNext;
+    if (!wallet.FreeBonusSince.empty()) document["FreeBonusSince"] = wallet.FreeBonusSince;
     // Text that is not UTF-8 cannot come from the game; replacing it keeps the save going.
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -191,6 +192,16 @@ std::optional<CashAssetJson::Parsed> CashAssetJson::Parse(std::string_view text,
         return [field](const Json& value, CashAsset& wallet, std::string* why) {
             if (ReadGoalPeriod(value, wallet.*field)) return true;
             *why = "is not a goal period (its last day and seven paid marks)";
+            return false;
+        };
+    };
+    auto moment = [](std::string CashAsset::*field) -> MemberReader {
+        return [field](const Json& value, CashAsset& wallet, std::string* why) {
+            if (value.is_string() && DateTimeText::ParseRoundTrip(value.get<std::string>())) {
+                wallet.*field = value.get<std::string>();
+                return true;
+            }
+            *why = "is not a round-trip date text";
             return false;
         };
     };
@@ -271,15 +282,8 @@ std::optional<CashAssetJson::Parsed> CashAssetJson::Parse(std::string_view text,
          }},
         {"DailyGoals", goalPeriod(&C::DailyGoals)},
         {"WeeklyGoals", goalPeriod(&C::WeeklyGoals)},
-        {"FreeBonusNext",
-         [](const Json& value, C& wallet, std::string* why) {
-             if (value.is_string() && DateTimeText::ParseRoundTrip(value.get<std::string>())) {
-                 wallet.FreeBonusNext = value.get<std::string>();
-                 return true;
-             }
-             *why = "is not a round-trip date text";
-             return false;
-         }},
+        {"FreeBonusNext", moment(&C::FreeBonusNext)},
+        {"FreeBonusSince", moment(&C::FreeBonusSince)},
     };
 
     CashAsset wallet;

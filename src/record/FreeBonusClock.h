@@ -3,8 +3,10 @@
 // that pays it.
 //
 // A clock set back never makes the player wait longer than one full wait from now, and never
-// pays: the stored moment is brought back to at most four hours ahead. A clock set forward
-// makes the bonus due earlier, as on any phone.
+// pays: the stored moment is brought back to at most four hours ahead. The wait's start is kept
+// too (CashAsset::FreeBonusSince), so once the clock is past it again the wait is whole again,
+// and a clock moved back and forward never pays twice. A clock set forward makes the bonus due
+// earlier, as on any phone.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +23,9 @@ class FreeBonusClock {
     static constexpr uint64_t AWARD_CHIPS_NUM = 6;
 
     // When the next bonus can be collected, seen at now: a new wait from now when none is
-    // stored (written, as a round-trip text, so it carries that text's precision), and at most
-    // one wait from now when the clock was set back.
+    // stored (written, as a round-trip text, so it carries that text's precision), at most one
+    // wait from now when the clock was set back, and the whole wait from its start again once
+    // the clock is past that start.
     static rt::WallTime NextTime(const rt::WallTime& now);
     // Whether the bonus is due at now (its moment has come: at exactly four hours it is).
     static bool IsAvailable(const rt::WallTime& next, const rt::WallTime& now);
@@ -36,6 +39,8 @@ class FreeBonusClock {
 
   private:
     static void Store(const rt::WallTime& next);
+    // A wait of four hours from now.
+    static void BeginWait(const rt::WallTime& now);
 };
 
 }  // namespace bingo

@@ -204,9 +204,11 @@ class RecordManager {
     // in id order, each period's all-goals award right after its seventh, saves the wallet
     // with the marks in one write, and queues their award screens. Returns the goals paid.
     std::vector<TaskAward> CheckTaskProcess();
-    // The period check at start-up: a day, week or month that has ended starts the next one
-    // (counters zeroed and marks cleared, saved in one write, then the preferences). A clock
-    // set back before the period's end changes nothing.
+    // The period check, at start-up, once a second while the game runs and before a round is
+    // counted: a day, week or month that has ended starts the next one (counters zeroed and
+    // marks cleared, saved in one write, then the preferences). An end more than one period
+    // from today (the clock was set back) is brought back to the end of today's period; what
+    // the period counted and paid stays.
     void CheckTaskLife();
     void CheckTaskLife(const rt::WallTime& now);
     // When the periods that contain now end: tomorrow 00:00; the coming Sunday 00:00 (today
@@ -249,6 +251,8 @@ class RecordManager {
     void AdoptSavedGoalsAndBonus();
     // The live goal marks and period ends into the wallet, before it is written.
     void KeepGoalsInWallet();
+    // Brings an end beyond that of the period holding now back to it; true when one was.
+    bool BringBackPeriodEnds(const rt::WallTime& now);
     // Writes the six "Option_...TaskEnd..." keys of the period ends.
     void WritePeriodEnds();
     // Pays a goal's reward into the wallet.

@@ -199,6 +199,11 @@ void RecordManager::CheckTaskLife(const rt::WallTime& now) {
     const LocalDate today = LocalDate::Of(now);
     bool dailyReset = false, weeklyReset = false, monthlyReset = false;
 
+    // An end beyond that of the period holding today was set while the clock stood further on;
+    // it is brought back to that end, so the period ends within one period from today. What was
+    // counted and paid in it stays, so nothing is paid twice.
+    const bool broughtBack = BringBackPeriodEnds(now);
+
     // A period that has ended starts again: counters zeroed, marks cleared, its new end.
     auto restart = [](auto resetCounters, auto& marks, bool& allMark, const rt::WallTime& end,
                       int32_t& endDay, int32_t& endYear) {
@@ -227,13 +232,41 @@ void RecordManager::CheckTaskLife(const rt::WallTime& now) {
         Monthly_EndYear = end.year;
         monthlyReset = true;
     }
-    if (!dailyReset && !weeklyReset && !monthlyReset) return;
+    if (!dailyReset && !weeklyReset && !monthlyReset && !broughtBack) return;
 
     // The zeroed counters, the cleared marks and the new ends in one write of the save file
     // first: a kill before the preferences follow leaves the file right, and it wins.
-    if (dailyReset || weeklyReset) WriteRecord();
+    if (dailyReset || weeklyReset || broughtBack) WriteRecord();
     WritePeriodEnds();
     WriteConfig();
+}
+
+bool RecordManager::BringBackPeriodEnds(const rt::WallTime& now) {
+    bool broughtBack = false;
+    auto bringBack = [&](const char* period, const LocalDate& end, int32_t& endDay,
+                         int32_t& endYear) {
+        if (endYear == 0 || std::pair{endYear, endDay} <= std::pair{end.year, end.dayOfYear}) {
+            return;
+        }
+        rt::Log::Info(std::string("The ") + period + " goals' period was to end on day " +
+                      std::to_string(endDay) + " of " + std::to_string(endYear) +
+                      ", more than one period from today (the clock was set back); it ends on "
+                      "day " +
+                      std::to_string(end.dayOfYear) + " of " + std::to_string(end.year));
+        endDay = end.dayOfYear;
+        endYear = end.year;
+        broughtBack = true;
+    };
+    bringBack("daily", LocalDate::Of(GetDailyEndTime(now)), Daily_EndDayOfYear, Daily_EndYear);
+    bringBack("weekly", LocalDate::Of(GetWeeklyEndTime(now)), Weekly_EndDayOfYear, Weekly_EndYear);
+    const LocalDate month = LocalDate::Of(GetMonthlyEndTime(now));
+    if (Monthly_EndYear != 0 &&
+        std::pair{Monthly_EndYear, Monthly_EndMonthOfYear} > std::pair{month.year, month.month}) {
+        Monthly_EndMonthOfYear = month.month;
+        Monthly_EndYear = month.year;
+        broughtBack = true;
+    }
+    return broughtBack;
 }
 
 void RecordManager::WritePeriodEnds() {

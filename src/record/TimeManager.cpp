@@ -22,8 +22,11 @@ void TimeManager::Update() {
     const double now = GetEngine().GetClock().RealtimeSinceStartup();
     const double elapsed = now - _lastJackpotAwardTime;
     if (elapsed <= 1.0) return;
-    RecordManager::Instance().JACKPOT_Update(static_cast<float>(elapsed));
+    RecordManager& record = RecordManager::Instance();
+    record.JACKPOT_Update(static_cast<float>(elapsed));
     _lastJackpotAwardTime = now;
+    // A day or a week of goals that ends while the game runs ends then.
+    record.CheckTaskLife();
 }
 
 void TimeManager::FreshServerTime() {

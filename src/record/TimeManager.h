@@ -1,5 +1,6 @@
 // The per-frame clock of the record: once start-up has finished it ticks the jackpot pools
-// about once a second, and it can fetch the current time from the network time service.
+// and checks the goal periods about once a second, and it can fetch the current time from the
+// network time service.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,8 @@ class TimeManager : public SingletonComponent<TimeManager> {
     // Whole seconds, rounded, from 1970-01-01 00:00 local time to the moment, in the device's
     // current local time.
     static int64_t DateTimeToUnixTimestamp(const rt::WallTime& dateTime);
-    // The start-up says when its steps are done; only then do the jackpot pools tick.
+    // The start-up says when its steps are done; only then do the jackpot pools tick and the
+    // goal periods roll over.
     void SetTicking(bool ticking) { ticking_ = ticking; }
 
   protected:

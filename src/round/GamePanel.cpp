@@ -107,6 +107,8 @@ void GamePanel::OnEnter() {
     SetTouchable(true);
     Subscribe(true);
     UT_Helper::ClearMemory();
+    // What the round's start counts goes to the day and the week it starts in.
+    RecordManager::Instance().CheckTaskLife();
     RoundRules::CountRoundEntered(GameManager::Instance(), RecordManager::Instance());
 }
 
@@ -229,7 +231,7 @@ void GamePanel::OnClickEndGame() {
 
 void GamePanel::OnclickRemedyTimeLeft() {
     PlayClick();
-    ToSummary();
+    EndRound();
 }
 
 // ---- state machine ------------------------------------------------------------------------------
@@ -417,6 +419,8 @@ FSM_StateProcess GamePanel::UpdateOperation() {
 }
 
 void GamePanel::StartExtraBallOperation() {
+    // New balls to daub: an end asked for before they came is asked again on the clock.
+    summaryWanted_ = false;
     SetActive(uiTransNoPowerupsNote,
               GameManager::Instance().GetWaitingPowerups() == ObjectType::None);
     ShowPowerupsBoard(true);
@@ -478,6 +482,13 @@ FSM_StateProcess GamePanel::UpdateRemedy() {
         RequestState(State::CS_STATE_OPERATION_EXTRABALL);
         return Process::PROCESS_CANFINISH;
     }
+    if (summaryWanted_) {
+        // The end came while a purchase was still landing; the clock stands until it has.
+        if (PurchaseStillLanding()) return Process::PROCESS_HOLD;
+        RequestState(State::CS_STATE_SUMMARY);
+        ToSummary();
+        return Process::PROCESS_CANFINISH;
+    }
     const double now = Now();
     if (now - _lastRemedyTime > 1.0) {
         _lastRemedyTime = now;
@@ -488,8 +499,9 @@ FSM_StateProcess GamePanel::UpdateRemedy() {
         }
         ShowRemedyTime();
         if (_leftTimeCounter <= 0) {
+            EndRound();
+            if (summaryWanted_) return Process::PROCESS_HOLD;
             RequestState(State::CS_STATE_SUMMARY);
-            ToSummary();
             return Process::PROCESS_CANFINISH;
         }
     }

@@ -218,6 +218,12 @@ class GamePanel : public BasePanel {
     void OnRocketBought();
     void RaiseLastSeconds();
     void HideDialog(const rt::ObjectHandle& dialog);
+    // Whether a paid grant has yet to come into play: extra balls not yet drawn from, or a line
+    // the rocket is still daubing.
+    bool PurchaseStillLanding() const;
+    // The remedy's end (its last second, or a tap on its clock): the summary, once every paid
+    // grant has landed.
+    void EndRound();
     void ToSummary();
     void GiveBingoAward();
 
@@ -237,6 +243,8 @@ class GamePanel : public BasePanel {
     int32_t m_flyObjCounter = 0;
     bool m_bFlyingComplete = false;
     bool summaryStarted_ = false;
+    // The end was asked for while a purchase was still landing.
+    bool summaryWanted_ = false;
     bool particlePaused_ = false;
     rt::TweenHandle powerupsTween_;
 

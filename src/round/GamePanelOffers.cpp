@@ -150,6 +150,25 @@ void GamePanel::GiveBingoAward() {
     RoundRules::PayBingos(GameManager::Instance());
 }
 
+bool GamePanel::PurchaseStillLanding() const {
+    // Extra balls granted and not yet taken into play, or a rocket's line still being daubed.
+    if (_buyExtraBallClick && !_buyExtraBallYet) return true;
+    for (const auto& ref : uiCardArray) {
+        const LC_Card* card = ref.Get();
+        if (card && card->IsActiveAndEnabled() && card->IsDaubingLine()) return true;
+    }
+    return false;
+}
+
+void GamePanel::EndRound() {
+    // What the player paid for counts in the round it was bought for.
+    if (PurchaseStillLanding()) {
+        summaryWanted_ = true;
+        return;
+    }
+    ToSummary();
+}
+
 void GamePanel::ToSummary() {
     // The remedy's last second and a tap on its clock can meet in one frame: one payout.
     if (summaryStarted_) return;

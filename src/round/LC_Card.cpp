@@ -19,6 +19,10 @@ void LC_Card::Awake() {
     CollectCells();
 }
 
+void LC_Card::OnDisable() {
+    lineCellsToDaub_ = 0;
+}
+
 void LC_Card::CollectCells() {
     if (collected_) return;
     collected_ = true;
@@ -113,6 +117,7 @@ void LC_Card::ForceClickCell(int32_t num) {
 
 void LC_Card::ForceClickCellToRandBingo(const std::string& keyStr) {
     const std::vector<int32_t> positions = GameManager::GetCellsOfBingo(keyStr);
+    lineCellsToDaub_ += static_cast<int32_t>(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
         StartRoutine(DaubLineCell(positions[i], kLineDaubSeconds * static_cast<double>(i)));
     }
@@ -126,6 +131,7 @@ rt::Routine LC_Card::DaubLineCell(int32_t position, double delay) {
                      std::to_string(cell->m_row));
         cell->OnForceClick();
     }
+    if (lineCellsToDaub_ > 0) --lineCellsToDaub_;
 }
 
 void LC_Card::PlayBingoAnim(int32_t bingoType, BingoAnimPlayMode playMode) {

@@ -40,6 +40,8 @@ class LC_Card : public rt::Behaviour {
     void ForceClickCell(int32_t num);
     // Completes the named line: its cells are daubed 0.3 s apart, the first at once.
     void ForceClickCellToRandBingo(const std::string& keyStr);
+    // Whether a line being completed still has cells to daub.
+    bool IsDaubingLine() const { return lineCellsToDaub_ > 0; }
     // A banner from the pool for the card's bingo count.
     void PlayBingoAnim(int32_t bingoType, BingoAnimPlayMode playMode);
 
@@ -56,6 +58,8 @@ class LC_Card : public rt::Behaviour {
 
   protected:
     void Awake() override;
+    // The line daubs end with the card's routines.
+    void OnDisable() override;
 
   private:
     // Loads the cell board once and lists its cell views.
@@ -64,6 +68,7 @@ class LC_Card : public rt::Behaviour {
 
     std::array<rt::Ref<LC_Cell>, kCellCount> m_kBoardCellList;
     bool collected_ = false;
+    int32_t lineCellsToDaub_ = 0;
 };
 
 }  // namespace bingo

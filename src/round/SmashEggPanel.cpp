@@ -172,6 +172,9 @@ void SmashEggPanel::SmashIfOwed() {
     if (rt::Animator* animator = uiAnimator.Get()) animator->Play(kSmashState);
     UT_Helper::SetActive(uiGroups[kTop].Get(), false);
     UT_Helper::SetActive(uiCloseBtn.Get(), false);
+    // From here the dialog closes by itself: nothing on it (the top bar's add buttons neither)
+    // may open a screen above it.
+    InputGroup()->SetInteractable(false);
 }
 
 void SmashEggPanel::CB_OpenAnimComplete() {
@@ -206,10 +209,26 @@ void SmashEggPanel::CB_OpenAnimComplete() {
     UT_Helper::DelayToInvokeDo(
         *this,
         [self = rt::Ref<SmashEggPanel>(this)] {
-            SmashEggPanel* panel = self.Get();
-            if (panel && !panel->_finishing) UIManager::Instance().PopPanel();
+            if (SmashEggPanel* panel = self.Get()) panel->CloseItself();
         },
         last + _autoFinishTimeLength);
+}
+
+void SmashEggPanel::CloseItself() {
+    if (_finishing || exiting_) return;
+    // Only the egg is closed: a screen above it keeps its place, and the egg goes as soon as
+    // it is in front again.
+    if (UIManager::Instance().TopPanel() != this) {
+        closeWhenInFront_ = true;
+        return;
+    }
+    closeWhenInFront_ = false;
+    UIManager::Instance().PopPanel();
+}
+
+void SmashEggPanel::OnResume() {
+    BasePanel::OnResume();
+    if (closeWhenInFront_) CloseItself();
 }
 
 void SmashEggPanel::AimAtTopBar() {

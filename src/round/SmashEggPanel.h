@@ -39,6 +39,8 @@ class SmashEggPanel : public BasePanel {
     void OnEnter() override;
     // Untouchable, close button gone, no more grants heard; the groups slide out.
     void OnExitAnimDidStart() override;
+    // In front again: an egg whose time to close came while it was covered closes now.
+    void OnResume() override;
     // Transparent, then destroyed.
     void OnExit() override;
 
@@ -84,6 +86,8 @@ class SmashEggPanel : public BasePanel {
     enum Group { kRight = 0, kLeft = 1, kTop = 2 };
 
     void ShowEgg(bool whole);
+    // The close after the flights: the egg's own pop, once it is the panel in front.
+    void CloseItself();
     void EntryFinished();
     // Smashes the egg when a paid one is owed and none is being smashed.
     void SmashIfOwed();
@@ -101,6 +105,7 @@ class SmashEggPanel : public BasePanel {
     bool _finishing = false;
     bool smashed_ = false;
     bool exiting_ = false;
+    bool closeWhenInFront_ = false;
     GoldenEggPot::Amounts paid_;
 };
 

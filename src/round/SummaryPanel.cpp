@@ -122,6 +122,8 @@ void SummaryPanel::OnEnter() {
     GameManager& round = GameManager::Instance();
     RecordManager& record = RecordManager::Instance();
     CashAsset& wallet = record.GetCashAsset();
+    // The round counts in the day and the week it ends in.
+    record.CheckTaskLife();
     wallet.SetToday_PlayRoundsOfBingo(wallet.Today_PlayRoundsOfBingo() + 1);
     wallet.SetWeek_PlayRoundsOfBingo(wallet.Week_PlayRoundsOfBingo() + 1);
     _stageIndex = round.StageIndex;

@@ -58,13 +58,8 @@ void FreeBonus::Update() {
     t = 0;
     rt::Text* countdown = allTimes.Get();
     if (!countdown || !countdown->GetGameObject().ActiveSelf()) return;
-    if (FreeBonusClock::IsAvailable(nextTime, timerNow)) {
-        CheckRewards();
-        UT_Helper::SetActive(&countdown->GetGameObject(), false);
-        UT_Helper::SetActive(uiObj_CollectBtn.Get(), true);
-        return;
-    }
-    // A clock set back is brought within one wait here too.
+    // The moment itself is read again: a clock set back is brought within one wait, and a
+    // clock come forward again past the wait's start finds the wait whole.
     CheckRewards();
     ShowState();
 }

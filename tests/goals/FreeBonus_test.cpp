@@ -112,5 +112,22 @@ TEST_F(FreeBonusTest, TimeAwayShowsAtTheNextStepAndAClockSetBackNeverWaitsLonger
     EXPECT_EQ(Wallet().Chips(), chips);
 }
 
+TEST_F(FreeBonusTest, AClockMovedBackAndForwardAfterACollectOffersNoSecondBonus) {
+    LobbyWithBonus();
+    SetNow(bonus->nextTime);
+    runner->Wait(1.05);
+    Tap("FreeBonus/CollectBtn");
+    runner->Wait(2);
+    const uint64_t chips = Wallet().Chips();
+    MoveClock(-8 * kHour);
+    runner->Wait(2);
+    MoveClock(8 * kHour);
+    runner->Wait(1.05);
+    EXPECT_FALSE(CollectOffered());
+    EXPECT_EQ(Countdown().substr(0, 7), "03:59:5") << "the wait begun at the collect";
+    bonus->OnClickCollectBtn();
+    EXPECT_EQ(Wallet().Chips(), chips);
+}
+
 }  // namespace
 }  // namespace goalstest

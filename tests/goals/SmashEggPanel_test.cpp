@@ -12,6 +12,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "shell/TopBar.h"
+#include "shell/UIManager.h"
 #include "shop/IAP.h"
 #include "support/RoundStart.h"
 
@@ -161,6 +162,37 @@ TEST_F(SmashEggPanelTest, TheRoundsEggIconOpensTheEggAndTheRoundWaitsUntilItHasC
     runner->Wait(4);
     EXPECT_LT(bingo::GameManager::Instance().HatchBallLeftNum, left);
     EXPECT_EQ(Panels(), std::vector<std::string>{"Game"});
+}
+
+TEST_F(SmashEggPanelTest, OverARoundTheSmashOpensNoShopAndClosesOnlyTheEgg) {
+    testsupport::StartRoundAsThePowerupsScreenDoes({});
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return bingo::GameManager::Instance().HatchBallLeftNum <
+                   bingo::GameManager::HatchBallDefaultNum;
+        },
+        20));
+    Tap("GamePanel(Clone)/Egg");
+    runner->Wait(0.8);
+    Tap("Top/OpenBtn");
+    runner->Wait(0.3);
+    ASSERT_TRUE(Panel()->Smashed());
+    // The top bar's add buttons open no shop above a dialog that closes itself.
+    std::string whyNot;
+    runner->Tap("SmashEggPanel(Clone)/TopBarHolder/TopBar(Clone)/Content/Chips/Add", &whyNot);
+    runner->Step();
+    EXPECT_EQ(Panels(), (std::vector<std::string>{"Game", "SmashEgg"}));
+
+    // A screen that comes above the egg all the same stays until it is closed; then the egg
+    // closes itself and the round goes on.
+    Push(bingo::UIPanelType::ChipsShop);
+    runner->Wait(6);
+    ASSERT_EQ(Panels(), (std::vector<std::string>{"Game", "SmashEgg", "ChipsShop"}));
+    const int32_t left = bingo::GameManager::Instance().HatchBallLeftNum;
+    bingo::UIManager::Instance().PopPanel();
+    ASSERT_TRUE(RunUntil([&] { return Panels() == std::vector<std::string>{"Game"}; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return bingo::GameManager::Instance().HatchBallLeftNum < left; }, 5))
+        << "the round goes on";
 }
 
 }  // namespace

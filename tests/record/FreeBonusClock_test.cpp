@@ -92,6 +92,50 @@ TEST_F(FreeBonusClockTest, AClockSetBackNeverPaysAndNeverWaitsMoreThanOneWait) {
     EXPECT_EQ(Record().GetCashAsset().Chips(), 68u);
 }
 
+// How far the clock goes back after a collect, and whether the game starts again while it is
+// back; each time the clock then comes forward to where it was.
+struct BackAndForward {
+    const char* name;
+    int64_t back;
+    bool restartWhileBack;
+};
+
+class AClockMovedBackAndForward : public FreeBonusClockTest,
+                                  public ::testing::WithParamInterface<BackAndForward> {};
+
+TEST_P(AClockMovedBackAndForward, NeverPaysTheBonusTwice) {
+    FreeBonusClock::NextTime(start);
+    const rt::WallTime collected = Plus(start, 4 * kHour);
+    ASSERT_TRUE(FreeBonusClock::Collect(collected));
+    const rt::WallTime back = Plus(collected, -GetParam().back);
+    EXPECT_LE(FreeBonusClock::SecondsLeft(FreeBonusClock::NextTime(back), back), 4 * kHour);
+    EXPECT_FALSE(FreeBonusClock::Collect(Plus(back, 2)));
+    if (GetParam().restartWhileBack) {
+        // Whatever is saved while the clock is back (a round played) is what the next start
+        // reads.
+        Record().WriteRecord();
+        rt::Prefs().Save();
+        StartUp();
+    }
+    // Forward again, two seconds of real time later: the wait begun at the collect stands.
+    const rt::WallTime forward = Plus(collected, 2);
+    EXPECT_FALSE(FreeBonusClock::Collect(forward));
+    EXPECT_EQ(FreeBonusClock::SecondsLeft(FreeBonusClock::NextTime(forward), forward),
+              4 * kHour - 2);
+    EXPECT_EQ(Record().GetCashAsset().Chips(), 56u);
+    EXPECT_TRUE(FreeBonusClock::Collect(Plus(collected, 4 * kHour)));
+    EXPECT_EQ(Record().GetCashAsset().Chips(), 62u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, AClockMovedBackAndForward,
+                         ::testing::Values(BackAndForward{"EightHours", 8 * kHour, false},
+                                           BackAndForward{"AnHour", kHour, false},
+                                           BackAndForward{"ThreeDaysAndARestart", 72 * kHour,
+                                                          true}),
+                         [](const ::testing::TestParamInfo<BackAndForward>& move) {
+                             return std::string(move.param.name);
+                         });
+
 TEST_F(FreeBonusClockTest, AStoredMomentInThePastIsDueAtOnce) {
     bingo::TimeHelper::SaveTime("Free_Bonus", Plus(start, -kHour));
     EXPECT_TRUE(FreeBonusClock::IsAvailable(FreeBonusClock::NextTime(start), start));

@@ -207,16 +207,46 @@ TEST_F(GoalsTest, AClockSetBackNeverPaysAGoalTwice) {
     EXPECT_EQ(Wallet().Coin(), 5600u);
 }
 
-TEST_F(GoalsTest, ARoundThatEndsAfterMidnightCountsInThePeriodItWasPlayedInUntilTheNextStart) {
-    StartAt(At(2026, 4, 30, 23, 50));
-    Wallet().SetToday_PlayRoundsOfBingo(5);
-    // The sixth round's summary opens at 00:02: the game has not started again, so the round
-    // still counts in the period that began at the last start.
+TEST_F(GoalsTest, PeriodsSetWhileTheClockStoodAYearOnEndWithinOnePeriodOnceItIsBack) {
+    // The clock set forward to a Monday in 2028: the periods end on its next day and Sunday.
+    StartAt(At(2028, 1, 3));
+    ASSERT_EQ(std::pair(Record().Daily_EndYear, Record().Daily_EndDayOfYear), std::pair(2028, 4));
+    Wallet().SetToday_PlayRoundsOfBingo(6);
+    Wallet().SetWeek_PlayRoundsOfBingo(6);
+    ASSERT_EQ(Record().CheckTaskProcess(), (std::vector<Award>{{0, 801}}));
+    const uint64_t coins = Wallet().Coin();
+
+    // Back to Thursday 30 April 2026: the periods end with this day and this week, and what
+    // they counted and paid stays until then.
+    StartAt(At(2026, 4, 30));
+    EXPECT_EQ(std::pair(Record().Daily_EndYear, Record().Daily_EndDayOfYear), std::pair(2026, 121));
+    EXPECT_EQ(std::pair(Record().Weekly_EndYear, Record().Weekly_EndDayOfYear),
+              std::pair(2026, 123));
+    EXPECT_EQ(std::pair(Record().Monthly_EndYear, Record().Monthly_EndMonthOfYear),
+              std::pair(2026, 5));
+    EXPECT_EQ(WalletOnDisk().DailyGoals.EndDayOfYear, 121) << "saved with the wallet";
+    EXPECT_EQ(Wallet().Today_PlayRoundsOfBingo(), 6);
+    EXPECT_TRUE(Record().CheckTaskProcess().empty()) << "801 stays paid";
+
+    // The next day is a new period, in which the goal pays again; the week goes on.
+    StartAt(At(2026, 5, 1));
+    EXPECT_EQ(Wallet().Today_PlayRoundsOfBingo(), 0);
+    EXPECT_EQ(Wallet().Week_PlayRoundsOfBingo(), 6);
     Wallet().SetToday_PlayRoundsOfBingo(6);
     EXPECT_EQ(Record().CheckTaskProcess(), (std::vector<Award>{{0, 801}}));
-    StartAt(At(2026, 5, 1, 0, 30));
-    EXPECT_EQ(Wallet().Today_PlayRoundsOfBingo(), 0);
-    EXPECT_EQ(Wallet().Coin(), 5300u);
+    EXPECT_EQ(Wallet().Coin(), coins + 300);
+}
+
+TEST_F(GoalsTest, AWeekEndingWithinSevenDaysOfTodayIsKeptWhenTheClockIsSetBack) {
+    StartAt(At(2026, 5, 6));  // a Wednesday: the week ends on Sunday the 10th, day 130
+    Wallet().SetWeek_PlayRoundsOfBingo(9);
+    Record().WriteRecord();
+    StartAt(At(2026, 5, 4));  // the Monday of the same week
+    EXPECT_EQ(Record().Weekly_EndDayOfYear, 130);
+    EXPECT_EQ(Wallet().Week_PlayRoundsOfBingo(), 9);
+    StartAt(At(2026, 5, 3));  // the Sunday before: that week's end is today
+    EXPECT_EQ(Record().Weekly_EndDayOfYear, 123);
+    EXPECT_EQ(Wallet().Week_PlayRoundsOfBingo(), 9);
 }
 
 TEST_F(GoalsTest, TheSaveFilesPeriodsWinOverPreferencesThatDidNotReachTheDisk) {

@@ -61,6 +61,7 @@ CashAsset FullWallet() {
     wallet.DailyGoals = {121, 2026, {true, false, true, false, false, false, true}, false};
     wallet.WeeklyGoals = {366, 2028, std::vector<bool>(7, true), true};
     wallet.FreeBonusNext = "2026-04-30T14:00:00.0000000+01:00";
+    wallet.FreeBonusSince = "2026-04-30T10:00:00.0000000+01:00";
     return wallet;
 }
 
@@ -142,7 +143,8 @@ TEST_F(SaveFileTest, TheJsonIsCompactWithItsMembersInTheirOrder) {
                                             "UpgradeProcess",
                                             "DailyGoals",
                                             "WeeklyGoals",
-                                            "FreeBonusNext"};
+                                            "FreeBonusNext",
+                                            "FreeBonusSince"};
     std::vector<std::string> keys;
     const auto parsed = nlohmann::ordered_json::parse(json);
     for (const auto& [key, value] : parsed.items()) {
@@ -267,6 +269,7 @@ TEST_F(SaveFileTest, TheReaderRejectsEverythingThatIsNotAWallet) {
          R"({"DailyGoals":{"EndDayOfYear":3,"EndYear":2026,)"
          R"("Paid":[true,true,true,true,true,true,true]}})"},
         {"a free bonus moment that is no date", R"({"FreeBonusNext":"tomorrow"})"},
+        {"a free bonus wait begun at no date", R"({"FreeBonusSince":12})"},
         {"an array", R"([1,2])"},
         {"a number", "5"},
         {"text after the object", R"({"Coin":1}{"Coin":2})"},

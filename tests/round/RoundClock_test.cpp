@@ -71,17 +71,44 @@ TEST_F(RoundClockTest, TheOpeningFliesInThenTheCountdownShowsThreeTwoOneGoOneSec
     EXPECT_FALSE(Shown("GamePanel(Clone)/Countdown"));
 }
 
-TEST_F(RoundClockTest, TheOpeningGoesOnWhenACardHasNothingToFly) {
+// Why an opening has less to fly than a card's layout would give it.
+enum class NothingToFly { CardViewLostItsIcons, LayoutPlacedNothing };
+
+class TheOpeningWithNothingToFly : public RoundClockTest,
+                                   public ::testing::WithParamInterface<NothingToFly> {};
+
+TEST_P(TheOpeningWithNothingToFly, GoesOnToTheCountdown) {
     LaunchToLobby();
     StartRound({1, 1, 2, {}});
-    // Card 0 lost its icons and marks: its flights are skipped, and count as flown.
-    for (int q = 0; q < 25; ++q) {
-        bingo::LC_Cell* cell = CellView(0, q / 5, q % 5);
-        cell->m_object = {};
-        cell->m_skin = {};
+    if (GetParam() == NothingToFly::CardViewLostItsIcons) {
+        // Card 0 lost its icons and marks: its flights are skipped, and count as flown.
+        for (int q = 0; q < 25; ++q) {
+            bingo::LC_Cell* cell = CellView(0, q / 5, q % 5);
+            cell->m_object = {};
+            cell->m_skin = {};
+        }
+    } else {
+        // More pieces than a card has cells: the layout places no free centre and no object,
+        // so no flight is expected and none comes.
+        GameManager::Instance().JigsawNum = 25;
     }
     EXPECT_TRUE(RunUntilState(FSM_State::CS_STATE_COUNTDOWN, 3));
+    if (GetParam() == NothingToFly::LayoutPlacedNothing) {
+        EXPECT_EQ(GameManager::Instance().GetWaitFlyCellNumber(0) +
+                      GameManager::Instance().GetWaitFlyCellNumber(1),
+                  0);
+        EXPECT_FALSE(CellView(0, 2, 2)->Record()->Lighten) << "no free centre";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Causes, TheOpeningWithNothingToFly,
+                         ::testing::Values(NothingToFly::CardViewLostItsIcons,
+                                           NothingToFly::LayoutPlacedNothing),
+                         [](const ::testing::TestParamInfo<NothingToFly>& cause) {
+                             return cause.param == NothingToFly::CardViewLostItsIcons
+                                        ? "CardViewLostItsIcons"
+                                        : "LayoutPlacedNothing";
+                         });
 
 TEST_F(RoundClockTest, TheRemedyClockFallsEverySecondAndHoldsWhileAnOfferIsOpen) {
     StartAndReachDraw({1, 1, 2, {}});
