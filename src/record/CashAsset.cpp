@@ -112,9 +112,11 @@ void CashAsset::Reset() {
     ResetDailyTask();
     ResetWeeklyTask();
     OwedPurchases.clear();
+    CreditedOrders.Clear();
     DailyGoals = GoalPeriod{};
     WeeklyGoals = GoalPeriod{};
     FreeBonusNext.clear();
+    UnknownMembers.clear();
 }
 
 }  // namespace bingo
