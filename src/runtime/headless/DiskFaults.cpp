@@ -66,27 +66,28 @@ bool DiskFaults::Counted(const std::string& fileName) const {
     return stepsLeft_ > 0 && (names_.empty() || names_.contains(fileName));
 }
 
-void DiskFaults::Step(const char* what, const std::string& path) {
+void DiskFaults::Step(const std::string& what) {
     if (!Counted(saving_) || --stepsLeft_ > 0) return;
     // Straight to the descriptor: nothing buffered may be lost, and nothing may run after.
-    const std::string line = "disk: killed before " + std::string(what) + " " + path + "\n";
+    const std::string line = "disk: killed before " + what + "\n";
     [[maybe_unused]] const ssize_t wrote = ::write(STDERR_FILENO, line.data(), line.size());
     ::raise(SIGKILL);
 }
 
 int DiskFaults::Open(const char* path, int flags, int mode) {
-    const std::string name = path;
-    const std::string temp = AtomicFile::TempPathOf("").string();
-    if ((flags & O_DIRECTORY) == 0) {
-        saving_ = name.ends_with(temp) ? FileNameOf(name.substr(0, name.size() - temp.size()))
-                                       : FileNameOf(name);
+    const bool folder = (flags & O_DIRECTORY) != 0;
+    if (!folder) {
+        const std::string name = FileNameOf(path);
+        const std::string temp = AtomicFile::TempPathOf("").string();
+        saving_ = name.ends_with(temp) ? name.substr(0, name.size() - temp.size()) : name;
     }
-    Step((flags & O_DIRECTORY) != 0 ? "opening the folder" : "opening", name);
+    syncingFolder_ = folder;
+    Step(folder ? "opening the folder of " + saving_ : "opening " + FileNameOf(path));
     return FileOps::Open(path, flags, mode);
 }
 
 ssize_t DiskFaults::Write(int fd, const void* data, size_t size) {
-    Step("writing", saving_);
+    Step("writing " + saving_ + AtomicFile::TempPathOf("").string());
     if (full_) {
         errno = ENOSPC;
         return -1;
@@ -95,13 +96,14 @@ ssize_t DiskFaults::Write(int fd, const void* data, size_t size) {
 }
 
 int DiskFaults::Fsync(int fd) {
-    Step("syncing", saving_);
+    Step(syncingFolder_ ? "syncing the folder of " + saving_
+                        : "syncing " + saving_ + AtomicFile::TempPathOf("").string());
     return FileOps::Fsync(fd);
 }
 
 int DiskFaults::Rename(const char* from, const char* to) {
     saving_ = FileNameOf(to);
-    Step("renaming", from);
+    Step("renaming " + FileNameOf(from));
     return FileOps::Rename(from, to);
 }
 

@@ -34,14 +34,16 @@ class DiskFaults final : public FileOps {
 
   private:
     // Counts one step of the save under way; the program ends here when it is the chosen one.
-    void Step(const char* what, const std::string& path);
+    void Step(const std::string& what);
     bool Counted(const std::string& fileName) const;
 
     bool full_ = false;
     long stepsLeft_ = 0;  // 0: no kill is set
     std::set<std::string> names_;
-    // The file whose save is under way (the temporary file's name without ".tmp").
+    // The file whose save is under way (the temporary file's name without ".tmp"), and whether
+    // its folder is being synced.
     std::string saving_;
+    bool syncingFolder_ = false;
 };
 
 }  // namespace rt
