@@ -41,6 +41,9 @@ const std::string kEgg = std::string(settings::kAppId) + ".egg";
 constexpr uint64_t kCoinsOfThePack = 11500;
 // The saves a purchase writes; the steps of any other file (the preferences) do not count.
 constexpr const char* kMoneyFiles = "GameData.sav SandboxStore.json";
+// A purchase's first steps: the store records the order (the open, write and sync of its
+// temporary file, and the rename); from then on it is paid.
+constexpr int kApprovalSteps = 4;
 
 // A file as the next start reads it: the file, or when it is missing the temporary file of an
 // interrupted save.
@@ -115,6 +118,9 @@ struct Attempt {
     Holdings atKill;
     std::string killedAt;  // the step the disk killed the program at ("" when it did not)
     bool completed = false;
+    // Whether the store had recorded the order when the program died, where the run knows it
+    // for certain (else what the disk holds for the next start tells).
+    std::optional<bool> madeByTheStore;
 };
 
 // How a run buys: a coin pack or the golden egg, from the lobby or from the egg's open dialog
@@ -140,6 +146,9 @@ class PlayerRuns {
             game.Do(buy);
             game.Do("wait 0.5");
             attempt.completed = !game.Dump().is_null();
+            // Before, the disk tells: a first order written whole but not yet renamed is
+            // taken from the temporary file at the next start.
+            if (attempt.completed || step > kApprovalSteps) attempt.madeByTheStore = true;
         });
     }
     // A run whose purchase goes through; how long it took in wall time, from the purchase to
@@ -226,11 +235,14 @@ class PlayerRuns {
         SCOPED_TRACE(last_->killedAt.empty() ? "not killed" : last_->killedAt);
         const Holdings& before = last_->before;
         const Holdings now = Read(data_);
-        const std::vector<std::string> made = last_->atKill.NewOrders(before);
-        ASSERT_LE(made.size(), 1u) << "one purchase, one order";
+        const std::vector<std::string> onDisk = last_->atKill.NewOrders(before);
+        ASSERT_LE(onDisk.size(), 1u) << "one purchase, one order";
+        const bool made = last_->madeByTheStore.value_or(!onDisk.empty());
+        // From its approval on, an order is with the store or in the ledger, or both.
+        EXPECT_EQ(onDisk.size(), made ? 1u : 0u) << "the order was lost at the kill";
         EXPECT_TRUE(now.storeOrders.empty()) << "every order is consumed once credited";
-        EXPECT_EQ(now.NewOrders(before), made) << "the ledger holds the order, or none";
-        const int paid = static_cast<int>(made.size());
+        EXPECT_EQ(now.NewOrders(before), onDisk) << "the ledger holds the order, or none";
+        const int paid = made ? 1 : 0;
         if (!how_.egg) {
             EXPECT_EQ(now.coins, before.coins + kCoinsOfThePack * static_cast<uint64_t>(paid));
             EXPECT_EQ(now.chips, before.chips);
