@@ -150,6 +150,21 @@ TEST_F(CurrencyExchangeWalletTest, ATradeCreditsFirstThenPaysAndSavesBothAtOnce)
     EXPECT_EQ(Saved().Chips(), 0u);
 }
 
+TEST_F(CurrencyExchangeWalletTest, NearTheMostAWalletHoldsATradeTakesOnlyWhatFitsAndLosesNothing) {
+    constexpr uint64_t kMost = bingo::CashAsset::kMaxBalance;
+    auto& wallet = Record().GetCashAsset();
+    wallet.SetCoin(kMost - 100);
+    wallet.SetChips(10);
+    ASSERT_TRUE(CurrencyExchange::SellChips(Record(), 1));
+    EXPECT_EQ(wallet.Coin(), kMost - 20) << "one chip's 80 coins fit";
+    EXPECT_EQ(wallet.Chips(), 9u) << "the other nine stay";
+    EXPECT_EQ(Saved().Chips(), 9u);
+    // With no room at all nothing is offered.
+    wallet.SetChips(kMost);
+    EXPECT_FALSE(CurrencyExchange::BuyChips(Record(), 1));
+    EXPECT_EQ(wallet.Coin(), kMost - 20);
+}
+
 TEST_F(CurrencyExchangeWalletTest, ATradeThatBringsNothingChangesNothing) {
     auto& wallet = Record().GetCashAsset();
     wallet.SetCoin(100);

@@ -267,6 +267,10 @@ TEST_F(PurchasesTest, AnEggDeliveredWithoutACallerIsOwedUntilAScreenTakesIt) {
     EXPECT_EQ(Wallet().Chips(), before.Chips());
     EXPECT_EQ(iap->OwedCount(IAP::ProductId_egg), 1);
     EXPECT_EQ(SavesOfRecord(), 1);
+    // No egg was open to take it: the player is told it waits.
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("golden egg is paid for and waits for you"), std::string::npos)
+        << notices[0];
 
     // The owed egg is in the save file: a restart still owes it, and taking it saves once.
     bingo::RecordManager::Instance().ReadRecord();
@@ -276,6 +280,19 @@ TEST_F(PurchasesTest, AnEggDeliveredWithoutACallerIsOwedUntilAScreenTakesIt) {
     EXPECT_EQ(SavesOfRecord(), 2);
     bingo::RecordManager::Instance().ReadRecord();
     EXPECT_EQ(iap->OwedCount(IAP::ProductId_egg), 0);
+}
+
+TEST_F(PurchasesTest, AnEggTakenByTheOpenEggAsItIsAnnouncedNeedsNoNotice) {
+    // An open egg takes what it hears of at once.
+    const bingo::DelMessageDelivery egg([this](const bingo::KeyValuesUpdate& kv) {
+        if (kv.Key() == SysDefine::MsgInfo_ToMeshEggUI) iap->TakeOwed(IAP::ProductId_egg);
+    });
+    bingo::MessageCenter::AddMsgListener(SysDefine::MsgType_InAppPurchase, egg);
+    SendStoreResult(1, IAP::ProductId_egg, "GPA.egg");
+    Frame();
+    bingo::MessageCenter::RemoveMsgListener(SysDefine::MsgType_InAppPurchase, egg);
+    EXPECT_EQ(iap->OwedCount(IAP::ProductId_egg), 0);
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(PurchasesTest, EachOneOffItemIsAnnouncedUnderItsOwnKey) {
