@@ -199,11 +199,10 @@ IAP::Delivery IAP::DealResult(bool isSuccess, const std::string& productId,
             std::find(toldNoRoom_.begin(), toldNoRoom_.end(), orderId) != toldNoRoom_.end();
         if (!told) {
             toldNoRoom_.push_back(orderId);
-            UT_Helper::ShowMsgBox("The " + UT_Helper::FormatThousands(pack->second.amount) + " " +
+            UT_Helper::ShowMsgBox("Your wallet has no room for the " +
+                                  UT_Helper::FormatThousands(pack->second.amount) + " " +
                                   CurrencyName(pack->second.currency) +
-                                  " you bought would pass the most a wallet can hold (" +
-                                  MostText() +
-                                  "). The store keeps them for you until there is room.");
+                                  " you bought. The store keeps them for you until there is room.");
         }
         return Delivery::KeptForRoom;
     }

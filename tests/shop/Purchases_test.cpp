@@ -218,7 +218,7 @@ TEST_F(PurchasesTest, APackTheWalletCannotHoldIsNotSoldAndOneDeliveredAnywayStay
     EXPECT_EQ(SavesOfRecord(), 0);
     EXPECT_TRUE(Consumed().empty());
     ASSERT_EQ(notices.size(), 2u);
-    EXPECT_NE(notices[1].find("The store keeps them for you"), std::string::npos) << notices[1];
+    EXPECT_NE(notices[1].find("no room for the 250,000 coins"), std::string::npos) << notices[1];
 
     // With room again the next delivery credits it in full.
     Wallet().SetCoin(5000);
