@@ -224,7 +224,9 @@ IAP::Delivery IAP::DealResult(bool isSuccess, const std::string& productId,
     }
     // The credit and its order in one save; the store hears of it once that is on disk.
     if (!orderId.empty()) wallet.CreditedOrders.Add(orderId);
-    if (!SaveRecord() && !toldKept_) {
+    if (SaveRecord()) {
+        toldKept_ = false;
+    } else if (!toldKept_) {
         toldKept_ = true;
         UT_Helper::ShowMsgBox(kKeptWhileSavesFail);
     }

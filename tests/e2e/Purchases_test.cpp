@@ -219,7 +219,7 @@ TEST_F(PurchasesProgramTest, APackThatWouldPassTheMostAWalletHoldsIsNotSold) {
     EXPECT_EQ(dumps[0]["panels"].back(), "MsgBox");
 }
 
-TEST_F(PurchasesProgramTest, ABuyBeforeTheLobbyOrABadStoreLineStopsTheScript) {
+TEST_F(PurchasesProgramTest, ABuyBeforeTheLobbyOrABadStoreOrDiskLineStopsTheScript) {
     e2etest::ProgramRun early(Arguments("wait 1\nbuy 11kcoins\n"), dir_ / "stderr.txt");
     EXPECT_EQ(WEXITSTATUS(early.Wait()), 2);
     EXPECT_NE(StdErr().find(":2: the purchases are not started yet"), std::string::npos)
@@ -227,6 +227,11 @@ TEST_F(PurchasesProgramTest, ABuyBeforeTheLobbyOrABadStoreLineStopsTheScript) {
     e2etest::ProgramRun bad(Arguments("wait 1\nstore maybe\n"), dir_ / "stderr.txt");
     EXPECT_EQ(WEXITSTATUS(bad.Wait()), 2);
     EXPECT_NE(StdErr().find(":2: store needs approve, decline or fail"), std::string::npos)
+        << StdErr();
+    e2etest::ProgramRun disk(Arguments("wait 1\ndisk kill-at 0\n"), dir_ / "stderr.txt");
+    EXPECT_EQ(WEXITSTATUS(disk.Wait()), 2);
+    EXPECT_NE(StdErr().find(":2: disk needs full, ok, or kill-at and a step from 1"),
+              std::string::npos)
         << StdErr();
 }
 
