@@ -310,13 +310,14 @@ std::optional<CashAssetJson::Parsed> CashAssetJson::Parse(std::string_view text,
             return fail("the member \"" + std::string(name) + "\" " + reason);
         }
     }
-    for (const auto& [name, value] : document->items()) {
+    for (const auto& member : document->items()) {
+        const std::string& name = member.key();
         const bool known = std::any_of(readers.begin(), readers.end(), [&name](const auto& reader) {
             return reader.first == name;
         });
         if (!known) {
             wallet.UnknownMembers.emplace_back(
-                name, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+                name, member.value().dump(-1, ' ', false, Json::error_handler_t::replace));
         }
     }
     return Parsed{std::move(wallet)};

@@ -3,8 +3,9 @@
 // before each open, write, sync and rename of the save file and of the store's file (the
 // script command `disk kill-at`), and by a SIGKILL sent at a random moment. The next start
 // ends each run with the purchase credited exactly once, or not made at all when the store had
-// not recorded it. The runs follow one another on one data folder: each start checks the
-// purchase killed before it, then makes the next.
+// not recorded it. Runs follow one another in chains, each chain on a player folder of its
+// own and several chains at once: each start checks the purchase killed before it, then makes
+// the next.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
