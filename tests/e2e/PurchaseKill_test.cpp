@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -136,6 +137,9 @@ struct Purchase {
 class PlayerRuns {
   public:
     PlayerRuns(fs::path data, Purchase how) : data_(std::move(data)), how_(how) {
+        // The runtime's file layer that writes the preferences is not shared across threads.
+        static std::mutex making;
+        const std::lock_guard lock(making);
         e2etest::ReturningPlayer(data_);
     }
 
@@ -301,7 +305,6 @@ class PurchaseKillTest : public ::testing::Test {
     // `chains` chains at once, each on a player folder of its own (chain c kills at first + c,
     // first + c + chains, ...), and the random kill on one more. The steps, in order.
     std::vector<std::string> KillAtEveryStep(Purchase how, int first, int chains, bool randomKill) {
-        // The folders are made here: the runtime's file layer is not shared across threads.
         const std::string name = "from" + std::to_string(first) + "-";
         std::vector<std::shared_ptr<PlayerRuns>> folders;
         for (int c = 0; c < chains + (randomKill ? 1 : 0); ++c) {
@@ -360,8 +363,11 @@ TEST_F(PurchaseKillTest, ACoinPackKilledAtAnyStepOfItsSavesIsCreditedOnce) {
 // save, only an open dialog makes: those steps are killed with the dialog open, as is the
 // random kill.
 TEST_F(PurchaseKillTest, AGoldenEggKilledAtAnyStepOfItsSavesIsPaidOnceOrOwedOnce) {
-    EXPECT_EQ(KillAtEveryStep({true, false}, 1, 3, false).size(), 18u);
+    std::thread fromTheLobby([this] {
+        EXPECT_EQ(KillAtEveryStep({true, false}, 1, 3, false).size(), 18u);
+    });
     const std::vector<std::string> smash = KillAtEveryStep({true, true}, 19, 2, true);
+    fromTheLobby.join();
     EXPECT_EQ(smash.size(), 6u);
     for (const std::string& step : smash) {
         EXPECT_NE(step.find("GameData.sav"), std::string::npos) << step;
