@@ -19,9 +19,10 @@ set(BINGO_AD_UNIT_INTERSTITIAL "test-interstitial" CACHE STRING "Interstitial ad
 set(BINGO_AD_UNIT_REWARDED "test-rewarded" CACHE STRING "Rewarded ad unit")
 set(BINGO_DEBUG_CONSOLE_CODE "000000" CACHE STRING "Code that opens the debug console")
 set(BINGO_FEEDBACK_MAIL "support@example.com" CACHE STRING "Feedback mail address")
-# The Android host: its bridge class (simple name SDKManager), its billing plug-in class, the
-# static native method of the bridge class through which host messages reach the game, and the
-# billing plug-in's own configuration text (handed over at start).
+# The Android host: its bridge class (simple name SDKManager), its billing plug-in class (static
+# InitGoogleIAP, Pay, TryQueryPurchasesInApp and ConsumePurchase; see the README's host table),
+# the static native method of the bridge class through which host messages reach the game, and
+# the billing plug-in's own configuration text (handed over at start).
 set(BINGO_ANDROID_HOST_CLASS "com.example.bingo.SDKManager" CACHE STRING
     "Fully qualified name of the Android host's bridge class")
 set(BINGO_ANDROID_BILLING_CLASS "com.example.bingo.GoogleIAP" CACHE STRING

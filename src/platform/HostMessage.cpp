@@ -49,6 +49,14 @@ std::optional<int32_t> IntMember(const Json& object, const char* name,
     return std::nullopt;
 }
 
+// The payload: a text as it stands, or an object as its compact JSON text (the billing
+// plug-in's results name the product and its order that way); nullopt (noted) otherwise.
+std::optional<std::string> DataMember(const Json& object, std::vector<std::string>& notes) {
+    const auto found = object.find("data");
+    if (found != object.end() && found->is_object()) return found->dump();
+    return TextMember(object, "data", notes);
+}
+
 }  // namespace
 
 HostMessageReading HostMessage::Read(std::string_view text) {
@@ -71,7 +79,7 @@ HostMessageReading HostMessage::Read(std::string_view text) {
     HostMessage message;
     message.tag = std::move(*tag);
     message.code = IntMember(*document, "code", reading.notes).value_or(-1);
-    message.data = TextMember(*document, "data", reading.notes);
+    message.data = DataMember(*document, reading.notes);
     reading.message = std::move(message);
     return reading;
 }

@@ -1,5 +1,6 @@
 // A message from the host application: one JSON object with the members "tag" (text: which
-// handler receives it), "code" (integer, -1 when absent) and "data" (text, none when absent).
+// handler receives it), "code" (integer, -1 when absent) and "data" (text, or an object handed
+// on as its compact JSON text; none when absent).
 // The text comes from outside the game, so reading it never trusts it: a member of the wrong
 // type counts as absent (and is noted), and anything that is not such an object is rejected
 // with the reason.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/FuzzInvariant.h"
+#include "platform/BillingResult.h"
 #include "platform/HostMessage.h"
 #include "platform/ads/ADEventCode.h"
 #include "platform/ads/AdNetworkEvent.h"
@@ -32,6 +33,24 @@ void PlatformFuzzTargets::HostMessage(const uint8_t* data, size_t size) {
     Require(reread.message && reread.message->tag == message.tag &&
                 reread.message->code == message.code && reread.message->data == message.data,
             "a message reads back from its own JSON");
+}
+
+void PlatformFuzzTargets::BillingResult(const uint8_t* data, size_t size) {
+    const HostMessageReading reading = HostMessage::Read(Text(data, size));
+    if (!reading.message) return;
+    std::string whyNot;
+    const auto result = bingo::BillingResult::Read(reading.message->data, &whyNot);
+    if (!result) {
+        Require(!whyNot.empty(), "a refused store result has a reason");
+        return;
+    }
+    Require(!result->productId.empty() &&
+                result->productId.size() <= bingo::BillingResult::kMaxProductIdBytes,
+            "a product id is 1 to 200 bytes");
+    Require(result->orderId.empty() || bingo::OrderLedger::IsOrderId(result->orderId),
+            "an order id is none or a usable one");
+    Require(bingo::BillingResult::Read(result->Data(), &whyNot) == result,
+            "a store result reads back from its own data");
 }
 
 void PlatformFuzzTargets::SandboxStoreFile(const uint8_t* data, size_t size) {

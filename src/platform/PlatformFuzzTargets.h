@@ -12,6 +12,9 @@ class PlatformFuzzTargets {
     // The input as a host message: it is a message or has a reason, and a message written
     // back as JSON reads as the same message.
     static void HostMessage(const uint8_t* data, size_t size);
+    // The input as a host message of the billing plug-in: a result that reads writes back to
+    // the same product and order.
+    static void BillingResult(const uint8_t* data, size_t size);
     // The input as the sandbox store's file: what reads writes back to the same purchases.
     static void SandboxStoreFile(const uint8_t* data, size_t size);
     // The input as a host message of the ad network: an event that reads writes back to the

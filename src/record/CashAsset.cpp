@@ -112,10 +112,12 @@ void CashAsset::Reset() {
     ResetDailyTask();
     ResetWeeklyTask();
     OwedPurchases.clear();
+    CreditedOrders.Clear();
     DailyGoals = GoalPeriod{};
     WeeklyGoals = GoalPeriod{};
     FreeBonusNext.clear();
     FreeBonusSince.clear();
+    UnknownMembers.clear();
 }
 
 }  // namespace bingo

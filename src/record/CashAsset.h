@@ -8,7 +8,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "record/OrderLedger.h"
 
 namespace bingo {
 
@@ -104,6 +107,9 @@ class CashAsset {
     // Paid one-off store items not yet applied by their screen, by product id (kept with the
     // wallet so that crediting and applying each land in one save).
     std::map<std::string, int32_t> OwedPurchases;
+    // The store orders credited into this wallet (a currency pack or an owed item), each
+    // written in the save of its credit, so that an order delivered again is only acknowledged.
+    OrderLedger CreditedOrders;
 
     // The level ladder as it was when the wallet was last written (0: a save file from before
     // the ladder was kept with the wallet). The record keeps the live values and writes them
@@ -132,6 +138,10 @@ class CashAsset {
     // while the clock was set back is whole again once the clock is past its start. Empty when
     // not kept.
     std::string FreeBonusSince;
+    // Members of the save file that this game does not know (a newer one wrote them), each as
+    // its name and compact JSON text, in the file's order: written back as they came, so an
+    // older game never takes from a newer one what it cannot read.
+    std::vector<std::pair<std::string, std::string>> UnknownMembers;
 
     bool operator==(const CashAsset&) const = default;
 

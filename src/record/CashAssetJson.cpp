@@ -1,5 +1,6 @@
 #include "record/CashAssetJson.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -143,6 +144,11 @@ std::string CashAssetJson::Serialize(const CashAsset& wallet) {
     }
     if (!wallet.FreeBonusNext.empty()) document["FreeBonusNext"] = wallet.FreeBonusNext;
     if (!wallet.FreeBonusSince.empty()) document["FreeBonusSince"] = wallet.FreeBonusSince;
+    if (!wallet.CreditedOrders.Empty()) document["CreditedOrders"] = wallet.CreditedOrders.Orders();
+    // What a newer game wrote goes back as it came (it read back as valid JSON).
+    for (const auto& [name, text] : wallet.UnknownMembers) {
+        document[name] = Json::parse(text, nullptr, false);
+    }
     // Text that is not UTF-8 cannot come from the game; replacing it keeps the save going.
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -284,6 +290,20 @@ std::optional<CashAssetJson::Parsed> CashAssetJson::Parse(std::string_view text,
         {"WeeklyGoals", goalPeriod(&C::WeeklyGoals)},
         {"FreeBonusNext", moment(&C::FreeBonusNext)},
         {"FreeBonusSince", moment(&C::FreeBonusSince)},
+        {"CreditedOrders",
+         [](const Json& value, C& wallet, std::string* why) {
+             *why = "is not an array of order ids";
+             if (!value.is_array()) return false;
+             std::vector<std::string> orders;
+             for (const auto& order : value) {
+                 if (!order.is_string() || !OrderLedger::IsOrderId(order.get<std::string>())) {
+                     return false;
+                 }
+                 orders.push_back(order.get<std::string>());
+             }
+             wallet.CreditedOrders = OrderLedger(std::move(orders));
+             return true;
+         }},
     };
 
     CashAsset wallet;
@@ -292,6 +312,16 @@ std::optional<CashAssetJson::Parsed> CashAssetJson::Parse(std::string_view text,
         if (found == document->end()) continue;
         if (!read(*found, wallet, &reason)) {
             return fail("the member \"" + std::string(name) + "\" " + reason);
+        }
+    }
+    for (const auto& member : document->items()) {
+        const std::string& name = member.key();
+        const bool known = std::any_of(readers.begin(), readers.end(), [&name](const auto& reader) {
+            return reader.first == name;
+        });
+        if (!known) {
+            wallet.UnknownMembers.emplace_back(
+                name, member.value().dump(-1, ' ', false, Json::error_handler_t::replace));
         }
     }
     return Parsed{std::move(wallet)};

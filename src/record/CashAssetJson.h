@@ -20,8 +20,8 @@ class CashAssetJson {
     // The compact JSON text of the wallet.
     static std::string Serialize(const CashAsset& wallet);
     // Reads the JSON text strictly; nullopt, with the reason, when it is not a wallet or null.
-    // Members the text lacks keep a blank record's values and unknown members are ignored; no
-    // change message is sent.
+    // Members the text lacks keep a blank record's values; members this game does not know are
+    // kept as they are (UnknownMembers) for the next write; no change message is sent.
     static std::optional<Parsed> Parse(std::string_view text, std::string* whyNot);
 };
 

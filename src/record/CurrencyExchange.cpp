@@ -1,14 +1,12 @@
 #include "record/CurrencyExchange.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "record/RecordManager.h"
 
 namespace bingo {
 namespace {
-
-constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
 
 // floor(share x balance) in double precision, never above the balance. The share is a
 // slider's single-precision value: taken to the nearest millionth, ten steps of 0.01 put up a
@@ -21,6 +19,11 @@ uint64_t ShareOf(uint64_t balance, float share) {
     // A balance beyond double's exact range may round up past itself.
     if (part >= static_cast<double>(balance)) return balance;
     return static_cast<uint64_t>(part);
+}
+
+// What a balance can still take before the most a wallet holds.
+uint64_t RoomFor(uint64_t balance) {
+    return balance < CashAsset::kMaxBalance ? CashAsset::kMaxBalance - balance : 0;
 }
 
 // The gain first, then the payment, then the save: one step.
@@ -36,27 +39,32 @@ bool Carry(RecordManager& record, const CurrencyExchange::Trade& trade,
 
 }  // namespace
 
-CurrencyExchange::Trade CurrencyExchange::ChipsToCoin(uint64_t chips, float share) {
-    uint64_t given = ShareOf(chips, share);
-    if (given > kMax / kCoinsPerChipSold) given = kMax / kCoinsPerChipSold;
+CurrencyExchange::Trade CurrencyExchange::ChipsToCoin(uint64_t chips, float share, uint64_t room) {
+    const uint64_t given = std::min(ShareOf(chips, share), room / kCoinsPerChipSold);
     return {chips - given, given * kCoinsPerChipSold};
 }
 
-CurrencyExchange::Trade CurrencyExchange::CoinToChips(uint64_t coins, float share) {
-    const uint64_t chips = ShareOf(coins, share) / kCoinsPerChipBought;
+CurrencyExchange::Trade CurrencyExchange::CoinToChips(uint64_t coins, float share, uint64_t room) {
+    const uint64_t chips = std::min(ShareOf(coins, share) / kCoinsPerChipBought, room);
     return {coins - chips * kCoinsPerChipBought, chips};
+}
+
+CurrencyExchange::Trade CurrencyExchange::ChipsToCoin(const CashAsset& wallet, float share) {
+    return ChipsToCoin(wallet.Chips(), share, RoomFor(wallet.Coin()));
+}
+
+CurrencyExchange::Trade CurrencyExchange::CoinToChips(const CashAsset& wallet, float share) {
+    return CoinToChips(wallet.Coin(), share, RoomFor(wallet.Chips()));
 }
 
 bool CurrencyExchange::SellChips(RecordManager& record, float share) {
     CashAsset& wallet = record.GetCashAsset();
-    return Carry(record, ChipsToCoin(wallet.Chips(), share), &CashAsset::AddCoin,
-                 &CashAsset::SetChips);
+    return Carry(record, ChipsToCoin(wallet, share), &CashAsset::AddCoin, &CashAsset::SetChips);
 }
 
 bool CurrencyExchange::BuyChips(RecordManager& record, float share) {
     CashAsset& wallet = record.GetCashAsset();
-    return Carry(record, CoinToChips(wallet.Coin(), share), &CashAsset::AddChips,
-                 &CashAsset::SetCoin);
+    return Carry(record, CoinToChips(wallet, share), &CashAsset::AddChips, &CashAsset::SetCoin);
 }
 
 }  // namespace bingo

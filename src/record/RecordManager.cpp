@@ -215,6 +215,10 @@ bool RecordManager::RecordChanged() const {
     return recordLoaded_ && (!m_kCashAssetOnDisk || !(*m_kCashAssetOnDisk == m_kCashAsset));
 }
 
+bool RecordManager::OrderOnDisk(const std::string& order) const {
+    return m_kCashAssetOnDisk && m_kCashAssetOnDisk->CreditedOrders.Contains(order);
+}
+
 bool RecordManager::OnlyJackpotPoolsChanged() const {
     if (!RecordChanged() || !m_kCashAssetOnDisk) return false;
     CashAsset withDiskPools = m_kCashAsset;

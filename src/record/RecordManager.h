@@ -73,6 +73,9 @@ class RecordManager {
     void OnApplicationQuit();
     // Whether ReadRecord has run in this run (the save file may be written from then on).
     bool RecordLoaded() const { return recordLoaded_; }
+    // Whether the save file, as last read or written, holds the store order in its ledger (so
+    // the store may be told to consume it).
+    bool OrderOnDisk(const std::string& order) const;
 
     // Folder of the save file and the save file itself, under the data folder.
     static std::filesystem::path RecordDir();

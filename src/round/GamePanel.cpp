@@ -568,13 +568,14 @@ void GamePanel::OnFreshLeftBallInfo(const KeyValuesUpdate& /*kv*/) {
 }
 
 void GamePanel::OnInAppPurchase(const KeyValuesUpdate& kv) {
-    // The store's delivery is owed until a round applies it, so it is applied exactly once.
+    // The store's delivery is owed until a round applies it, so it is applied exactly once;
+    // one the round has had already waits for a later round.
     IAP* iap = IAP::Instance();
     if (!iap) return;
     if (kv.Key() == SysDefine::MsgInfo_ExtraBall) {
-        if (iap->TakeOwed(IAP::ProductId_extralBalls)) DoBuyExtraBall();
+        if (!_buyExtraBallClick && iap->TakeOwed(IAP::ProductId_extralBalls)) DoBuyExtraBall();
     } else if (kv.Key() == SysDefine::MsgInfo_BuyRocket) {
-        if (iap->TakeOwed(IAP::ProductId_Rocket)) DoBuyRocket();
+        if (!_buyRocketYet && iap->TakeOwed(IAP::ProductId_Rocket)) DoBuyRocket();
     }
 }
 

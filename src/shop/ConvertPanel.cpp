@@ -114,8 +114,10 @@ void ConvertPanel::ShowTrade(Side side) {
     const float share = slider ? slider->Value() : 0;
     CurrencyExchange::Trade trade{balance, 0};
     if (balance > 0) {
-        trade = side == kChips ? CurrencyExchange::ChipsToCoin(balance, share)
-                               : CurrencyExchange::CoinToChips(balance, share);
+        // What the other side can still hold bounds the trade, as it bounds the change.
+        const CashAsset& wallet = RecordManager::Instance().GetCashAsset();
+        trade = side == kChips ? CurrencyExchange::ChipsToCoin(wallet, share)
+                               : CurrencyExchange::CoinToChips(wallet, share);
         SetText(side == kChips ? uiTextChipsFrom : uiTextCoinFrom, trade.remaining);
         SetText(side == kChips ? uiTextChipsTo : uiTextCoinTo, trade.received);
     }

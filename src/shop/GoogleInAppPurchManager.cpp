@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
+#include "platform/BillingResult.h"
 #include "platform/CallAndroid.h"
 #include "record/SchudleManger.h"
+#include "runtime/core/Log.h"
 #include "shell/Debuger.h"
 #include "shop/IAP.h"
 
@@ -20,7 +22,7 @@ void GoogleInAppPurchManager::Init() {
     CallAndroid* bridge = CallAndroid::Instance();
     if (!bridge) return;
     bridge->AddEvent(kEventTag, [this](int32_t code, const std::optional<std::string>& data) {
-        OnPurchaseCallBack(code, data.value_or(""));
+        OnPurchaseCallBack(code, data);
     });
     if (!BuyPluginsItem()) return;
     const std::string products = nlohmann::json(IAP::myGoods()).dump();
@@ -50,7 +52,15 @@ void GoogleInAppPurchManager::TryQueryPurchasesInApp() {
     }
 }
 
-void GoogleInAppPurchManager::OnPurchaseCallBack(int32_t code, const std::string& skudata) {
+void GoogleInAppPurchManager::ConsumePurchase(const std::string& orderId) {
+    if (BuyPluginsItem()) {
+        CallAndroid::Instance()->CallStatic(settings::kAndroidBillingClass, "ConsumePurchase",
+                                            {orderId});
+    }
+}
+
+void GoogleInAppPurchManager::OnPurchaseCallBack(int32_t code,
+                                                 const std::optional<std::string>& skudata) {
     if (code != 1) {
         // The caller hears nothing; a paid purchase whose answer failed comes with the
         // re-query. A second failure finds the re-query already scheduled.
@@ -59,15 +69,26 @@ void GoogleInAppPurchManager::OnPurchaseCallBack(int32_t code, const std::string
         }
         return;
     }
-    const auto pending = m_AllCallback.find(skudata);
-    if (pending == m_AllCallback.end()) {
-        // Delivered by a re-query or after a restart: nobody waits, but it is paid.
-        if (IAP* iap = IAP::Instance()) iap->DealResult(true, skudata);
+    std::string whyNot;
+    const auto result = BillingResult::Read(skudata, &whyNot);
+    if (!result) {
+        // Not consumed either: the store keeps it, and a plug-in that speaks plainly later
+        // delivers it again.
+        rt::Log::Error("IAP: a purchase result that cannot be read is left with the store: " +
+                       whyNot);
         return;
     }
+    // Delivered by a re-query or after a restart, nobody waits; either way it is paid.
+    IAP* iap = IAP::Instance();
+    if (!iap ||
+        iap->DealResult(true, result->productId, result->orderId) != IAP::Delivery::Credited) {
+        return;
+    }
+    const auto pending = m_AllCallback.find(result->productId);
+    if (pending == m_AllCallback.end()) return;
     const PurchCallback callback = std::move(pending->second);
     m_AllCallback.erase(pending);
-    if (callback) callback(true, skudata);
+    if (callback) callback(true, result->productId);
 }
 
 int32_t GoogleInAppPurchManager::GetCost(const std::string& id) const {

@@ -1,4 +1,5 @@
-// The store behind the purchase facade: it starts purchases and reports their results.
+// The store behind the purchase facade: it starts purchases, reports their results, and is
+// told when a delivered order is the game's for good.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +17,13 @@ class IPurchManager {
     virtual ~IPurchManager() = default;
     // Connects to the store and offers it the product list.
     virtual void Init() = 0;
-    // Starts buying id; callback hears the success. An empty id is ignored.
+    // Starts buying id; callback hears the success once it is credited. An empty id is ignored.
     virtual void Purch(const std::string& id, PurchCallback callback) = 0;
-    // Asks the store for purchases that are paid but not yet delivered.
+    // Asks the store for purchases that are paid but not yet consumed.
     virtual void TryQueryPurchasesInApp() = 0;
+    // Tells the store that the order is delivered for good (the save holding its credit is on
+    // disk), so that it is never delivered again.
+    virtual void ConsumePurchase(const std::string& orderId) = 0;
     // The price in cents of the n-th price step, for id "1" to "6"; 0 otherwise.
     virtual int32_t GetCost(const std::string& id) const = 0;
     // The ids whose purchase has started and not yet succeeded, in id order.

@@ -58,6 +58,37 @@ nlohmann::json LiveGame::PassTheGate() {
     return WaitFor([](const nlohmann::json& s) { return Top(s) == "Lobby"; }, 10);
 }
 
+nlohmann::json LiveGame::ToLobby(double maxSeconds) {
+    // The loading screen takes a few seconds at the least; no need to look before.
+    constexpr double kLoading = 4;
+    Do("wait " + std::to_string(kLoading));
+    return WaitFor([](const nlohmann::json& s) { return Top(s) == "Lobby"; },
+                   maxSeconds - kLoading);
+}
+
+bool LiveGame::StartARound() {
+    nlohmann::json state = ToLobby();
+    const std::string stage = Tappable(state, "Stage_1");
+    if (stage.empty()) return false;
+    Do("tap " + stage);
+    state = WaitFor([](const nlohmann::json& s) { return Top(s) == "Bet"; }, 2);
+    for (const char* tail : {"Panel/BetMinus", "Panel/CardMinus"}) {
+        for (int i = 0; i < 6 && !Tappable(Dump(), tail).empty(); ++i) {
+            Do(std::string("tap ") + tail);
+        }
+    }
+    Do("tap Panel/Go");
+    Do("wait 0.6");
+    if (const std::string help = Tappable(Dump(), "HelpInfo/Content/GotIt"); !help.empty()) {
+        Do("tap " + help);
+        Do("wait 0.6");
+    }
+    const std::string play = Tappable(Dump(), "PowerupsPanel(Clone)/Play");
+    if (play.empty()) return false;
+    Do("tap " + play);
+    return Top(Dump()) == "Game";
+}
+
 void LiveGame::Kill() {
     game_.Kill();
     const int status = game_.Wait();

@@ -30,6 +30,11 @@ class LiveGame {
                            double maxSeconds, double step = 0.5);
     // A new player through the welcome gate into the lobby; the lobby's dump.
     nlohmann::json PassTheGate();
+    // Waits for the lobby; its dump (the last dump when it never came).
+    nlohmann::json ToLobby(double maxSeconds = 14);
+    // A player who has done the tutorial, from the lobby into a one-card round on stage 1 at
+    // the lowest bet; false when the way there is not found.
+    bool StartARound();
     // Kills the program while it waits for its next line.
     void Kill();
 

@@ -34,33 +34,6 @@ class SummaryKillTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // A player who has done the tutorial, with a new player's wallet, from the lobby into a
-    // one-card round on stage 1 at the lowest bet; false when the way there is not found.
-    static bool StartARound(LiveGame& game) {
-        nlohmann::json state =
-            game.WaitFor([](const nlohmann::json& s) { return LiveGame::Top(s) == "Lobby"; }, 14);
-        const std::string stage = LiveGame::Tappable(state, "Stage_1");
-        if (stage.empty()) return false;
-        game.Do("tap " + stage);
-        state = game.WaitFor([](const nlohmann::json& s) { return LiveGame::Top(s) == "Bet"; }, 2);
-        for (const char* tail : {"Panel/BetMinus", "Panel/CardMinus"}) {
-            for (int i = 0; i < 6 && !LiveGame::Tappable(game.Dump(), tail).empty(); ++i) {
-                game.Do(std::string("tap ") + tail);
-            }
-        }
-        game.Do("tap Panel/Go");
-        game.Do("wait 0.6");
-        if (const std::string help = LiveGame::Tappable(game.Dump(), "HelpInfo/Content/GotIt");
-            !help.empty()) {
-            game.Do("tap " + help);
-            game.Do("wait 0.6");
-        }
-        const std::string play = LiveGame::Tappable(game.Dump(), "PowerupsPanel(Clone)/Play");
-        if (play.empty()) return false;
-        game.Do("tap " + play);
-        return LiveGame::Top(game.Dump()) == "Game";
-    }
-
     // Plays the round, tapping every called number as it can be tapped, until the condition
     // holds; the last dump.
     static nlohmann::json PlayUntil(LiveGame& game,
@@ -106,7 +79,7 @@ TEST_F(SummaryKillTest, AKillBeforeTheSummaryLosesTheRoundWholeAndAKillAfterItKe
     {
         ReturningPlayer(before);
         LiveGame game(before);
-        ASSERT_TRUE(StartARound(game));
+        ASSERT_TRUE(game.StartARound());
         atKill = PlayUntil(game, InRemedy);
         ASSERT_TRUE(InRemedy(atKill));
         game.Kill();
@@ -125,7 +98,7 @@ TEST_F(SummaryKillTest, AKillBeforeTheSummaryLosesTheRoundWholeAndAKillAfterItKe
     {
         ReturningPlayer(after);
         LiveGame game(after);
-        ASSERT_TRUE(StartARound(game));
+        ASSERT_TRUE(game.StartARound());
         nlohmann::json state = PlayUntil(game, InRemedy);
         ASSERT_TRUE(InRemedy(state));
         game.Do("tap Remedy");

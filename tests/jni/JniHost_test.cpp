@@ -138,6 +138,8 @@ TEST_F(JniHostTest, PurchasesGoThroughTheBillingPlugInAndItsResultsAreCredited) 
     iap->IAP_BuyProductID(IAP::ProductId_coins3);
     Frame();
     EXPECT_EQ(wallet.Coin(), coins + 11500);
+    // Saved with its order, then consumed through the plug-in's static method.
+    EXPECT_EQ(TextField(settings::kAndroidBillingClass, "consumed"), "GPA.stand-in-1");
 
     SetIntField(settings::kAndroidBillingClass, "payCode", 6);
     iap->IAP_BuyProductID(IAP::ProductId_egg);
@@ -149,6 +151,10 @@ TEST_F(JniHostTest, PurchasesGoThroughTheBillingPlugInAndItsResultsAreCredited) 
     EXPECT_EQ(iap->OwedCount(IAP::ProductId_egg), 1);
     EXPECT_EQ(iap->CreditedSinceStart(),
               (std::vector<std::string>{IAP::ProductId_coins3, IAP::ProductId_egg}));
+    EXPECT_EQ(TextField(settings::kAndroidBillingClass, "consumed"),
+              "GPA.stand-in-1,GPA.stand-in-2");
+    EXPECT_EQ(wallet.CreditedOrders.Orders(),
+              (std::vector<std::string>{"GPA.stand-in-1", "GPA.stand-in-2"}));
 }
 
 TEST_F(JniHostTest, TheSecondAdNetworkStartsOnTheActivityAndReportsThroughTheBridge) {

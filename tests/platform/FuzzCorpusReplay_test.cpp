@@ -26,6 +26,7 @@ TEST_P(FuzzCorpusReplay, EveryKeptInputRunsCleanly) {
 INSTANTIATE_TEST_SUITE_P(
     Platform, FuzzCorpusReplay,
     ::testing::Values(Corpus{"host_message", bingo::PlatformFuzzTargets::HostMessage},
+                      Corpus{"billing_result", bingo::PlatformFuzzTargets::BillingResult},
                       Corpus{"sandbox_store", bingo::PlatformFuzzTargets::SandboxStoreFile},
                       Corpus{"ad_network_event", bingo::PlatformFuzzTargets::AdNetworkEvent},
                       Corpus{"ad_event_code", bingo::PlatformFuzzTargets::AdEventCode},

@@ -33,6 +33,10 @@ TEST(HostMessage, MembersOfTheWrongTypeReadAsAbsentWithANote) {
         {R"({"tag":"t","code":4294967297})", -1, std::nullopt, 1},
         {R"({"tag":"t","code":-2147483648,"data":""})", -2147483648, "", 0},
         {R"({"tag":"t","code":2,"extra":[1,2]})", 2, std::nullopt, 0},
+        // An object is handed on as its compact JSON text; any other kind is absent.
+        {R"({"tag":"t","data":{ "productId" : "x.egg", "orderId":"7" }})", -1,
+         R"({"orderId":"7","productId":"x.egg"})", 0},
+        {R"({"tag":"t","data":["x.egg"]})", -1, std::nullopt, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

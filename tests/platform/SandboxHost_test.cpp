@@ -1,15 +1,18 @@
 // The desktop sandbox host as the game meets it: the store's answers (never inside the call),
-// its file of undelivered purchases across a restart, and the photo picker, all scripted.
+// its file of orders not yet consumed across a restart, and the photo picker, all scripted.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
+#include "platform/BillingResult.h"
 #include "platform/HostMessage.h"
 #include "platform/sandbox/SandboxHost.h"
 #include "platform/sandbox/SandboxPurchaseFile.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
+#include "runtime/core/AtomicFile.h"
+#include "runtime/headless/DiskFaults.h"
 #include "support/BridgeFixture.h"
 
 namespace {
@@ -31,16 +34,28 @@ class SandboxHostTest : public testsupport::BridgeTest {
         ASSERT_TRUE(sandbox->CallStatic(settings::kAndroidBillingClass, method, args));
     }
     void StartStore() { Billing("InitGoogleIAP", {std::string("config"), std::string("[]")}); }
-    // The messages the host hands over now, as (tag, code, data).
-    std::vector<std::tuple<std::string, int, std::string>> Delivered() {
+    // The messages the host hands over now, as (tag, code, data), a store result's data as its
+    // product id; a success's order goes to `orders`.
+    std::vector<std::tuple<std::string, int, std::string>> Delivered(
+        std::vector<std::string>* orders = nullptr) {
         std::vector<std::tuple<std::string, int, std::string>> messages;
         sandbox->DeliverMessages([&](std::string_view text) {
             const auto reading = bingo::HostMessage::Read(text);
-            messages.emplace_back(reading.message->tag, reading.message->code,
-                                  reading.message->data.value_or(""));
+            const bingo::HostMessage& message = *reading.message;
+            if (message.tag != "googleIap") {
+                messages.emplace_back(message.tag, message.code, message.data.value_or(""));
+                return;
+            }
+            std::string whyNot;
+            const auto result = bingo::BillingResult::Read(message.data, &whyNot);
+            ASSERT_TRUE(result) << whyNot;
+            EXPECT_EQ(result->orderId.empty(), message.code != 1) << text;
+            if (orders && !result->orderId.empty()) orders->push_back(result->orderId);
+            messages.emplace_back(message.tag, message.code, result->productId);
         });
         return messages;
     }
+    using Answers = std::vector<std::tuple<std::string, int, std::string>>;
     std::vector<bingo::SandboxPurchase> OnDisk() { return SandboxPurchaseFile::Load().purchases; }
 
     std::unique_ptr<bingo::SandboxHost> sandbox;
@@ -67,14 +82,12 @@ TEST_F(SandboxHostTest, EachScriptedOutcomeAnswersOnTheNextFrame) {
         Billing("Pay", {kCoins});
         EXPECT_TRUE(Delivered().empty());  // never inside the frame of "Pay"
         Frame();
-        EXPECT_EQ(
-            Delivered(),
-            (std::vector<std::tuple<std::string, int, std::string>>{{"googleIap", code, kCoins}}));
+        EXPECT_EQ(Delivered(), (Answers{{"googleIap", code, kCoins}}));
     }
-    EXPECT_TRUE(OnDisk().empty());
+    EXPECT_EQ(OnDisk().size(), 1u) << "the approved order waits for the game to consume it";
 }
 
-TEST_F(SandboxHostTest, AnApprovedPurchaseStaysOnDiskUntilItsAnswerIsDelivered) {
+TEST_F(SandboxHostTest, AnApprovedOrderStaysOnDiskAndComesAgainUntilTheGameConsumesIt) {
     StartStore();
     bingo::SandboxScriptedAnswers::Instance().storeDelaySeconds = 2;
     Billing("Pay", {kCoins});
@@ -85,11 +98,22 @@ TEST_F(SandboxHostTest, AnApprovedPurchaseStaysOnDiskUntilItsAnswerIsDelivered) 
     Frame();
     EXPECT_TRUE(Delivered().empty());
     Run(1.1);
-    EXPECT_EQ(Delivered().size(), 1u);
-    EXPECT_TRUE(OnDisk().empty());
+    std::vector<std::string> orders;
+    EXPECT_EQ(Delivered(&orders), (Answers{{"googleIap", 1, kCoins}}));
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0], std::to_string(OnDisk().at(0).order)) << "delivered is not consumed";
     Billing("TryQueryPurchasesInApp");
     Frame();
+    EXPECT_EQ(Delivered(&orders), (Answers{{"googleIap", 1, kCoins}}));
+    EXPECT_EQ(orders[1], orders[0]) << "the same order again";
+
+    Billing("ConsumePurchase", {orders[0]});
+    EXPECT_TRUE(OnDisk().empty());
+    Billing("TryQueryPurchasesInApp");
+    Billing("ConsumePurchase", {orders[0]});
+    Frame();
     EXPECT_TRUE(Delivered().empty());
+    EXPECT_TRUE(Logged("there is no order " + orders[0] + " to consume"));
 }
 
 TEST_F(SandboxHostTest, ANewStoreOnTheSameFolderDeliversWhatTheOldOneOwed) {
@@ -97,12 +121,28 @@ TEST_F(SandboxHostTest, ANewStoreOnTheSameFolderDeliversWhatTheOldOneOwed) {
     bingo::SandboxScriptedAnswers::Instance().storeDelaySeconds = 60;
     Billing("Pay", {kCoins});
     Billing("Pay", {kEgg});
+    const auto approved = OnDisk();
     sandbox = std::make_unique<bingo::SandboxHost>();  // the program was killed
     StartStore();
     Frame();
-    EXPECT_EQ(Delivered(), (std::vector<std::tuple<std::string, int, std::string>>{
-                               {"googleIap", 1, kCoins}, {"googleIap", 1, kEgg}}));
+    std::vector<std::string> orders;
+    EXPECT_EQ(Delivered(&orders), (Answers{{"googleIap", 1, kCoins}, {"googleIap", 1, kEgg}}));
+    ASSERT_EQ(approved.size(), 2u);
+    EXPECT_EQ(orders, (std::vector<std::string>{std::to_string(approved[0].order),
+                                                std::to_string(approved[1].order)}));
+    EXPECT_EQ(OnDisk(), approved);
+}
+
+TEST_F(SandboxHostTest, APurchaseTheStoreCannotRecordIsNotMade) {
+    StartStore();
+    auto disk = std::make_shared<rt::DiskFaults>();
+    disk->SetFull(true);
+    rt::AtomicFile::Instance().SetFileOps(disk);
+    Billing("Pay", {kCoins});
+    Frame();
+    EXPECT_EQ(Delivered(), (Answers{{"googleIap", 0, kCoins}}));
     EXPECT_TRUE(OnDisk().empty());
+    EXPECT_TRUE(Logged("could not be recorded, so it is not made"));
 }
 
 TEST_F(SandboxHostTest, PurchasesTheStoreCannotMakeFail) {

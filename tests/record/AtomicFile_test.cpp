@@ -114,8 +114,10 @@ TEST_F(GuardedFileTest, ALeftoverTemporaryCountsOnlyWhenTheFileIsMissingAndItChe
     WriteText(temp, "ok interrupted");
     WriteText(file_, "ok current");
     EXPECT_EQ(Load().content, "ok current");
+    EXPECT_FALSE(std::filesystem::exists(temp)) << "a save that never reached its rename goes";
 
     std::filesystem::remove(file_);
+    WriteText(temp, "ok interrupted");
     const auto recovered = Load();
     EXPECT_EQ(recovered.source, rt::GuardedFile::Source::Temp);
     EXPECT_EQ(ReadText(file_), "ok interrupted");
@@ -128,11 +130,28 @@ TEST_F(GuardedFileTest, ALeftoverTemporaryCountsOnlyWhenTheFileIsMissingAndItChe
     EXPECT_EQ(fallback.content, "ok current");
     EXPECT_EQ(ReadText(file_), "ok current");
 
+    EXPECT_FALSE(std::filesystem::exists(temp));
+
     std::filesystem::remove(file_);
     std::filesystem::remove(rt::GuardedFile::BackupPathOf(file_));
     WriteText(temp, "half writ");
     EXPECT_EQ(Load().source, rt::GuardedFile::Source::None);
     EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
+TEST_F(GuardedFileTest, AnEmptyTemporaryOfASaveKilledAtOnceWarnsAtOneStartOnly) {
+    const auto temp = rt::AtomicFile::TempPathOf(file_);
+    WriteText(temp, "");
+    EXPECT_EQ(Load().source, rt::GuardedFile::Source::None);
+    EXPECT_TRUE(Logged("Removing the incomplete"));
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    logLines_.clear();
+    EXPECT_EQ(Load().source, rt::GuardedFile::Source::None);
+    EXPECT_FALSE(Logged(temp.string()));
+    // Something else under that name is not the game's to remove.
+    std::filesystem::create_directory(temp);
+    Load();
+    EXPECT_TRUE(std::filesystem::is_directory(temp));
 }
 
 TEST_F(GuardedFileTest, AFileOverTheSizeBoundIsUnreadable) {

@@ -45,8 +45,8 @@ TEST(CurrencyExchange, TradesAShareOfTheBalanceInWholeNumbers) {
         {"chips beyond float's precision", true, 16777219, 1e-9f, {16777219, 0}},
     };
     for (const TradeCase& c : cases) {
-        const Trade trade = c.chipsToCoin ? CurrencyExchange::ChipsToCoin(c.balance, c.share)
-                                          : CurrencyExchange::CoinToChips(c.balance, c.share);
+        const Trade trade = c.chipsToCoin ? CurrencyExchange::ChipsToCoin(c.balance, c.share, kMax)
+                                          : CurrencyExchange::CoinToChips(c.balance, c.share, kMax);
         EXPECT_EQ(trade, c.expected)
             << c.what << ": remaining " << trade.remaining << ", received " << trade.received;
     }
@@ -56,19 +56,58 @@ TEST(CurrencyExchange, TenStepsOfAHundredthPutUpATenth) {
     float share = 0;
     for (int i = 0; i < 10; ++i) share += 0.01f;
     ASSERT_NE(share, 0.1f) << "single precision drifts";
-    EXPECT_EQ(CurrencyExchange::CoinToChips(105000, share), (Trade{94500, 84}));
-    EXPECT_EQ(CurrencyExchange::ChipsToCoin(1000, share), (Trade{900, 8000}));
+    EXPECT_EQ(CurrencyExchange::CoinToChips(105000, share, kMax), (Trade{94500, 84}));
+    EXPECT_EQ(CurrencyExchange::ChipsToCoin(1000, share, kMax), (Trade{900, 8000}));
 }
 
 TEST(CurrencyExchange, HugeBalancesNeverWrapOrLoseCoins) {
     for (const float share : {0.1f, 0.5f, 0.999999f, 1.0f}) {
-        const Trade coins = CurrencyExchange::CoinToChips(kMax, share);
+        const Trade coins = CurrencyExchange::CoinToChips(kMax, share, kMax);
         EXPECT_LE(coins.remaining, kMax);
         EXPECT_EQ(kMax - coins.remaining, coins.received * CurrencyExchange::kCoinsPerChipBought)
             << "only whole chips' worth is taken";
-        const Trade chips = CurrencyExchange::ChipsToCoin(kMax, share);
+        const Trade chips = CurrencyExchange::ChipsToCoin(kMax, share, kMax);
         EXPECT_EQ((kMax - chips.remaining) * CurrencyExchange::kCoinsPerChipSold, chips.received)
             << "the coins received never overflow";
+    }
+}
+
+// Near the most a wallet holds, a trade takes only what the other side can still hold, so no
+// value is lost past it; with no room at all it offers nothing.
+TEST(CurrencyExchange, TakesOnlyWhatTheReceivingSideCanStillHold) {
+    constexpr uint64_t kCap = bingo::CashAsset::kMaxBalance;
+    struct WalletCase {
+        const char* what;
+        bool chipsToCoin;
+        uint64_t coins, chips;
+        float share;
+        Trade expected;
+    } cases[] = {
+        {"all of 10 chips with room for 100 coins: one chip goes",
+         true,
+         kCap - 100,
+         10,
+         1,
+         {9, 80}},
+        {"10^15 chips into no coins: one wallet's worth of coins",
+         true,
+         0,
+         kCap,
+         1,
+         {kCap - kCap / 80, kCap}},
+        {"coins for chips with room for 3 chips", false, 1000, kCap - 3, 1, {625, 3}},
+        {"chips at the most: nothing is taken", false, 1000, kCap, 1, {1000, 0}},
+        {"coins at the most: nothing is taken", true, kCap, 10, 1, {10, 0}},
+        {"with room to spare nothing changes", true, 5000, 10, 1, {0, 800}},
+    };
+    for (const WalletCase& c : cases) {
+        bingo::CashAsset wallet;
+        wallet.SetCoin(c.coins);
+        wallet.SetChips(c.chips);
+        const Trade trade = c.chipsToCoin ? CurrencyExchange::ChipsToCoin(wallet, c.share)
+                                          : CurrencyExchange::CoinToChips(wallet, c.share);
+        EXPECT_EQ(trade, c.expected)
+            << c.what << ": remaining " << trade.remaining << ", received " << trade.received;
     }
 }
 
@@ -109,6 +148,21 @@ TEST_F(CurrencyExchangeWalletTest, ATradeCreditsFirstThenPaysAndSavesBothAtOnce)
     }
     EXPECT_EQ(Saved().Coin(), 1620u);
     EXPECT_EQ(Saved().Chips(), 0u);
+}
+
+TEST_F(CurrencyExchangeWalletTest, NearTheMostAWalletHoldsATradeTakesOnlyWhatFitsAndLosesNothing) {
+    constexpr uint64_t kMost = bingo::CashAsset::kMaxBalance;
+    auto& wallet = Record().GetCashAsset();
+    wallet.SetCoin(kMost - 100);
+    wallet.SetChips(10);
+    ASSERT_TRUE(CurrencyExchange::SellChips(Record(), 1));
+    EXPECT_EQ(wallet.Coin(), kMost - 20) << "one chip's 80 coins fit";
+    EXPECT_EQ(wallet.Chips(), 9u) << "the other nine stay";
+    EXPECT_EQ(Saved().Chips(), 9u);
+    // With no room at all nothing is offered.
+    wallet.SetChips(kMost);
+    EXPECT_FALSE(CurrencyExchange::BuyChips(Record(), 1));
+    EXPECT_EQ(wallet.Coin(), kMost - 20);
 }
 
 TEST_F(CurrencyExchangeWalletTest, ATradeThatBringsNothingChangesNothing) {

@@ -62,6 +62,8 @@ CashAsset FullWallet() {
     wallet.WeeklyGoals = {366, 2028, std::vector<bool>(7, true), true};
     wallet.FreeBonusNext = "2026-04-30T14:00:00.0000000+01:00";
     wallet.FreeBonusSince = "2026-04-30T10:00:00.0000000+01:00";
+    wallet.CreditedOrders.Add("GPA.3391-7713-1");
+    wallet.CreditedOrders.Add("5190377841265239163");
     return wallet;
 }
 
@@ -144,7 +146,8 @@ TEST_F(SaveFileTest, TheJsonIsCompactWithItsMembersInTheirOrder) {
                                             "DailyGoals",
                                             "WeeklyGoals",
                                             "FreeBonusNext",
-                                            "FreeBonusSince"};
+                                            "FreeBonusSince",
+                                            "CreditedOrders"};
     std::vector<std::string> keys;
     const auto parsed = nlohmann::ordered_json::parse(json);
     for (const auto& [key, value] : parsed.items()) {
@@ -172,6 +175,34 @@ TEST_F(SaveFileTest, MissingMembersKeepABlankRecordsValuesAndShortArraysArePadde
     EXPECT_EQ(wallet.jackpotCurrentAward, std::vector<uint64_t>(12, 0));
     EXPECT_TRUE(Logged("\"PuzzleCardData\" has 3 stages"));
     EXPECT_TRUE(Logged("\"jackpotCurrentAward\" has 0 stages"));
+    // A save from before the ledger: no order was credited through it.
+    EXPECT_TRUE(wallet.CreditedOrders.Empty());
+}
+
+TEST_F(SaveFileTest, MembersANewerGameWroteAreKeptWhenTheFileIsWrittenAgain) {
+    WriteText(SaveFile(), SaveTextOf(R"({"Coin":10,"Season":{"pass":[1,2.5,"x"],"on":true},)"
+                                     R"("Chips":20,"Later":null})"));
+    StartUp();
+    Record().GetCashAsset().SetCoin(99);
+    ASSERT_TRUE(Record().WriteRecord());
+    std::string whyNot;
+    const auto json =
+        IOHelper::RijndaelDecrypt(ReadText(SaveFile()), IOHelper::SecretKey(), &whyNot);
+    ASSERT_TRUE(json) << whyNot;
+    const auto written = nlohmann::ordered_json::parse(*json);
+    EXPECT_EQ(written["Coin"], 99);
+    EXPECT_EQ(written["Season"],
+              nlohmann::ordered_json::parse(R"({"pass":[1,2.5,"x"],"on":true})"));
+    EXPECT_TRUE(written.contains("Later") && written["Later"].is_null());
+    // After this game's own members, in the file's order.
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : written.items()) keys.push_back(key);
+    ASSERT_GE(keys.size(), 2u);
+    EXPECT_EQ((std::vector<std::string>(keys.end() - 2, keys.end())),
+              (std::vector<std::string>{"Season", "Later"}));
+    // A new player's wallet keeps nothing of them.
+    Record().GetCashAsset().Reset();
+    EXPECT_TRUE(Record().GetCashAsset().UnknownMembers.empty());
 }
 
 TEST_F(SaveFileTest, LoadedValuesOutsideTheirMeaningAreCorrectedAndLogged) {
@@ -270,6 +301,10 @@ TEST_F(SaveFileTest, TheReaderRejectsEverythingThatIsNotAWallet) {
          R"("Paid":[true,true,true,true,true,true,true]}})"},
         {"a free bonus moment that is no date", R"({"FreeBonusNext":"tomorrow"})"},
         {"a free bonus wait begun at no date", R"({"FreeBonusSince":12})"},
+        {"a ledger that is no list", R"({"CreditedOrders":"GPA.1"})"},
+        {"an empty order in the ledger", R"({"CreditedOrders":["GPA.1",""]})"},
+        {"an order with a blank", R"({"CreditedOrders":["GPA 1"]})"},
+        {"an order as a number", R"({"CreditedOrders":[7]})"},
         {"an array", R"([1,2])"},
         {"a number", "5"},
         {"text after the object", R"({"Coin":1}{"Coin":2})"},

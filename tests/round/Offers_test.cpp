@@ -7,6 +7,7 @@
 #include "engine/GameManager.h"
 #include "engine/SysDefine.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
+#include "record/RecordManager.h"
 #include "round/GamePanel.h"
 #include "round/RoundFixture.h"
 #include "shop/IAP.h"
@@ -131,6 +132,26 @@ TEST_F(OfferTest, ExtraBallsPaidAfterTheRoundEndedComeIntoTheNextRoundsRemedy) {
     ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_OPERATION_EXTRABALL, 1));
     ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_REMEDY, 5));
     EXPECT_EQ(ExtraBallsInTray(), 0) << "no offer for what the round already has";
+}
+
+TEST_F(OfferTest, ASecondOwedExtraBallsPurchaseIsKeptForALaterRoundNotUsedAtOnce) {
+    StartAndReachDraw({1, 1, 1, {}});
+    IAP* iap = IAP::Instance();
+    // Two purchases paid and not yet used (delivered, say, at the lobby).
+    bingo::RecordManager::Instance().GetCashAsset().OwedPurchases[IAP::ProductId_extralBalls] = 2;
+    SkipToRemedy();
+    ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_OPERATION_EXTRABALL, 1));
+    EXPECT_EQ(iap->OwedCount(IAP::ProductId_extralBalls), 1) << "one comes into play";
+    ASSERT_TRUE(RunUntilState(FSM_State::CS_STATE_REMEDY, 5));
+    EXPECT_EQ(iap->OwedCount(IAP::ProductId_extralBalls), 1) << "back in the remedy: one kept";
+
+    // One more delivered now (a re-query): the round has had its extra balls, so it waits too.
+    EXPECT_EQ(iap->DealResult(true, IAP::ProductId_extralBalls, "GPA.later"),
+              IAP::Delivery::Credited);
+    runner->Step();
+    EXPECT_EQ(iap->OwedCount(IAP::ProductId_extralBalls), 2);
+    EXPECT_EQ(State(), FSM_State::CS_STATE_REMEDY);
+    EXPECT_EQ(GameManager::Instance().HatchBallLeftNum, 0);
 }
 
 }  // namespace

@@ -93,6 +93,13 @@ void BridgeTest::SendStoreResult(int code, const std::string& productId) {
     host->Send("googleIap", code, productId);
 }
 
+void BridgeTest::SendStoreResult(int code, const std::string& productId,
+                                 const std::string& orderId) {
+    const nlohmann::json data{{"productId", productId}, {"orderId", orderId}};
+    host->outgoing.push_back(
+        nlohmann::json{{"tag", "googleIap"}, {"code", code}, {"data", data}}.dump());
+}
+
 void BridgeTest::Run(double seconds) {
     for (double t = 0; t < seconds; t += 1.0 / 60) Frame();
 }

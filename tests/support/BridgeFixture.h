@@ -49,8 +49,10 @@ class BridgeTest : public EngineTest {
     void SetUp() override;
     void TearDown() override;
 
-    // A googleIap message of the billing plug-in, delivered at the next frame.
+    // A googleIap message of the billing plug-in, delivered at the next frame: a bare product
+    // id (an older plug-in), or the product with its order.
     void SendStoreResult(int code, const std::string& productId);
+    void SendStoreResult(int code, const std::string& productId, const std::string& orderId);
     // Frames for `seconds` of time.
     void Run(double seconds);
     bool Logged(const std::string& text) const;

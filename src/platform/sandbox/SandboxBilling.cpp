@@ -1,6 +1,7 @@
 #include "platform/sandbox/SandboxBilling.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "platform/sandbox/SandboxDialogs.h"
@@ -28,7 +29,7 @@ void SandboxBilling::InitGoogleIAP(const std::string& /*config*/, const std::str
     if (!started_) {
         started_ = true;
         SandboxPurchaseFile::Loaded loaded = SandboxPurchaseFile::Load();
-        undelivered_ = std::move(loaded.purchases);
+        unconsumed_ = std::move(loaded.purchases);
         writable_ = loaded.writable;
     }
     // A store reports what it owes as soon as the game connects.
@@ -80,28 +81,63 @@ void SandboxBilling::Pay(const std::string& productId) {
 
 void SandboxBilling::TryQueryPurchasesInApp() {
     if (!started_) return;
-    for (const SandboxPurchase& purchase : undelivered_) {
+    for (const SandboxPurchase& purchase : unconsumed_) {
         if (!inFlight_.contains(purchase.order)) SendApproved(purchase, 0);
     }
 }
 
-void SandboxBilling::Approve(const std::string& productId, double delaySeconds) {
-    int64_t order = 1;
-    for (const SandboxPurchase& purchase : undelivered_)
-        order = std::max(order, purchase.order + 1);
-    undelivered_.push_back({order, productId});
-    // Paid: on disk before anything else happens.
+void SandboxBilling::ConsumePurchase(const std::string& orderId) {
+    int64_t order = 0;
+    const char* end = orderId.data() + orderId.size();
+    const auto [stop, error] = std::from_chars(orderId.data(), end, order);
+    const auto found =
+        std::find_if(unconsumed_.begin(), unconsumed_.end(),
+                     [order](const SandboxPurchase& purchase) { return purchase.order == order; });
+    if (error != std::errc() || stop != end || found == unconsumed_.end()) {
+        rt::Log::Warning("sandbox store: there is no order " + orderId + " to consume");
+        return;
+    }
+    unconsumed_.erase(found);
+    // A consumption that does not reach the disk is made again: the order comes back at the
+    // next start, and the game only acknowledges it.
     Save();
-    SendApproved(undelivered_.back(), delaySeconds);
+}
+
+void SandboxBilling::Approve(const std::string& productId, double delaySeconds) {
+    unconsumed_.push_back({NewOrder(), productId});
+    // Paid only once it is on disk; a store that cannot record the order does not take it.
+    if (!Save()) {
+        unconsumed_.pop_back();
+        rt::Log::Error("sandbox store: the purchase of " + productId +
+                       " could not be recorded, so it is not made (nothing is charged)");
+        Answer(kFailed, productId, delaySeconds);
+        return;
+    }
+    SendApproved(unconsumed_.back(), delaySeconds);
+}
+
+int64_t SandboxBilling::NewOrder() {
+    for (;;) {
+        const uint64_t high = random_.NextU32() & 0x7fffffffu;
+        const auto order = static_cast<int64_t>(high << 32 | random_.NextU32());
+        const bool taken =
+            std::any_of(unconsumed_.begin(), unconsumed_.end(),
+                        [order](const SandboxPurchase& p) { return p.order == order; });
+        if (order > 0 && !taken) return order;
+    }
 }
 
 void SandboxBilling::SendApproved(const SandboxPurchase& purchase, double delaySeconds) {
     inFlight_.insert(purchase.order);
     const std::weak_ptr<bool> alive = alive_;
     const int64_t order = purchase.order;
-    outbox_.Post(SandboxOutbox::Message(kEventTag, kSuccess, purchase.productId), delaySeconds,
+    const nlohmann::json result{{"productId", purchase.productId},
+                                {"orderId", std::to_string(order)}};
+    // Delivered is not consumed: the order stays until the game consumes it, and a later
+    // re-query sends it again.
+    outbox_.Post(SandboxOutbox::Message(kEventTag, kSuccess, result), delaySeconds,
                  [this, alive, order] {
-                     if (!alive.expired()) Delivered(order);
+                     if (!alive.expired()) inFlight_.erase(order);
                  });
 }
 
@@ -109,18 +145,12 @@ void SandboxBilling::Answer(int32_t code, const std::string& productId, double d
     outbox_.Post(SandboxOutbox::Message(kEventTag, code, productId), delaySeconds);
 }
 
-void SandboxBilling::Delivered(int64_t order) {
-    inFlight_.erase(order);
-    std::erase_if(undelivered_, [order](const SandboxPurchase& p) { return p.order == order; });
-    Save();
-}
-
-void SandboxBilling::Save() {
+bool SandboxBilling::Save() {
     if (!writable_) {
         rt::Log::Error("sandbox store: its unreadable file stays in place and is not replaced");
-        return;
+        return false;
     }
-    SandboxPurchaseFile::Save(undelivered_);
+    return SandboxPurchaseFile::Save(unconsumed_);
 }
 
 }  // namespace bingo

@@ -72,6 +72,10 @@ bool SandboxHost::CallBilling(const std::string& method, const std::vector<HostA
         billing_.TryQueryPurchasesInApp();
         return true;
     }
+    if (method == "ConsumePurchase" && Takes(args, {false})) {
+        billing_.ConsumePurchase(Text(args[0]));
+        return true;
+    }
     return false;
 }
 

@@ -1,12 +1,11 @@
 #include "platform/sandbox/SandboxOutbox.h"
 
-#include <nlohmann/json.hpp>
-
 #include "runtime/core/Clock.h"
 
 namespace bingo {
 
-std::string SandboxOutbox::Message(const std::string& tag, int32_t code, const std::string& data) {
+std::string SandboxOutbox::Message(const std::string& tag, int32_t code,
+                                   const nlohmann::json& data) {
     return nlohmann::json{{"tag", tag}, {"code", code}, {"data", data}}.dump();
 }
 

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace bingo {
 
 class SandboxOutbox {
   public:
-    // The JSON text of a host message.
-    static std::string Message(const std::string& tag, int32_t code, const std::string& data);
+    // The JSON text of a host message; its data is a text, or an object.
+    static std::string Message(const std::string& tag, int32_t code, const nlohmann::json& data);
 
     // Sends text after delaySeconds (0: on the next frame); afterDelivery runs once the game
     // has handled it.

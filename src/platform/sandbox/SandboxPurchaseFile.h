@@ -1,9 +1,9 @@
-// The sandbox store's own file in the data folder, "SandboxStore.json": the purchases it has
-// approved and not yet delivered to the game, so that a purchase paid just before the game was
-// killed is delivered at the next start. Written atomically; a file that cannot be read is
-// moved aside, never deleted.
+// The sandbox store's own file in the data folder, "SandboxStore.json": the orders it has
+// approved and the game has not yet consumed (the list keeps its first name, "undelivered"),
+// so that a purchase paid just before the game was killed is delivered at the next start.
+// Written atomically; a file that cannot be read is moved aside, never deleted.
 //
-//   {"undelivered":[{"order":1,"productId":"com.example.bingo.11kcoins"}]}
+//   {"undelivered":[{"order":5190377841265239163,"productId":"com.example.bingo.11kcoins"}]}
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,7 @@
 namespace bingo {
 
 struct SandboxPurchase {
-    int64_t order = 0;  // unique within the file, from 1
+    int64_t order = 0;  // positive, unique within the file
     std::string productId;
     bool operator==(const SandboxPurchase&) const = default;
 };
@@ -42,7 +42,7 @@ class SandboxPurchaseFile {
         // False when an unreadable file could not even be moved aside: it is not overwritten.
         bool writable = true;
     };
-    // The undelivered purchases on disk.
+    // The unconsumed orders on disk.
     static Loaded Load();
     // Replaces the file; false, logged, when it could not be written.
     static bool Save(const std::vector<SandboxPurchase>& purchases);

@@ -51,6 +51,16 @@ void UseBackup(const std::filesystem::path& file, const std::filesystem::path& b
     result.content = std::move(*copy.content);
 }
 
+// Removes a temporary file that no save will rename any more. Only a regular file is ours to
+// remove; a FIFO or a folder under that name stays, and the next save reports it.
+void RemoveLeftover(const std::filesystem::path& temp) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(temp, error))) return;
+    if (!std::filesystem::remove(temp, error) && error) {
+        Log::Warning("Could not remove " + temp.string() + ": " + error.message());
+    }
+}
+
 }  // namespace
 
 std::filesystem::path GuardedFile::BackupPathOf(const std::filesystem::path& file) {
@@ -81,13 +91,21 @@ GuardedFile::Result GuardedFile::Load(const std::filesystem::path& file, size_t 
                 result.content = std::move(*interrupted.content);
                 return result;
             }
-            Log::Warning("Ignoring the incomplete " + temp.string() + ": " + interrupted.whyNot);
+            Log::Warning("Removing the incomplete " + temp.string() + ": " + interrupted.whyNot);
+            RemoveLeftover(temp);
         }
         // A missing file is no reason to give up the player's last good copy.
         UseBackup(file, backup, maxSize, check, true, " is missing", result);
         return result;
     }
 
+    // The file is there, so a temporary one beside it is a save that never reached its rename:
+    // the next save writes it afresh, and until then it would only be in the way.
+    if (Exists(AtomicFile::TempPathOf(file))) {
+        Log::Info("Removing " + AtomicFile::TempPathOf(file).string() +
+                  ", left by an interrupted save");
+        RemoveLeftover(AtomicFile::TempPathOf(file));
+    }
     Attempt main = ReadChecked(file, maxSize, check);
     if (main.content) {
         std::string backupWhy;

@@ -1,9 +1,10 @@
 // Loading a file of the player's with every fallback that keeps their data: a file that fails
 // its check is moved aside (never deleted) and the last good copy "NAME.bak" is used instead; a
 // missing NAME is taken from a leftover "NAME.tmp" of an interrupted save when that checks out,
-// else from "NAME.bak". A successful read of NAME refreshes "NAME.bak", so the copy only ever
-// holds what was read from the player's files. Something that is not a regular file (a FIFO,
-// a device, a folder) is never read, moved or written over.
+// else from "NAME.bak"; any other leftover "NAME.tmp" (beside NAME, or incomplete) is removed,
+// since no save will ever rename it. A successful read of NAME refreshes "NAME.bak", so the
+// copy only ever holds what was read from the player's files. Something that is not a regular file
+// (a FIFO, a device, a folder) is never read, moved or written over.
 #pragma once
 
 #include <filesystem>

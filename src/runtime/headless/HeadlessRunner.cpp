@@ -9,6 +9,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
+#include "runtime/headless/DiskFaults.h"
 #include "runtime/ui/EventHandlers.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/ExecuteEvents.h"
@@ -42,6 +43,7 @@ HeadlessRunner::HeadlessRunner(std::unique_ptr<HeadlessBackend> backend, Options
         now.unixMicros += std::llround(seconds * 1e6);
         return now;
     });
+    AddCommand(DiskFaults::Command());
     if (options_.boot) options_.boot(*engine_);
 }
 

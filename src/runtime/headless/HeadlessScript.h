@@ -11,6 +11,9 @@
 //   dump-prefs           print the preference store as one JSON object
 //   clock SECONDS        move the device's clock by SECONDS (back when negative), as a player
 //                        who changes the phone's date; game time does not jump
+//   disk full|ok|kill-at N [NAME...]
+//                        a full disk, or the program killed before a step of its saves
+//                        (DiskFaults.h)
 // A game adds commands of its own (ScriptExtension) to the runner that plays its scripts.
 #pragma once
 
