@@ -40,6 +40,7 @@ class TutorialGameTest : public testsupport::StartupTest {
         std::string whyNot;
         ASSERT_TRUE(runner->Tap(path, &whyNot)) << whyNot;
     }
+    size_t Drawn() { return runner->Dump()["round"]["drawn"].size(); }
     void Shoot(const std::string& name) {
         std::string whyNot;
         ASSERT_TRUE(runner->Screenshot(kShots / name, &whyNot)) << whyNot;
@@ -74,16 +75,26 @@ TEST_F(TutorialGameTest, ANewPlayerIsWalkedFromTheLobbyIntoTheRound) {
     WaitForStep("Play");
     Tap("PowerupsPanel(Clone)/Play");
 
-    // The round: the first file is done and the round's own steps follow.
+    // The round: the first file is done and the round's own steps follow. While a step is
+    // up the round waits: no ball comes, so none goes by undaubed while the player reads.
     WaitForStep("Tray", 8.0);
     EXPECT_EQ(Panels(), Names{"Game"});
     EXPECT_EQ(Guide().NowCsvFile(), "GuideStep2");
+    Shoot("tutorial_round_tray_step.png");
+    const size_t drawnAtTheSteps = Drawn();
+    runner->Wait(10);
+    EXPECT_EQ(Drawn(), drawnAtTheSteps);
     Tap("GamePanel(Clone)/Tray");
     WaitForStep("BallsLeft");
+    Shoot("tutorial_round_balls_left_step.png");
+    runner->Wait(10);
+    EXPECT_EQ(Drawn(), drawnAtTheSteps);
     Tap("GamePanel(Clone)/BallsLeft");
     runner->Wait(0.2);
     EXPECT_TRUE(Guide().IsFinish());
     EXPECT_EQ(rt::Prefs().GetString(bingo::GuideManager::kProgressKey), "GuideStep2,0,True");
+    EXPECT_LE(Drawn(), 2u) << "the round has hardly begun when the tutorial ends";
+    ASSERT_TRUE(RunUntil([&] { return Drawn() > drawnAtTheSteps; }, 5.0)) << "and then goes on";
 
     // Finished is for good.
     Quit();
