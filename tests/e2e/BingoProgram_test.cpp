@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "e2e/ProgramRun.h"
+#include "e2e/WindowRun.h"
 #include "record/IOHelper.h"
 #include "record/RecordSaver.h"
 
@@ -96,6 +97,7 @@ TEST_F(BingoProgramTest, HelpAndOptionsThatAreNotUnderstood) {
         {"--script x.txt", "--script needs --headless"},
         {"--data-dir", "--data-dir needs a value"},
         {"--fullscreen", "unknown option \"--fullscreen\""},
+        {"--headless --dump-on-request --script x.txt", "--dump-on-request is for the window"},
         {"--headless --script /nonexistent/script.txt", "cannot be opened: No such file"},
     };
     for (const Case& c : cases) {
@@ -416,31 +418,18 @@ TEST_F(BingoProgramTest, TheWindowOpensOnAVirtualDisplayAndQuitsInOrder) {
         GTEST_SKIP() << "xvfb-run is not installed";
     }
     const fs::path data = dir_ / "data", err = dir_ / "stderr.txt";
-    // The window runs until its first frame has put up the loading screen (its log says so,
-    // however long a slow machine takes to get there); then the termination signal, the
-    // desktop's quit request, ends the game in order and it saves its preferences.
-    // The display's drivers (D-Bus, GL) keep a few allocations until the process ends, which
-    // a leak-checking build would report as the game's; headless runs check the game's own.
-    std::ofstream(dir_ / "window.sh")
-        << Quote(kProgram.string()) << " --data-dir " << Quote(data.string()) << " 2>"
-        << Quote(err.string()) << " &\n"
-        << "game=$!\n"
-        << "for i in $(seq 2400); do\n"
-        << "  grep -q 'PushPanel type:Loading' " << Quote(err.string()) << " && break\n"
-        << "  kill -0 $game 2>/dev/null || break\n"
-        << "  sleep 0.1\n"
-        << "done\n"
-        << "kill -TERM $game\n"
-        << "wait $game\n";
-    const int raw = std::system(("env -u BINGO_DATA_DIR -u SDL_VIDEODRIVER "
-                                 "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 "
-                                 "1334x750x24' bash " +
-                                 Quote((dir_ / "window.sh").string()))
-                                    .c_str());
-    const std::string log = ReadAll(err);
-    EXPECT_NE(log.find("PushPanel type:Loading"), std::string::npos) << log;
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << log;
-    EXPECT_TRUE(fs::exists(data / "Preferences.json")) << log;
+    // The window answers dumps while it runs on; once its first frames have put up the loading
+    // screen, the termination signal, the desktop's quit request, ends the game in order and
+    // it saves its preferences.
+    e2etest::WindowRun window(data, err);
+    ASSERT_TRUE(window.Started()) << ReadAll(err);
+    EXPECT_TRUE(window.WaitFor([](const nlohmann::json& state) {
+        return state.value("panels", std::vector<std::string>{}) ==
+                   std::vector<std::string>{"Loading"} &&
+               state.contains("tappable") && state.value("time", 0.0) > 0;
+    })) << ReadAll(err);
+    EXPECT_EQ(window.Quit(), 0) << ReadAll(err);
+    EXPECT_TRUE(fs::exists(data / "Preferences.json")) << ReadAll(err);
 }
 
 }  // namespace

@@ -9,10 +9,8 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
-#include "runtime/ui/EventHandlers.h"
 #include "runtime/ui/EventSystem.h"
-#include "runtime/ui/ExecuteEvents.h"
-#include "runtime/ui/Selectable.h"
+#include "runtime/ui/TappablePaths.h"
 
 namespace rt {
 namespace {
@@ -167,25 +165,7 @@ nlohmann::json HeadlessRunner::Dump() {
 }
 
 std::vector<std::string> HeadlessRunner::TappablePaths() {
-    std::vector<Behaviour*> active;
-    engine_->GetScene().CollectActiveBehaviours(active);
-    std::vector<std::string> paths;
-    const GameObject* last = nullptr;
-    for (Behaviour* behaviour : active) {
-        GameObject& object = behaviour->GetGameObject();
-        // An object's components come one after another; each object counts once.
-        if (&object == last || !dynamic_cast<IPointerClickHandler*>(behaviour)) continue;
-        if (const auto* selectable = object.GetComponent<Selectable>();
-            selectable && !selectable->IsInteractable()) {
-            continue;
-        }
-        // The click of a tap goes to the nearest click handler above what the pointer hits.
-        GameObject* hit = engine_->Events().RaycastTop(engine_->Events().CanvasCenterOf(object));
-        if (GetEventHandler<IPointerClickHandler>(hit) != &object) continue;
-        last = &object;
-        paths.push_back(object.Path());
-    }
-    return paths;
+    return rt::TappablePaths(*engine_);
 }
 
 nlohmann::json HeadlessRunner::DumpPrefs() const {
