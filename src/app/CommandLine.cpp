@@ -23,6 +23,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--dump-on-request") {
+            options.dumpOnRequest = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--data-dir" || arg.starts_with("--data-dir=")) {
@@ -38,6 +40,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         *whyNot = "--script needs --headless";
         return std::nullopt;
     }
+    if (!options.help && options.headless && options.dumpOnRequest) {
+        *whyNot = "--dump-on-request is for the window (a headless script has dump)";
+        return std::nullopt;
+    }
     if (!options.help && options.headless && options.script.empty()) {
         *whyNot = "--headless needs --script FILE";
         return std::nullopt;
@@ -46,7 +52,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 }
 
 std::string Usage() {
-    return "Usage: bingo [--data-dir DIR]\n"
+    return "Usage: bingo [--data-dir DIR] [--dump-on-request]\n"
            "       bingo --headless [--data-dir DIR] --script FILE|-\n"
            "\n"
            "  --data-dir DIR  keep the player's files in DIR (default: BINGO_DATA_DIR, else\n"
@@ -57,6 +63,8 @@ std::string Usage() {
            "                    screenshot FILE.png, dump, dump-prefs\n"
            "  --script -      the same, read live from standard input: each line is carried\n"
            "                  out, and its output flushed, before the next is read\n"
+           "  --dump-on-request  in the window: each line \"dump\" on standard input prints\n"
+           "                  the game's state as one JSON line, as a headless dump does\n"
            "  --help          show this text\n"
            "\n"
            "BINGO_ASSET_DIR replaces the folder the game's pictures and sounds are read from.\n"

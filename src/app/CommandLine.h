@@ -12,6 +12,8 @@ struct CommandLine {
     bool help = false;
     std::string dataDir;  // empty: BINGO_DATA_DIR, else the platform's per-user folder
     std::string script;   // the script of a headless run, or kLiveScript
+    // The window prints its state for each line "dump" on standard input.
+    bool dumpOnRequest = false;
 };
 
 // The script name that reads the commands live from standard input.

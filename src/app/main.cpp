@@ -8,10 +8,12 @@
 #include "BuildSettings.h"
 #include "app/CommandLine.h"
 #include "app/DataFolderSetup.h"
+#include "app/DumpRequests.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/RegularFile.h"
 #include "runtime/headless/HeadlessRunner.h"
 #include "runtime/sdl/SdlWindowBackend.h"
+#include "runtime/ui/TappablePaths.h"
 #include "shell/GameBoot.h"
 
 namespace {
@@ -46,15 +48,25 @@ int RunHeadless(const bingo::CommandLine& options, const std::string& scriptText
     return runner->RunScript(script, options.script, std::cout, std::cerr);
 }
 
-int RunWindow() {
+int RunWindow(const bingo::CommandLine& options) {
     std::string whyNot;
     auto backend = rt::SdlWindowBackend::Open(settings::kProductName, &whyNot);
     if (!backend) {
         std::cerr << "bingo: " << whyNot << '\n';
         return kExitCannotStart;
     }
+    // Outlives the engine, whose frame hook reads it.
+    std::optional<bingo::DumpRequests> requests;
     rt::Engine engine(*backend, bingo::ChooseAssetFolder());
     bingo::BootGame(engine);
+    if (options.dumpOnRequest) {
+        requests.emplace([&engine] {
+            nlohmann::json state = bingo::DumpState();
+            state["tappable"] = rt::TappablePaths(engine);
+            return state;
+        });
+        engine.AddFrameHook([&requests] { requests->Poll(std::cout, std::cerr); });
+    }
     backend->Run(engine);
     return 0;
 }
@@ -85,5 +97,5 @@ int main(int argc, char** argv) {
         std::cerr << "bingo: " << whyNot << '\n';
         return kExitCannotStart;
     }
-    return options->headless ? RunHeadless(*options, *script) : RunWindow();
+    return options->headless ? RunHeadless(*options, *script) : RunWindow(*options);
 }

@@ -32,6 +32,9 @@ struct SysDefine {
     static constexpr int32_t DrawPowerupsPrice_Normal = 500;
     static constexpr int32_t DrawPowerupsPrice_VIP = 3000;
     static constexpr float GoldenEggOpenPrice = 4.99f;
+    // The remedy's offers, in US dollars as the store lists them.
+    static constexpr float ExtraBallsPrice = 0.99f;
+    static constexpr float RocketPrice = 1.99f;
     static constexpr int32_t GoldenEggDefaultCoin = 2000;
     static constexpr int32_t GoldenEggDefaultChips = 25;
 

@@ -26,6 +26,7 @@
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "shell/guide/GuideManager.h"
 #include "shop/IAP.h"
 
 namespace bingo {
@@ -55,6 +56,13 @@ constexpr float kEggShakeSeconds = 1.0f;
 constexpr float kEggShakeStrength = 0.05f;
 constexpr int kEggShakeVibrato = 8;
 constexpr float kEggShakeRandomness = 90;
+
+// A tutorial step over the round holds it as a panel above it does: the player reads and taps
+// the step while no ball comes and no remedy second goes.
+bool HeldByTutorial() {
+    const GuideManager* guide = GuideManager::Instance();
+    return guide && guide->MaskShown();
+}
 
 constexpr float kCountDownMarkScale = 4;
 constexpr float kCountDownMarkSeconds = 0.4f;
@@ -204,7 +212,7 @@ void GamePanel::PushAbove(UIPanelType type) {
 }
 
 void GamePanel::Update() {
-    if (!BeenPause()) FSM_Update();
+    if (!BeenPause() && !HeldByTutorial()) FSM_Update();
 }
 
 // ---- buttons ------------------------------------------------------------------------------------

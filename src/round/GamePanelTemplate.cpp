@@ -26,6 +26,7 @@
 #include "runtime/ui/Slider.h"
 #include "runtime/ui/Toggle.h"
 #include "runtime/ui/ToggleGroup.h"
+#include "shell/UT_Helper.h"
 #include "shell/startup/UiKit.h"
 
 namespace bingo {
@@ -341,9 +342,10 @@ void BuildCountdown(rt::GameObject& root, GamePanel& panel) {
     panel.uiTransCountDown = group.Handle();
 }
 
+// An offer dialog; its buy button says what it gives and its price.
 rt::GameObject& BuildOffer(rt::GameObject& root, GamePanel& panel, const std::string& name,
                            const char* picture, const std::string& title, const std::string& words,
-                           const std::string& buy, Handler onBuy, Handler onClose) {
+                           const std::string& buy, float price, Handler onBuy, Handler onClose) {
     rt::GameObject& dialog = Stretched(root, name);
     Fill(Stretched(dialog, "Dim"), rt::Color{0, 0, 0, 0.6f});
     rt::GameObject& content = Centered(dialog, "Content", {640, 440});
@@ -352,8 +354,9 @@ rt::GameObject& BuildOffer(rt::GameObject& root, GamePanel& panel, const std::st
     rt::Text& body = Caption(Centered(content, "Words", {520, 70}, {0, -65}), words, 26,
                              kWordsOnDark, rt::TextAnchor::MiddleCenter, kBodyFont);
     body.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
-    Bind(Button(content, "Buy", {260, 86}, {0, -150}, round_art::kButtonBuy, buy, 32), panel,
-         onBuy);
+    Bind(Button(content, "Buy", {340, 86}, {0, -150}, round_art::kButtonBuy,
+                buy + "  " + UT_Helper::FormatDollars(price), 30),
+         panel, onBuy);
     Bind(Button(content, "Close", {70, 70}, {278, 180}, round_art::kButtonClose, "", 0), panel,
          onClose);
     dialog.SetActive(false);
@@ -363,12 +366,12 @@ rt::GameObject& BuildOffer(rt::GameObject& root, GamePanel& panel, const std::st
 void BuildOffers(rt::GameObject& root, GamePanel& panel) {
     panel.uiTransExtraBallDialog =
         BuildOffer(root, panel, "ExtraBallOffer", round_art::kOfferExtraBall, "3 Extra Balls",
-                   "Three more balls for this round!", "Get 3 balls",
+                   "Three more balls for this round!", "Get 3 balls", SysDefine::ExtraBallsPrice,
                    &GamePanel::OnClickBuyExtraBall, &GamePanel::OnClickCloseExtraBall)
             .Handle();
     panel.uiTransRocketDialog =
         BuildOffer(root, panel, "RocketOffer", round_art::kOfferRocket, "Rocket",
-                   "A bingo on each card of this page!", "Launch!",
+                   "A bingo on each card of this page!", "Launch!", SysDefine::RocketPrice,
                    &GamePanel::OnClickBuyRocketIntroduce, &GamePanel::OnClickCloseRocketIntroduce)
             .Handle();
 }

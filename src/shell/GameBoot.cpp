@@ -15,6 +15,7 @@
 #include "round/SmashEggTemplate.h"
 #include "round/SummaryPanel.h"
 #include "round/SummaryTemplates.h"
+#include "runtime/core/Clock.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/net/HttpGet.h"
@@ -127,6 +128,7 @@ void AddGameScriptCommands(rt::HeadlessRunner& runner) {
 nlohmann::json DumpState() {
     nlohmann::json state;
     state["panels"] = UIManager::Instance().PanelStackNames();
+    state["time"] = rt::GetClock().Time();
     const RecordManager& record = RecordManager::Instance();
     const CashAsset& wallet = record.GetCashAsset();
     state["wallet"] = {{"Coin", wallet.Coin()}, {"Chips", wallet.Chips()}, {"Keys", wallet.Keys()}};

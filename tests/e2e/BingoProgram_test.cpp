@@ -16,11 +16,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "e2e/ProgramRun.h"
+#include "e2e/WindowRun.h"
 #include "record/IOHelper.h"
+#include "record/RecordSaver.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ TEST_F(BingoProgramTest, HelpAndOptionsThatAreNotUnderstood) {
         {"--script x.txt", "--script needs --headless"},
         {"--data-dir", "--data-dir needs a value"},
         {"--fullscreen", "unknown option \"--fullscreen\""},
+        {"--headless --dump-on-request --script x.txt", "--dump-on-request is for the window"},
         {"--headless --script /nonexistent/script.txt", "cannot be opened: No such file"},
     };
     for (const Case& c : cases) {
@@ -159,16 +161,22 @@ TEST_F(BingoProgramTest, ANewPlayerPassesTheWelcomeGateOnceAndReachesTheLobby) {
     EXPECT_EQ(PanelsOf(lobby.out), (std::vector<std::string>{"Lobby"}));
 }
 
-// Runs the script headless on data and, two seconds of the wall clock after its first dump
-// line, kills the game without warning, as a phone ends an application.
-void KillTwoSecondsAfterItsFirstDump(const fs::path& data, const std::string& script) {
+// Runs the script headless on data and kills the game without warning, as a phone ends an
+// application, the moment it has printed its last dump line: the script lets game time pass
+// before it and runs on after it, so the kill finds the game running at a moment of its own
+// time, however fast the machine is.
+void KillAtItsLastDump(const fs::path& data, const std::string& script) {
     const fs::path file = data.parent_path() / "killed-script.txt";
     std::ofstream(file) << script;
     e2etest::ProgramRun game({"--headless", "--data-dir", data.string(), "--script", file.string()},
                              data.parent_path() / "killed-stderr.txt");
+    std::istringstream lines(script);
     std::string line;
-    ASSERT_TRUE(game.ReadLine(line));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    int dumps = 0;
+    while (std::getline(lines, line)) dumps += line == "dump" ? 1 : 0;
+    for (int dump = 1; dump <= dumps; ++dump) {
+        ASSERT_TRUE(game.ReadLine(line)) << "the game ended before its dump " << dump;
+    }
     game.Kill();
     const int status = game.Wait();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it was still running";
@@ -176,9 +184,9 @@ void KillTwoSecondsAfterItsFirstDump(const fs::path& data, const std::string& sc
 
 TEST_F(BingoProgramTest, NothingThePlayerDidIsLostWhenTheGameIsKilled) {
     const fs::path data = dir_ / "data";
-    // Killed two seconds (of the wall clock) after Accept, while the game runs on.
+    // Killed two seconds of game time after Accept, while the game runs on.
     ASSERT_NO_FATAL_FAILURE(
-        KillTwoSecondsAfterItsFirstDump(data, "wait 6\ntap Content/Accept\ndump\nwait 86400\n"));
+        KillAtItsLastDump(data, "wait 6\ntap Content/Accept\ndump\nwait 2\ndump\nwait 86400\n"));
     std::ifstream prefsFile(data / "Preferences.json");
     const auto prefs = nlohmann::json::parse(prefsFile, nullptr, false);
     ASSERT_TRUE(prefs.is_object()) << "the preferences are on disk";
@@ -205,7 +213,10 @@ TEST_F(BingoProgramTest, NothingThePlayerDidIsLostWhenTheGameIsKilled) {
     seeded.jackpotCurrentAward[2] = 2500;  // stage 3: a pool no restart can make again
     seeded.jackpotCountDownCounter[2] = 3;
     ASSERT_TRUE(bingo::IOHelper::SetData((data / "Record" / "GameData.sav").string(), seeded));
-    ASSERT_NO_FATAL_FAILURE(KillTwoSecondsAfterItsFirstDump(data, "wait 20\ndump\nwait 86400\n"));
+    // The pools tick from the lobby on; changes of the pools alone wait a while to be saved.
+    const int poolsSaved = 20 + static_cast<int>(bingo::RecordSaver::kPoolTickSeconds) + 5;
+    ASSERT_NO_FATAL_FAILURE(
+        KillAtItsLastDump(data, "wait " + std::to_string(poolsSaved) + "\ndump\nwait 86400\n"));
     const auto later =
         bingo::IOHelper::GetData((data / "Record" / "GameData.sav").string(), &whyNot);
     ASSERT_TRUE(later && later->wallet) << whyNot;
@@ -244,10 +255,11 @@ TEST_F(BingoProgramTest, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        // A FIFO nobody writes to once hung the start: the time limit turns that into a failure.
+        // A FIFO nobody writes to once hung the start: the time limit turns that into a failure
+        // (a guard against a hang, far above what a slow machine takes to refuse).
         const Result result = Run("--headless --data-dir " + Quote((dir_ / "data").string()) +
                                       " --script " + Quote(c.script.string()),
-                                  "", "timeout 20");
+                                  "", "timeout 120");
         EXPECT_EQ(result.status, 2);
         EXPECT_NE(result.err.find("bingo: the script " + c.script.string() + " " + c.reason),
                   std::string::npos)
@@ -309,8 +321,9 @@ class LiveGame {
         const std::string text = line + "\n";
         ASSERT_EQ(::write(in_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     }
-    // The next line the game prints; nothing when it prints none within the time limit.
-    std::optional<std::string> ReadLine(std::chrono::seconds limit = std::chrono::seconds(60)) {
+    // The next line the game prints; nothing when it prints none within the time limit (a
+    // guard against a hang, far above what a slow machine takes).
+    std::optional<std::string> ReadLine(std::chrono::seconds limit = std::chrono::seconds(240)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         for (;;) {
             if (const auto end = pending_.find('\n'); end != std::string::npos) {
@@ -383,7 +396,7 @@ TEST_F(BingoProgramTest, WhatKeepsTheGameFromStartingIsNamed) {
     // The time limit's TERM is an orderly quit, so a window that opened ends with status 0.
     const Result window = Run("--data-dir " + Quote((dir_ / "data").string()),
                               "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
-                              "timeout --preserve-status -s TERM 20");
+                              "timeout --preserve-status -s TERM 120");
     EXPECT_EQ(window.status, 1);
     EXPECT_NE(window.err.find("there is no display to open the window on"), std::string::npos)
         << window.err;
@@ -404,17 +417,19 @@ TEST_F(BingoProgramTest, TheWindowOpensOnAVirtualDisplayAndQuitsInOrder) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "xvfb-run is not installed";
     }
-    const fs::path data = dir_ / "data";
-    // The window runs for three seconds; the termination signal is the desktop's quit request,
-    // so the game ends in order and saves its preferences.
-    // The display's drivers (D-Bus, GL) keep a few allocations until the process ends, which
-    // a leak-checking build would report as the game's; headless runs check the game's own.
-    const Result result =
-        Run("--data-dir " + Quote(data.string()), "-u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0",
-            "xvfb-run -a -s '-screen 0 1334x750x24' timeout "
-            "--preserve-status -s TERM 3");
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(fs::exists(data / "Preferences.json")) << result.err;
+    const fs::path data = dir_ / "data", err = dir_ / "stderr.txt";
+    // The window answers dumps while it runs on; once its first frames have put up the loading
+    // screen, the termination signal, the desktop's quit request, ends the game in order and
+    // it saves its preferences.
+    e2etest::WindowRun window(data, err);
+    ASSERT_TRUE(window.Started()) << ReadAll(err);
+    EXPECT_TRUE(window.WaitFor([](const nlohmann::json& state) {
+        return state.value("panels", std::vector<std::string>{}) ==
+                   std::vector<std::string>{"Loading"} &&
+               state.contains("tappable") && state.value("time", 0.0) > 0;
+    })) << ReadAll(err);
+    EXPECT_EQ(window.Quit(), 0) << ReadAll(err);
+    EXPECT_TRUE(fs::exists(data / "Preferences.json")) << ReadAll(err);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "e2e/ProgramRun.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,8 @@ std::filesystem::path ProgramPath() {
 }
 
 ProgramRun::ProgramRun(const std::vector<std::string>& arguments,
-                       const std::filesystem::path& errFile) {
+                       const std::filesystem::path& errFile,
+                       const std::vector<std::string>& wrapper) {
     int pipeEnds[2];
     int inputEnds[2];
     if (::pipe(pipeEnds) != 0) return;
@@ -31,11 +33,13 @@ ProgramRun::ProgramRun(const std::vector<std::string>& arguments,
         ::close(pipeEnds[1]);
         ::unsetenv("BINGO_DATA_DIR");
         const std::string program = ProgramPath().string();
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        std::vector<char*> argv;
+        for (const std::string& word : wrapper) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(pipeEnds[1]);
@@ -61,13 +65,22 @@ ProgramRun::~ProgramRun() {
     if (in_ >= 0) ::close(in_);
 }
 
-bool ProgramRun::ReadLine(std::string& line) {
+bool ProgramRun::ReadLine(std::string& line, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (true) {
         const auto end = buffered_.find('\n');
         if (end != std::string::npos) {
             line = buffered_.substr(0, end);
             buffered_.erase(0, end + 1);
             return true;
+        }
+        if (limit.count() > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready{out_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+                return false;
+            }
         }
         char chunk[4096];
         const ssize_t got = out_ >= 0 ? ::read(out_, chunk, sizeof chunk) : 0;

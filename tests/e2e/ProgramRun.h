@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,14 +15,17 @@ namespace e2etest {
 class ProgramRun {
   public:
     // Starts the program with these arguments (standard error goes to errFile); its standard
-    // input is a pipe that Send writes to.
-    ProgramRun(const std::vector<std::string>& arguments, const std::filesystem::path& errFile);
+    // input is a pipe that Send writes to. A wrapper command goes before the program (found on
+    // the PATH: "xvfb-run", ...).
+    ProgramRun(const std::vector<std::string>& arguments, const std::filesystem::path& errFile,
+               const std::vector<std::string>& wrapper = {});
     ~ProgramRun();
 
     // Writes lines to the program's standard input.
     void Send(const std::string& lines);
-    // The next line of standard output; false at its end.
-    bool ReadLine(std::string& line);
+    // The next line of standard output; false at its end, or when none comes within the
+    // limit (a guard against a hang; none by default).
+    bool ReadLine(std::string& line, std::chrono::milliseconds limit = {});
     // Sends SIGKILL: the program ends at once, as a phone ends an application.
     void Kill();
     // Waits for the end; the raw wait status.

@@ -4,22 +4,20 @@
 // the summary, a second round on continue, the interstitial on the way to the lobby, and the
 // lobby again; each screen is kept as a PNG under the build folder (e2e-screens/) for a person
 // to look at. Where to click is learnt first from the same tour played headless, by the
-// objects' own places.
+// objects' own places; the window is then played step by step as it is ready for each (what
+// a click must reach is there to be tapped, the game's own time has run on), so a slow machine
+// plays the same tour, only slower.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "e2e/ProgramRun.h"
+#include "e2e/WindowRun.h"
 #include "e2e/XwdPicture.h"
 #include "platform/sandbox/SandboxAdConsentFile.h"
 #include "record/RecordManager.h"
@@ -76,29 +74,29 @@ std::vector<Step> Tour() {
     };
 }
 
-bool Installed(const char* tool) {
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 std::string Point(rt::Vec2 pixel) {
     return std::to_string(static_cast<int>(pixel.x)) + " " +
            std::to_string(static_cast<int>(pixel.y));
 }
 
+// What the window does for one step, learnt headless: where the mouse goes, what a click must
+// reach before it is made, what the stack must show after it, how long the game's own time
+// then runs on, and the screenshot after that.
+struct WindowStep {
+    Step::Kind kind;
+    std::string target;               // Tap, FinishTheRound: the tail of the path clicked
+    std::vector<rt::Vec2> points;     // Tap, WheelUp: one; Drag: the finger's way
+    std::vector<std::string> panels;  // when not empty: the stack the step leads to
+    double settle = 0;
+    std::string shot;
+};
+
 class WindowTourTest : public testsupport::StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
-        for (const char* tool : {"xvfb-run", "xdotool", "xwd"}) {
-            if (!Installed(tool)) {
-                GTEST_SKIP() << tool << " is not installed";
-            }
+        if (!e2etest::WindowToolsInstalled()) {
+            GTEST_SKIP() << "xvfb-run, xdotool or xwd is not installed";
         }
         shots_ = fs::path(BINGO_BINARY_DIR) / "e2e-screens";
         fs::create_directories(shots_);
@@ -117,116 +115,106 @@ class WindowTourTest : public testsupport::StartupTest {
         return {canvas.x, kScreenHeight - canvas.y};
     }
 
-    // Plays the tour headless and writes the window's version of each step as shell lines.
-    std::string Rehearse(const std::vector<Step>& tour) {
+    // Plays the tour headless and gives the window's version of each step.
+    std::vector<WindowStep> Rehearse(const std::vector<Step>& tour) {
         FinishTutorialBeforeLaunch();
         Launch();
-        std::ostringstream lines;
+        std::vector<WindowStep> steps;
         std::string whyNot;
         for (const Step& step : tour) {
             SCOPED_TRACE(step.path + step.shot);
+            WindowStep& window = steps.emplace_back(
+                WindowStep{step.kind, step.path, {}, {}, step.settle, step.shot});
             switch (step.kind) {
                 case Step::Kind::Wait:
                     break;
-                case Step::Kind::Tap: {
-                    lines << "xdotool mousemove " << Point(PixelOf(step.path)) << " click 1\n";
+                case Step::Kind::Tap:
+                    window.points = {PixelOf(step.path)};
                     EXPECT_TRUE(runner->Tap(step.path, &whyNot)) << whyNot;
                     break;
-                }
-                case Step::Kind::Drag: {
-                    lines << "xdotool mousemove " << Point(step.from) << " mousedown 1";
+                case Step::Kind::Drag:
+                    window.points = {step.from};
                     for (float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
-                        lines << " mousemove " << Point(step.from + (step.to - step.from) * share);
+                        window.points.push_back(step.from + (step.to - step.from) * share);
                     }
-                    lines << " mouseup 1\n";
                     EXPECT_TRUE(runner->Swipe(step.from, step.to, &whyNot)) << whyNot;
                     break;
-                }
                 case Step::Kind::WheelUp:
-                    lines << "xdotool mousemove " << Point(step.from) << " click 4\n";
+                    window.points = {step.from};
                     EXPECT_TRUE(runner->Wheel(step.from, 1, &whyNot)) << whyNot;
                     break;
                 case Step::Kind::DaubTheRound:
-                    lines << DaubTheRound();
+                    DaubTheRound();
                     break;
                 case Step::Kind::FinishTheRound:
+                    // The remedy's clock ends the round; the summary then shows what it paid.
+                    window.points = {PixelOf(step.path)};
+                    EXPECT_TRUE(runner->Tap(step.path, &whyNot)) << whyNot;
+                    EXPECT_TRUE(RunUntil([&] { return SummaryShown(runner->Dump()); }, 30));
                     break;
             }
-            double settle = step.settle;
-            if (step.kind == Step::Kind::FinishTheRound) {
-                // The remedy's clock ends the round; the summary then shows what it paid.
-                lines << "xdotool mousemove " << Point(PixelOf(step.path)) << " click 1\n";
-                EXPECT_TRUE(runner->Tap(step.path, &whyNot)) << whyNot;
-                const double tapped = GameTime();
-                EXPECT_TRUE(RunUntil(
-                    [&] {
-                        const nlohmann::json state = runner->Dump();
-                        return state.contains("summary") &&
-                               state["summary"].value("showOver", false);
-                    },
-                    30));
-                settle += (GameTime() - tapped) * 1.25;
-            }
             if (step.kind == Step::Kind::Tap && step.path == "Content/Accept") {
-                EXPECT_TRUE(
-                    RunUntil([&] { return Panels() == std::vector<std::string>{"Lobby"}; }, 10));
+                window.panels = {"Lobby"};
+                EXPECT_TRUE(RunUntil([&] { return Panels() == window.panels; }, 10));
                 bingo::RecordManager::Instance().SetHatchIntervalTime(kCallSeconds);
             }
             runner->Wait(step.settle);
-            lines << "sleep " << settle << "\n";
-            if (!step.shot.empty()) {
-                lines << "xwd -root -silent >" << Quote((dataDir / (step.shot + ".xwd")).string())
-                      << "\n";
-            }
         }
         Quit();
-        return lines.str();
+        return steps;
     }
 
-    // Headless: taps each called number as it comes until every ball is out. For the window:
-    // a sweep over every cell of the cards in view, again and again for as long as that took
-    // here and a margin for a slower window (a number not called yet costs nothing when tapped).
-    std::string DaubTheRound() {
-        const double started = GameTime();
-        std::vector<rt::Vec2> cells;
+    static bool SummaryShown(const nlohmann::json& state) {
+        return state.contains("summary") && state["summary"].value("showOver", false);
+    }
+
+    // Taps the called numbers of the cards in view until every ball is out and nothing is left
+    // to daub (in the window by the cells' places, learnt here); true then.
+    template <class Tap>
+    bool DaubWhatIsCalled(const nlohmann::json& state, Tap&& tap) {
+        if (!state.contains("round")) return false;
+        const auto& round = state["round"];
+        const auto drawn = round["drawn"].get<std::set<int>>();
+        const auto tappable = state["tappable"].get<std::set<std::string>>();
+        bool daubed = false;
+        for (const auto& card : round["cards"]) {
+            for (const auto& cell : card["cells"]) {
+                const std::string path = cell["path"];
+                if (!cell["daubed"].get<bool>() && drawn.count(cell["number"].get<int>()) &&
+                    tappable.count(path)) {
+                    tap(path);
+                    daubed = true;
+                }
+            }
+        }
+        // Not after a daub: a daubed extra-balls cell brings the round back from its remedy.
+        return !daubed && round["state"] == "CS_STATE_REMEDY";
+    }
+
+    void DaubTheRound() {
         EXPECT_TRUE(RunUntil(
             [&] {
                 const nlohmann::json state = runner->Dump();
-                if (!state.contains("round")) return false;
-                const auto& round = state["round"];
-                if (round["state"] == "CS_STATE_REMEDY") return true;
-                const auto drawn = round["drawn"].get<std::set<int>>();
-                const auto tappable = state["tappable"].get<std::set<std::string>>();
-                for (const auto& card : round["cards"]) {
+                // The window's round has cards of its own: every cell's place is learnt.
+                for (const auto& card : state["round"]["cards"]) {
                     for (const auto& cell : card["cells"]) {
                         const std::string path = cell["path"];
-                        if (!tappable.count(path)) continue;
-                        if (cells.size() < 25 * round["cards"].size()) {
-                            const rt::Vec2 at = PixelOf(path);
-                            bool known = false;
-                            for (rt::Vec2 c : cells) known |= c.x == at.x && c.y == at.y;
-                            if (!known) cells.push_back(at);
-                        }
-                        std::string whyNot;
-                        if (!cell["daubed"].get<bool>() && drawn.count(cell["number"].get<int>())) {
-                            EXPECT_TRUE(runner->Tap(path, &whyNot)) << whyNot;
-                        }
+                        if (!cellPixels_.count(path)) cellPixels_[path] = PixelOf(path);
                     }
                 }
-                runner->Wait(0.2);
-                return false;
+                const bool done = DaubWhatIsCalled(state, [&](const std::string& path) {
+                    std::string whyNot;
+                    EXPECT_TRUE(runner->Tap(path, &whyNot)) << whyNot;
+                });
+                if (!done) runner->Wait(0.2);
+                return done;
             },
             120));
-        const int seconds = static_cast<int>((GameTime() - started) * 1.25) + 3;
-        std::ostringstream sweep;
-        sweep << "end=$((SECONDS+" << seconds << "))\nwhile [ $SECONDS -lt $end ]; do\n  xdotool";
-        for (rt::Vec2 cell : cells) sweep << " mousemove " << Point(cell) << " click 1";
-        sweep << "\n  sleep 0.3\ndone\n";
-        return sweep.str();
     }
 
-    // Plays the lines on the game's window in a virtual display; the exit status.
-    int PlayInTheWindow(const std::string& lines, const fs::path& data) {
+    // Plays the steps on the game's window in a virtual display, each when the window is
+    // ready for it; the game's exit status.
+    int PlayInTheWindow(const std::vector<WindowStep>& steps, const fs::path& data) {
         fs::create_directories(data);
         // A player who chose the fastest call speed, went through the tutorial and answered the
         // ad network's consent form earlier, and has not passed the gate.
@@ -236,22 +224,66 @@ class WindowTourTest : public testsupport::StartupTest {
             << R"(},"GuideProgress":{"text":"GuideStep2,0,True"}}})";
         std::ofstream(data / bingo::SandboxAdConsentFile::kFileName)
             << bingo::SandboxAdConsentFile::Serialize(true);
-        std::ostringstream script;
-        script << "set -u\n"
-               << Quote(e2etest::ProgramPath().string()) << " --data-dir " << Quote(data.string())
-               << " 2>" << Quote((dataDir / "err.txt").string()) << " &\ngame=$!\n"
-               << "xdotool search --sync --name " << Quote(settings::kProductName)
-               << " >/dev/null\n"
-               << lines
-               // The desktop's quit request: the game ends in order and saves.
-               << "kill -TERM $game\nwait $game\n";
-        std::ofstream(dataDir / "tour.sh") << script.str();
-        const std::string command =
-            "env -u SDL_VIDEODRIVER -u BINGO_DATA_DIR ASAN_OPTIONS=detect_leaks=0 "
-            "timeout 300 xvfb-run -a -s '-screen 0 1334x750x24' bash " +
-            Quote((dataDir / "tour.sh").string());
-        const int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        e2etest::WindowRun window(data, dataDir / "err.txt");
+        if (!window.Started()) {
+            ADD_FAILURE() << "the window did not come up";
+            return -1;
+        }
+        const auto click = [&](rt::Vec2 at) {
+            EXPECT_TRUE(window.Mouse("mousemove " + Point(at) + " click 1"));
+        };
+        const auto reachable = [&](const std::string& tail) {
+            return window.WaitFor(
+                [&](const nlohmann::json& s) { return e2etest::WindowRun::Tappable(s, tail); });
+        };
+        for (const WindowStep& step : steps) {
+            SCOPED_TRACE(step.target + step.shot);
+            switch (step.kind) {
+                case Step::Kind::Wait:
+                    break;
+                case Step::Kind::Tap:
+                    EXPECT_TRUE(reachable(step.target));
+                    click(step.points.front());
+                    break;
+                case Step::Kind::Drag: {
+                    std::string way = "mousemove " + Point(step.points.front()) + " mousedown 1";
+                    for (size_t i = 1; i < step.points.size(); ++i) {
+                        way += " mousemove " + Point(step.points[i]);
+                    }
+                    EXPECT_TRUE(window.Mouse(way + " mouseup 1"));
+                    break;
+                }
+                case Step::Kind::WheelUp:
+                    EXPECT_TRUE(
+                        window.Mouse("mousemove " + Point(step.points.front()) + " click 4"));
+                    break;
+                case Step::Kind::DaubTheRound:
+                    EXPECT_TRUE(window.WaitFor([&](const nlohmann::json& s) {
+                        return DaubWhatIsCalled(s, [&](const std::string& path) {
+                            const auto at = cellPixels_.find(path);
+                            if (at != cellPixels_.end()) click(at->second);
+                        });
+                    })) << "the round was not daubed to its end";
+                    break;
+                case Step::Kind::FinishTheRound:
+                    EXPECT_TRUE(reachable(step.target));
+                    click(step.points.front());
+                    EXPECT_TRUE(window.WaitFor(SummaryShown)) << "no summary";
+                    break;
+            }
+            if (!step.panels.empty()) {
+                EXPECT_TRUE(window.WaitFor([&](const nlohmann::json& s) {
+                    return s.value("panels", std::vector<std::string>{}) == step.panels;
+                }));
+            }
+            EXPECT_TRUE(window.WaitGameTime(window.Dump(), step.settle));
+            if (!step.shot.empty()) {
+                EXPECT_TRUE(window.Shot(dataDir / (step.shot + ".xwd")));
+            }
+            if (HasFailure()) break;
+        }
+        // The desktop's quit request: the game ends in order and saves.
+        return window.Quit();
     }
     std::string Errors() const {
         std::ifstream in(dataDir / "err.txt");
@@ -259,14 +291,16 @@ class WindowTourTest : public testsupport::StartupTest {
     }
 
     fs::path shots_;
+    // Where each cell the rehearsal daubed lies on the screen.
+    std::map<std::string, rt::Vec2> cellPixels_;
 };
 
 TEST_F(WindowTourTest, APlayerTakesTheMouseFromTheGateThroughTwoRoundsBackToTheLobby) {
     const std::vector<Step> tour = Tour();
-    const std::string lines = Rehearse(tour);
+    const std::vector<WindowStep> steps = Rehearse(tour);
     ASSERT_FALSE(HasFailure()) << "the tour does not play headless";
     const fs::path window = dataDir / "window";
-    ASSERT_EQ(PlayInTheWindow(lines, window), 0) << Errors();
+    ASSERT_EQ(PlayInTheWindow(steps, window), 0) << Errors();
 
     // Every screen was shown, and each step changed what the window showed.
     std::vector<rt::Picture> pictures;

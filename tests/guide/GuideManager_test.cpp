@@ -6,6 +6,7 @@
 #include "guide/GuideFixture.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
+#include "runtime/core/Templates.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
@@ -80,7 +81,6 @@ TEST_F(GuideManagerTest, AStepLiftsItsElementAboveTheMaskAndOnlyItsTapGoesOn) {
     EXPECT_EQ(Clicks("Screen/Dialog/Ok"), 1);
     EXPECT_FALSE(MaskShown());
     EXPECT_EQ(guide().NowCsvFile(), "GuideStep2");
-    EXPECT_EQ(guide().NowIndex(), 0);
     EXPECT_EQ(StoredProgress(), "GuideStep2,0,False");
     Run(2);
     EXPECT_FALSE(MaskShown());
@@ -215,6 +215,80 @@ TEST_F(GuideManagerTest, AStepWhoseElementNeverComesEndsTheWalkThrough) {
     EXPECT_EQ(guide().Highlighted(), nullptr) << "the next file does not start";
     TapOn(Get("Screen/Other"));
     EXPECT_EQ(Clicks("Screen/Other"), 1) << "the screen takes taps again";
+}
+
+TEST_F(GuideManagerTest, AFirstStepWhoseElementNeverComesEndsTheWalkThroughForGood) {
+    std::string noise;
+    uint32_t seed = 20;
+    for (int i = 0; i < 3000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        noise += static_cast<char>(seed >> 24);
+    }
+    struct Case {
+        const char* name;
+        std::string file1;
+        std::string file2;
+    };
+    const Case cases[] = {
+        {"the first file's first step", "Screen/Missing | never there\r\nScreen/Play", ""},
+        {"a file of random bytes", noise, ""},
+        {"the next file's first step", "Screen/Play", "Screen/Missing\r\nScreen/Other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteGuideFile("GuideProgress", "GuideStep1,0,False");
+        WriteGuideFile("GuideStep1", c.file1);
+        WriteGuideFile("GuideStep2", c.file2);
+        rt::Prefs().DeleteAll();
+        Restart();
+        logLines.clear();
+        guide().Init();
+        BuildScreen();
+        Run(0.5);
+        if (guide().Highlighted() == canvas->Find("Screen/Play")) TapOn(Get("Screen/Play"));
+        Run(bingo::GuideManager::kTargetWaitSeconds + 1);
+        EXPECT_TRUE(guide().IsFinish());
+        EXPECT_TRUE(Logged("the tutorial ends here"));
+        EXPECT_FALSE(MaskShown());
+        const std::string stored = StoredProgress();
+        EXPECT_EQ(stored.substr(stored.size() - 5), ",True") << stored;
+
+        // The next start does not wait for it again.
+        Restart();
+        guide().Init();
+        EXPECT_TRUE(guide().IsFinish());
+        BuildScreen();
+        Run(1);
+        TapOn(Get("Screen/Other"));
+        EXPECT_EQ(Clicks("Screen/Other"), 1);
+    }
+}
+
+TEST_F(GuideManagerTest, AStepWaitsForThePlayerToOpenItsScreenForAsLongAsItTakes) {
+    // The step's screen is a copy of a template the game can make; the player is elsewhere.
+    engine->GetTemplates().Register(
+        "Prefabs/Round", "Round", [](rt::GameObject& root) { root.Transform().StretchToParent(); });
+    WriteGuideFile("GuideProgress", "GuideStep1,0,False");
+    WriteGuideFile("GuideStep1", "Screen/Round(Clone)/Ball\r\nScreen/Round(Clone)/Gone");
+    guide().Init();
+    BuildScreen();
+    Run(3 * bingo::GuideManager::kTargetWaitSeconds);
+    EXPECT_FALSE(guide().IsFinish());
+    EXPECT_FALSE(MaskShown());
+    TapOn(Get("Screen/Other"));
+    EXPECT_EQ(Clicks("Screen/Other"), 1);
+
+    ASSERT_NE(engine->GetTemplates().Instantiate(scene(), "Prefabs/Round", canvas->Find("Screen")),
+              nullptr);
+    rt::GameObject& ball = AddButton("Screen/Round(Clone)/Ball");
+    Run(0.5);
+    ASSERT_EQ(guide().Highlighted(), &ball);
+
+    // On its open screen the next step's element has to come.
+    TapOn(ball);
+    Run(bingo::GuideManager::kTargetWaitSeconds + 1);
+    EXPECT_TRUE(guide().IsFinish());
+    EXPECT_TRUE(Logged("no element Screen/Round(Clone)/Gone"));
 }
 
 TEST_F(GuideManagerTest, BadOrMissingProgressLeavesTheTutorialOffOrFinished) {

@@ -7,8 +7,11 @@
 
 #include <filesystem>
 
+#include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/PrefStore.h"
+#include "runtime/core/Scene.h"
+#include "runtime/ui/UIElementList.h"
 #include "shell/guide/GuideManager.h"
 #include "support/StartupFixture.h"
 
@@ -39,6 +42,30 @@ class TutorialGameTest : public testsupport::StartupTest {
     void Tap(const std::string& path) {
         std::string whyNot;
         ASSERT_TRUE(runner->Tap(path, &whyNot)) << whyNot;
+    }
+    size_t Drawn() { return runner->Dump()["round"]["drawn"].size(); }
+    static rt::Rect Bounds(const std::string& tail) {
+        const auto found = rt::Engine::Current()->GetScene().FindByPathTail(tail);
+        if (found.size() != 1) return {};
+        const rt::RectTransform& t = found.front()->Transform();
+        return rt::CanvasBounds(t.WorldMatrix(), t.LocalRect());
+    }
+    // The step's words lie on the screen and clear of the round's cards they talk about.
+    void ExpectWordsClearOfTheCards() {
+        const rt::Rect words = Bounds("GuideMaskPanel/Pointer/Bubble");
+        EXPECT_GT(words.width, 0);
+        EXPECT_GE(words.x, 0);
+        EXPECT_GE(words.y, 0);
+        EXPECT_LE(words.x + words.width, 1334);
+        EXPECT_LE(words.y + words.height, 750);
+        for (const char* card : {"CardPages/Page0/Card0", "CardPages/Page0/Card1"}) {
+            const rt::Rect c = Bounds(card);
+            ASSERT_GT(c.width, 0) << card;
+            // Edges may touch; one unit allows for rounding.
+            const bool apart = words.x + words.width <= c.x + 1 || c.x + c.width <= words.x + 1 ||
+                               words.y + words.height <= c.y + 1 || c.y + c.height <= words.y + 1;
+            EXPECT_TRUE(apart) << card << " lies under the words";
+        }
     }
     void Shoot(const std::string& name) {
         std::string whyNot;
@@ -72,18 +99,31 @@ TEST_F(TutorialGameTest, ANewPlayerIsWalkedFromTheLobbyIntoTheRound) {
     EXPECT_EQ(Guide().Highlighted(), nullptr);
     Tap("HelpInfo/Content/GotIt");
     WaitForStep("Play");
+    Shoot("tutorial_powerups_step.png");
     Tap("PowerupsPanel(Clone)/Play");
 
-    // The round: the first file is done and the round's own steps follow.
+    // The round: the first file is done and the round's own steps follow. While a step is
+    // up the round waits: no ball comes, so none goes by undaubed while the player reads.
     WaitForStep("Tray", 8.0);
     EXPECT_EQ(Panels(), Names{"Game"});
     EXPECT_EQ(Guide().NowCsvFile(), "GuideStep2");
+    Shoot("tutorial_round_tray_step.png");
+    ExpectWordsClearOfTheCards();
+    const size_t drawnAtTheSteps = Drawn();
+    runner->Wait(10);
+    EXPECT_EQ(Drawn(), drawnAtTheSteps);
     Tap("GamePanel(Clone)/Tray");
     WaitForStep("BallsLeft");
+    Shoot("tutorial_round_balls_left_step.png");
+    ExpectWordsClearOfTheCards();
+    runner->Wait(10);
+    EXPECT_EQ(Drawn(), drawnAtTheSteps);
     Tap("GamePanel(Clone)/BallsLeft");
     runner->Wait(0.2);
     EXPECT_TRUE(Guide().IsFinish());
     EXPECT_EQ(rt::Prefs().GetString(bingo::GuideManager::kProgressKey), "GuideStep2,0,True");
+    EXPECT_LE(Drawn(), 2u) << "the round has hardly begun when the tutorial ends";
+    ASSERT_TRUE(RunUntil([&] { return Drawn() > drawnAtTheSteps; }, 5.0)) << "and then goes on";
 
     // Finished is for good.
     Quit();

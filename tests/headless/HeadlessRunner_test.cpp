@@ -226,6 +226,22 @@ TEST_F(RunnerTest, ABadLineStopsTheRunWithItsLineNumberAndStatusTwo) {
     }
 }
 
+TEST_F(RunnerTest, AHugeLineIsCutInTheMessageNotEchoedWhole) {
+    const std::string huge(4 * 1024 * 1024, 'x');
+    const std::string cases[] = {huge, "tap " + huge, "screenshot " + huge + ".png"};
+    for (const std::string& line : cases) {
+        SCOPED_TRACE(line.substr(0, 12));
+        rt::Registry::Global().Reset();
+        rt::Prefs().Open(PrefsFile());
+        StartWithScene([](rt::GameObject&) {});
+        EXPECT_EQ(RunScript(line + "\n"), 2);
+        EXPECT_LT(err_.size(), rt::kMostScriptMessageBytes + 100) << err_.substr(0, 300);
+        EXPECT_NE(err_.find("xxx... ("), std::string::npos) << err_.substr(0, 300);
+        EXPECT_NE(err_.find(" bytes in all)"), std::string::npos) << err_.substr(0, 300);
+        runner_.reset();
+    }
+}
+
 TEST_F(RunnerTest, WaitRunsWholeFramesOfGameTime) {
     Start();
     EXPECT_EQ(RunScript("wait 1\nwait 0.25\nwait 0\n"), 0) << err_;

@@ -132,6 +132,7 @@ bool LobbyTest::PlayRoundToTheSummary(double maxSeconds) {
             const auto& round = state["round"];
             const std::set<int> drawn = round["drawn"].get<std::set<int>>();
             const auto tappable = state["tappable"].get<std::set<std::string>>();
+            bool daubed = false;
             for (const auto& card : round["cards"]) {
                 for (const auto& cell : card["cells"]) {
                     const std::string path = cell["path"];
@@ -139,11 +140,16 @@ bool LobbyTest::PlayRoundToTheSummary(double maxSeconds) {
                         tappable.count(path)) {
                         TapPath(path);
                         ++taps;
+                        daubed = true;
                     }
                 }
             }
-            // With every ball called the player taps the remedy's clock to finish.
-            if (round["state"] == "CS_STATE_REMEDY" && tappable.count(remedy)) TapPath(remedy);
+            // With every ball called and nothing left to daub the player taps the remedy's
+            // clock to finish. Not after a daub: what this look saw may be gone (a daubed
+            // extra-balls cell takes the clock away while its two balls are drawn).
+            if (!daubed && round["state"] == "CS_STATE_REMEDY" && tappable.count(remedy)) {
+                TapPath(remedy);
+            }
             runner->Wait(0.2);
             return false;
         },

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
+#include "platform/ads/AdNetworkEvent.h"
+#include "platform/ads/MainAdsController.h"
 #include "platform/ads/OfferWallController.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -17,13 +19,37 @@ namespace {
 using namespace std::chrono_literals;
 using bingo::OfferWallController;
 using State = OfferWallController::State;
+using bingo::AdNetworkEvent;
+using Kind = AdNetworkEvent::Kind;
 
 class OfferWallTest : public testsupport::BridgeTest {
   protected:
     void SetUp() override {
         BridgeTest::SetUp();
         host->classes.push_back(settings::kAndroidOfferwallClass);
+        host->classes.push_back(settings::kAndroidAdsClass);
         engine->AddFrameHook([] { rt::HttpGet::Instance().Poll(); });
+    }
+    // The ad network's consent step, answered as the network reports it.
+    void AnswerConsent(const std::vector<AdNetworkEvent>& answers) {
+        bingo::MainAdsController::Instance()->Init("interstitial", "rewarded", true, true);
+        for (const AdNetworkEvent& answer : answers) {
+            host->Send(AdNetworkEvent::kTag, static_cast<int>(answer.kind), answer.Data());
+            Frame();
+        }
+    }
+    static std::vector<AdNetworkEvent> Gathered(bool consent) {
+        return {{.kind = Kind::ConsentInfoUpdated},
+                {.kind = Kind::ConsentGathered, .canRequestAds = consent}};
+    }
+    // The user consent of the plug-in's privacy settings, or "" when they were not set.
+    std::string PrivacyConsent() const {
+        for (const auto& call : host->calls) {
+            if (call.method != "SetPrivacy" || call.args.size() != 4) continue;
+            const auto* consent = std::get_if<std::string>(&call.args[1]);
+            return consent ? *consent : "(not text)";
+        }
+        return "";
     }
     // The controller as the scene places it; it starts on the next frame.
     OfferWallController& Place() {
@@ -69,6 +95,7 @@ TEST_F(OfferWallTest, AShareOfAHundredKeepsTheDeviceOffForGood) {
 }
 
 TEST_F(OfferWallTest, AShareOfZeroConnectsThePluginWithItsKeyAndPrivacySettings) {
+    AnswerConsent(Gathered(true));
     server.Reply(200, "0");
     OfferWallController& wall = Place();
     Fetch(wall);
@@ -136,6 +163,7 @@ TEST_F(OfferWallTest, ASlowServerLeavesTheOfferWallOffWhileTheGameGoesOn) {
 }
 
 TEST_F(OfferWallTest, AStoredGroupIsUsedWithoutAskingTheServer) {
+    AnswerConsent(Gathered(true));
     for (const int group : {OfferWallController::kGroupOff, OfferWallController::kGroupOn}) {
         rt::Prefs().SetInt(OfferWallController::kGroupKey, group);
         OfferWallController& wall = Place();
@@ -148,6 +176,44 @@ TEST_F(OfferWallTest, AStoredGroupIsUsedWithoutAskingTheServer) {
     }
     EXPECT_EQ(server.LastRequestLine(), "");
     EXPECT_EQ(PluginCallsOf("Connect"), 1);
+}
+
+TEST_F(OfferWallTest, ThePrivacySettingsCarryWhatThePlayerAnsweredTheConsentStep) {
+    struct Case {
+        const char* name;
+        std::vector<AdNetworkEvent> answers;
+        const char* consent;
+    };
+    const Case cases[] = {
+        {"given", Gathered(true), "1"},
+        {"refused", Gathered(false), "0"},
+        {"form failed",
+         {{.kind = Kind::ConsentInfoUpdated},
+          {.kind = Kind::ConsentFailed, .message = "form broke", .errorCode = 7}},
+         "0"},
+        {"information failed",
+         {{.kind = Kind::ConsentInfoFailed, .message = "offline", .errorCode = 2}},
+         "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::Prefs().SetInt(OfferWallController::kGroupKey, OfferWallController::kGroupOn);
+        OfferWallController& wall = Place();
+        bingo::MainAdsController::Instance()->Init("interstitial", "rewarded", true, true);
+        Run(1);
+        EXPECT_EQ(wall.GetState(), State::AwaitingConsent) << "the player has not answered yet";
+        EXPECT_EQ(PluginCallsOf("Connect"), 0);
+        EXPECT_EQ(PrivacyConsent(), "");
+        AnswerConsent(c.answers);
+        Frame();
+        EXPECT_EQ(wall.GetState(), State::Connecting);
+        EXPECT_EQ(PrivacyConsent(), c.consent);
+
+        scene().Destroy(wall.GetGameObject());
+        scene().Destroy(bingo::MainAdsController::Find()->GetGameObject());
+        Frame();
+        host->calls.clear();
+    }
 }
 
 TEST_F(OfferWallTest, WithoutTheSwitchFileOrTheCutTheServerIsNeverAsked) {

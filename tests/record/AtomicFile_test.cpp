@@ -154,6 +154,41 @@ TEST_F(GuardedFileTest, AnEmptyTemporaryOfASaveKilledAtOnceWarnsAtOneStartOnly) 
     EXPECT_TRUE(std::filesystem::is_directory(temp));
 }
 
+TEST_F(GuardedFileTest, ASymbolicLinkThatLeadsNowhereIsSaidForWhatItIsAndKeptAside) {
+    struct Case {
+        const char* name;
+        std::filesystem::path target;  // of the link in the file's place
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a loop", "f", "is a loop of symbolic links"},
+        {"a link to nothing", "gone", "is a symbolic link to nothing"},
+    };
+    for (const bool withCopy : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (withCopy ? " beside a good copy" : " alone"));
+            std::filesystem::remove_all(dataDir_);
+            std::filesystem::create_directories(dataDir_);
+            logLines_.clear();
+            std::filesystem::create_symlink(c.target, file_);
+            if (withCopy) WriteText(rt::GuardedFile::BackupPathOf(file_), "ok old");
+            const auto result = Load();
+            EXPECT_TRUE(Logged(c.logged));
+            EXPECT_FALSE(Logged("missing"));
+            EXPECT_TRUE(result.mainWasUnreadable);
+            EXPECT_EQ(result.source,
+                      withCopy ? rt::GuardedFile::Source::Backup : rt::GuardedFile::Source::None);
+            // The link is kept aside, never replaced: whatever it once led to is the player's.
+            const auto aside = FilesStartingWith(dataDir_, "f.unreadable-");
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_TRUE(std::filesystem::is_symlink(aside[0]));
+            if (withCopy) {
+                EXPECT_EQ(ReadText(file_), "ok old");
+            }
+        }
+    }
+}
+
 TEST_F(GuardedFileTest, AFileOverTheSizeBoundIsUnreadable) {
     WriteText(file_, "ok" + std::string(2000, ' '));
     EXPECT_EQ(Load().source, rt::GuardedFile::Source::None);

@@ -128,6 +128,34 @@ TEST_F(PrefStoreTest, OneBadValueCostsOnlyItsOwnKey) {
     }
 }
 
+TEST_F(PrefStoreTest, AValueOfAnotherTypeThanTheGameReadsIsLoggedOnceAndReadsAsTheDefault) {
+    struct Case {
+        const char* what;
+        const char* entry;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"text for an integer", R"({"text":"1"})", "holds a text, not an integer"},
+        {"float for an integer", R"({"float":1.0})", "holds a float, not an integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteText(PrefsFile(), std::string(R"({"format":"bingo-prefs","version":1,"values":{)"
+                                           R"("isAcceptPrivateKey":)") +
+                                   c.entry + "}}");
+        logLines_.clear();
+        EXPECT_TRUE(rt::Prefs().Open(PrefsFile()));
+        EXPECT_EQ(rt::Prefs().GetInt("isAcceptPrivateKey", 0), 0);
+        EXPECT_EQ(rt::Prefs().GetInt("isAcceptPrivateKey", 0), 0);
+        const auto lines = std::count_if(logLines_.begin(), logLines_.end(), [&](const auto& l) {
+            return l.find("\"isAcceptPrivateKey\" " + std::string(c.logged)) != std::string::npos;
+        });
+        EXPECT_EQ(lines, 1) << "said once, not at every read";
+        rt::Prefs().SetInt("isAcceptPrivateKey", 1);
+        EXPECT_EQ(rt::Prefs().GetInt("isAcceptPrivateKey", 0), 1);
+    }
+}
+
 TEST_F(PrefStoreTest, ADamagedFileFallsBackToTheLastGoodCopy) {
     rt::Prefs().SetInt("Option_Level", 7);
     ASSERT_TRUE(rt::Prefs().Save());

@@ -1,17 +1,21 @@
 // The round as the player sees it at 1334 x 750: one, two, four and six cards and the remedy
-// with its offers fit the screen without covering the tray, the boards or the buttons (the
-// screenshots are written to build/.../round-screens/ to be looked at); daubed cells and bingo
-// lines are told apart by brightness, not only by colour; a tap shows its mark at once.
+// with its offers (each with its price on its button) fit the screen without covering the
+// tray, the boards or the buttons (the screenshots are written to build/.../round-screens/ to
+// be looked at); daubed cells and bingo lines are told apart by brightness, not only by
+// colour; a tap shows its mark at once.
 #include <filesystem>
 
 #include "engine/Cell.h"
 #include "engine/GameManager.h"
+#include "platform/sandbox/SandboxPrices.h"
 #include "round/GamePanel.h"
 #include "round/LC_Card.h"
 #include "round/LC_Cell.h"
 #include "round/RoundFixture.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/sdl/Picture.h"
+#include "runtime/ui/Text.h"
+#include "shop/IAP.h"
 
 namespace roundtest {
 namespace {
@@ -130,13 +134,24 @@ TEST_F(ScreensTest, TheRemedyAndItsOffersFitTheScreen) {
     runner->Wait(1.2);
     Shoot("remedy.png");
     ExpectCardsClear();
+    // Each offer's button says its price, the one the store's sheet will show.
+    const auto label = [](const std::string& path) {
+        const rt::GameObject* object = Find(path);
+        return object ? object->GetComponent<rt::Text>()->GetText() : "(no " + path + ")";
+    };
     TapPath("Hatch/ExtraBall");
     runner->Wait(0.3);
     Shoot("remedy_extra_ball_offer.png");
+    EXPECT_EQ(label("ExtraBallOffer/Content/Buy/Label"),
+              "Get 3 balls  " +
+                  bingo::SandboxPrices::PriceOf(bingo::IAP::ProductId_extralBalls).value_or("?"));
     TapPath("ExtraBallOffer/Content/Close");
     TapPath("GamePanel(Clone)/BuyRocket");
     runner->Wait(0.3);
     Shoot("remedy_rocket_offer.png");
+    EXPECT_EQ(
+        label("RocketOffer/Content/Buy/Label"),
+        "Launch!  " + bingo::SandboxPrices::PriceOf(bingo::IAP::ProductId_Rocket).value_or("?"));
 }
 
 TEST_F(ScreensTest, DaubedCellsAndBingoLinesDifferInBrightnessNotOnlyInColour) {

@@ -83,6 +83,26 @@ TEST_F(DialogPanelTest, TheContentSlidesOutToTheLeftBeforeThePopCompletes) {
     EXPECT_FALSE(handle.IsAlive());
 }
 
+TEST_F(DialogPanelTest, ASecondCloseDuringTheSlideOutChangesNothing) {
+    UIManager& ui = UIManager::Instance();
+    ui.PushPanel(UIPanelType::Lobby);
+    CountingDialog* dialog = Open(UIPanelType::Quit);
+    RunSeconds(0.6);
+    const rt::ObjectHandle handle = dialog->GetGameObject().Handle();
+    ui.PopPanel();
+    RunSeconds(0.25);
+    const float halfWay = ContentX(*dialog);
+    ui.PopPanel();  // a second close, half-way out
+    RunSeconds(0.05);
+    EXPECT_LT(ContentX(*dialog), halfWay) << "the slide goes on, not over again";
+    EXPECT_FALSE(Interactable(*dialog));
+    RunSeconds(0.25);
+    EXPECT_FALSE(handle.IsAlive()) << "gone when the first close's slide ends";
+    EXPECT_EQ(ui.PanelStackNames(), Names{"Lobby"}) << "the panel beneath stays";
+    RunSeconds(1);
+    EXPECT_EQ(ui.PanelStackNames(), Names{"Lobby"});
+}
+
 TEST_F(DialogPanelTest, AClosingDuringTheSlideInNeverTurnsInputBackOn) {
     CountingDialog* dialog = Open(UIPanelType::Quit);
     RunSeconds(0.2);

@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "engine/RandTools.h"
 #include "platform/CallAndroid.h"
+#include "platform/ads/MainAdsController.h"
 #include "platform/ads/OfferWallSwitch.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
@@ -61,12 +62,27 @@ void OfferWallController::Launch() {
         state_ = State::Off;
         return;
     }
+    StartRoutine(LaunchWithConsent());
+}
+
+rt::Routine OfferWallController::LaunchWithConsent() {
+    using Consent = MainAdsController::Consent;
+    state_ = State::AwaitingConsent;
+    const auto answered = [] {
+        const MainAdsController* ads = MainAdsController::Find();
+        const Consent consent = ads ? ads->GetConsent() : Consent::NotAsked;
+        return consent != Consent::NotAsked && consent != Consent::Asking;
+    };
+    if (!answered()) co_await rt::WaitUntil(answered);
+    const bool given = MainAdsController::Find()->GetConsent() == Consent::Given;
     Connect();
     CallAndroid* bridge = CallAndroid::Instance();
-    if (state_ != State::Connecting || !bridge) return;
-    // Subject to the European rules, consent "1", below the age of consent, US privacy "1YYY".
-    bridge->CallStatic(settings::kAndroidOfferwallClass, "SetPrivacy",
-                       {int32_t{1}, std::string("1"), int32_t{1}, std::string("1YYY")});
+    if (state_ != State::Connecting || !bridge) co_return;
+    // Subject to the European rules, the player's consent, below the age of consent, US
+    // privacy "1YYY".
+    bridge->CallStatic(
+        settings::kAndroidOfferwallClass, "SetPrivacy",
+        {int32_t{1}, std::string(given ? "1" : "0"), int32_t{1}, std::string("1YYY")});
 }
 
 void OfferWallController::Connect() {

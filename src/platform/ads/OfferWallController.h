@@ -6,7 +6,9 @@
 //
 // Plug-in calls (static, no result): Connect(String key), then SetPrivacy(int subjectToGdpr,
 // String userConsent, int belowConsentAge, String usPrivacy). The plug-in reports the
-// connection through the host message "offerWall" (code 1, data: its version).
+// connection through the host message "offerWall" (code 1, data: its version). The user
+// consent is what the player answered the ad network's consent step ("1" given, "0" refused or
+// not gathered), so the offer wall starts only once that step has ended.
 #pragma once
 
 #include <memory>
@@ -28,7 +30,7 @@ class OfferWallController : public rt::Behaviour {
     static constexpr int kGroupOff = 1;
     static constexpr int kGroupOn = 0;
 
-    enum class State { Waiting, Fetching, Off, Connecting, Connected };
+    enum class State { Waiting, Fetching, AwaitingConsent, Off, Connecting, Connected };
 
     // Whether the device's share is chosen at random at all (else the offer wall always
     // starts), and whether the share comes from the switch file (else kShareWithoutWeb).
@@ -50,6 +52,8 @@ class OfferWallController : public rt::Behaviour {
 
   private:
     rt::Routine FetchShareAndLaunch();
+    // Connects and sets the privacy once the player has answered the consent step.
+    rt::Routine LaunchWithConsent();
     // Stores the device's group for a share of 0..100 and flushes the preferences.
     static void ChooseGroup(int share);
     void Launch();

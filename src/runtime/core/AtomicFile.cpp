@@ -148,7 +148,19 @@ std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& file
     if (problem) *problem = ReadProblem::None;
     // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return fail(ReadProblem::Other, "cannot be opened: " + ErrnoText());
+    if (fd < 0) {
+        const int openError = errno;
+        struct stat link {};
+        if (openError == ELOOP) {
+            return fail(ReadProblem::Other, "is a loop of symbolic links, not a file (" +
+                                                std::string(std::strerror(openError)) + ")");
+        }
+        if (openError == ENOENT && ::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return fail(ReadProblem::Other, "is a symbolic link to nothing, not a file");
+        }
+        return fail(ReadProblem::Other,
+                    "cannot be opened: " + std::string(std::strerror(openError)));
+    }
     struct FdCloser {
         int fd;
         ~FdCloser() { ::close(fd); }

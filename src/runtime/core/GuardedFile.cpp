@@ -10,9 +10,11 @@ namespace {
 
 constexpr const char* kAsideReason = "unreadable";
 
+// Whether anything is there under that name, a symbolic link that leads nowhere included (a
+// loop, a link to nothing): that is not a missing file, and reading it says what it is.
 bool Exists(const std::filesystem::path& file) {
     std::error_code error;
-    return std::filesystem::exists(file, error);
+    return std::filesystem::exists(std::filesystem::symlink_status(file, error));
 }
 
 // One attempt at reading a file of the player's and checking it.

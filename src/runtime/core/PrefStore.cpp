@@ -20,14 +20,29 @@ constexpr int kFormatVersion = 1;
 // Far above any real store; a larger file is not ours.
 constexpr size_t kMaxFileSize = 4 * 1024 * 1024;
 
-template <class T>
-T GetTyped(const std::map<std::string, PrefStore::Value>& values, const std::string& key,
-           const T& fallback) {
-    const auto it = values.find(key);
-    if (it == values.end()) return fallback;
-    const T* typed = std::get_if<T>(&it->second);
-    return typed ? *typed : fallback;
+const char* TypeName(const PrefStore::Value& value) {
+    return std::holds_alternative<int32_t>(value) ? "an integer"
+           : std::holds_alternative<float>(value) ? "a float"
+                                                  : "a text";
 }
+
+}  // namespace
+
+template <class T>
+T PrefStore::GetTyped(const std::string& key, const T& fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (const T* typed = std::get_if<T>(&it->second)) return *typed;
+    // Read as another type than the one stored: a file written by hand or by something else.
+    // Said once, not at every read of the key.
+    if (wrongTypeLogged_.insert(key).second) {
+        Log::Warning("The preference \"" + key + "\" holds " + TypeName(it->second) + ", not " +
+                     TypeName(Value(T{})) + "; it reads as its default");
+    }
+    return fallback;
+}
+
+namespace {
 
 std::optional<PrefStore::Value> ParseValue(const nlohmann::json& entry, std::string* whyNot) {
     if (!entry.is_object() || entry.size() != 1) {
@@ -75,6 +90,7 @@ std::optional<PrefStore::Value> ParseValue(const nlohmann::json& entry, std::str
 bool PrefStore::Open(const std::filesystem::path& file) {
     file_ = file;
     values_.clear();
+    wrongTypeLogged_.clear();
     // The check keeps what it parsed, so the accepted file is parsed once.
     std::optional<std::map<std::string, Value>> parsed;
     std::vector<std::string> dropped;
@@ -99,25 +115,30 @@ bool PrefStore::Open(const std::filesystem::path& file) {
 }
 
 int32_t PrefStore::GetInt(const std::string& key, int32_t fallback) const {
-    return GetTyped(values_, key, fallback);
+    return GetTyped(key, fallback);
 }
 
 float PrefStore::GetFloat(const std::string& key, float fallback) const {
-    return GetTyped(values_, key, fallback);
+    return GetTyped(key, fallback);
 }
 
 std::string PrefStore::GetString(const std::string& key, const std::string& fallback) const {
-    return GetTyped(values_, key, fallback);
+    return GetTyped(key, fallback);
 }
 
 void PrefStore::SetInt(const std::string& key, int32_t value) {
-    values_[key] = value;
+    Store(key, value);
 }
 void PrefStore::SetFloat(const std::string& key, float value) {
-    values_[key] = value;
+    Store(key, value);
 }
 void PrefStore::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
+    Store(key, value);
+}
+
+void PrefStore::Store(const std::string& key, Value value) {
+    values_[key] = std::move(value);
+    wrongTypeLogged_.erase(key);
 }
 
 bool PrefStore::HasKey(const std::string& key) const {

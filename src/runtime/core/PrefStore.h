@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,6 +29,8 @@ class PrefStore {
     // unreadable.
     bool Open(const std::filesystem::path& file);
 
+    // A value of the asked type, or the fallback when the key is absent or holds another type
+    // (logged once: a file written by hand or by something else).
     int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -63,7 +66,14 @@ class PrefStore {
     const std::filesystem::path& File() const { return file_; }
 
   private:
+    // The value of key when it holds a T; else the fallback (a value of another type is
+    // logged, once until the key is set again).
+    template <class T>
+    T GetTyped(const std::string& key, const T& fallback) const;
+    void Store(const std::string& key, Value value);
+
     std::map<std::string, Value> values_;
+    mutable std::set<std::string> wrongTypeLogged_;
     std::filesystem::path file_;
     bool savesHeld_ = false;
     bool leftInPlace_ = false;

@@ -18,6 +18,13 @@ std::string Templates::RootName(const std::string& path) const {
     return it == entries_.end() ? std::string() : it->second.rootName;
 }
 
+bool Templates::HasRootName(const std::string& rootName) const {
+    for (const auto& [path, entry] : entries_) {
+        if (entry.rootName == rootName) return true;
+    }
+    return false;
+}
+
 GameObject* Templates::Instantiate(Scene& scene, const std::string& path, GameObject* parent) {
     auto it = entries_.find(path);
     if (it == entries_.end()) {

@@ -21,6 +21,8 @@ class Templates {
     bool Has(const std::string& path) const;
     // The root name of a template ("" when unknown).
     std::string RootName(const std::string& path) const;
+    // Whether some template's root is called rootName (its copies are "rootName(Clone)").
+    bool HasRootName(const std::string& rootName) const;
 
     // Builds a copy under `parent` (nullptr: a new root). A missing template is logged and
     // yields nullptr.

@@ -10,10 +10,8 @@
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
 #include "runtime/headless/DiskFaults.h"
-#include "runtime/ui/EventHandlers.h"
 #include "runtime/ui/EventSystem.h"
-#include "runtime/ui/ExecuteEvents.h"
-#include "runtime/ui/Selectable.h"
+#include "runtime/ui/TappablePaths.h"
 
 namespace rt {
 namespace {
@@ -70,13 +68,14 @@ void HeadlessRunner::TapCanvas(Vec2 canvas) {
 bool HeadlessRunner::Tap(std::string_view pathOrTail, std::string* whyNot) {
     const std::vector<GameObject*> matches = engine_->GetScene().FindByPathTail(pathOrTail);
     if (matches.empty()) {
-        *whyNot = "no active object has the path \"" + std::string(pathOrTail) + "\"";
+        *whyNot = "no active object has the path \"" + ShortForMessage(pathOrTail) + "\"";
         return false;
     }
     if (matches.size() > 1) {
         // Appended piece by piece: GCC 12 warns falsely on a long chain of + in release builds.
         std::ostringstream message;
-        message << matches.size() << " active objects end with \"" << pathOrTail << "\":";
+        message << matches.size() << " active objects end with \"" << ShortForMessage(pathOrTail)
+                << "\":";
         for (size_t i = 0; i < matches.size() && i < kListedMatches; ++i) {
             message << ' ' << matches[i]->Path();
         }
@@ -150,7 +149,7 @@ bool HeadlessRunner::Screenshot(const std::filesystem::path& file, std::string* 
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     engine_->Draw();
     if (!backend_->Renderer()->SaveScreenshot(file)) {
-        *whyNot = "the screenshot " + file.string() + " could not be written";
+        *whyNot = "the screenshot " + ShortForMessage(file.string()) + " could not be written";
         return false;
     }
     return true;
@@ -168,25 +167,7 @@ nlohmann::json HeadlessRunner::Dump() {
 }
 
 std::vector<std::string> HeadlessRunner::TappablePaths() {
-    std::vector<Behaviour*> active;
-    engine_->GetScene().CollectActiveBehaviours(active);
-    std::vector<std::string> paths;
-    const GameObject* last = nullptr;
-    for (Behaviour* behaviour : active) {
-        GameObject& object = behaviour->GetGameObject();
-        // An object's components come one after another; each object counts once.
-        if (&object == last || !dynamic_cast<IPointerClickHandler*>(behaviour)) continue;
-        if (const auto* selectable = object.GetComponent<Selectable>();
-            selectable && !selectable->IsInteractable()) {
-            continue;
-        }
-        // The click of a tap goes to the nearest click handler above what the pointer hits.
-        GameObject* hit = engine_->Events().RaycastTop(engine_->Events().CanvasCenterOf(object));
-        if (GetEventHandler<IPointerClickHandler>(hit) != &object) continue;
-        last = &object;
-        paths.push_back(object.Path());
-    }
-    return paths;
+    return rt::TappablePaths(*engine_);
 }
 
 nlohmann::json HeadlessRunner::DumpPrefs() const {
@@ -250,7 +231,8 @@ bool HeadlessRunner::Play(const ScriptCommand& command, std::string_view scriptN
     const bool done = Run(command, out, &whyNot);
     out.flush();
     if (!done) {
-        err << scriptName << ":" << command.line << ": " << whyNot << '\n';
+        err << scriptName << ":" << command.line << ": "
+            << ShortForMessage(whyNot, kMostScriptMessageBytes) << '\n';
         *status = kExitScriptError;
         return false;
     }
@@ -269,7 +251,8 @@ int HeadlessRunner::RunScript(std::istream& script, std::string_view scriptName,
     const auto commands = ParseScript(script, &error, extensions_);
     if (!commands) {
         // A bad line stops the run before anything of it is played.
-        err << scriptName << ":" << error.line << ": " << error.message << '\n';
+        err << scriptName << ":" << error.line << ": "
+            << ShortForMessage(error.message, kMostScriptMessageBytes) << '\n';
         return kExitScriptError;
     }
     int status = 0;
@@ -288,7 +271,8 @@ int HeadlessRunner::RunLiveScript(std::istream& script, std::string_view scriptN
         std::string whyNot;
         const auto command = ParseScriptLine(line, number, &whyNot, extensions_);
         if (!whyNot.empty()) {
-            err << scriptName << ":" << number << ": " << whyNot << '\n';
+            err << scriptName << ":" << number << ": "
+                << ShortForMessage(whyNot, kMostScriptMessageBytes) << '\n';
             status = kExitScriptError;
             break;
         }

@@ -224,8 +224,17 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int number
     }
     std::string known = KnownCommands();
     for (const ScriptExtension& extension : extensions) known += ", " + extension.name;
-    *whyNot = "unknown command \"" + name + "\" (known: " + known + ")";
+    *whyNot = "unknown command \"" + ShortForMessage(name) + "\" (known: " + known + ")";
     return std::nullopt;
+}
+
+std::string ShortForMessage(std::string_view text, size_t most) {
+    if (text.size() <= most) return std::string(text);
+    // Never inside a character of several bytes.
+    size_t cut = most;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) +
+           " bytes in all)";
 }
 
 std::optional<std::vector<ScriptCommand>> ParseScript(

@@ -22,6 +22,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/Math.h"
@@ -75,6 +76,13 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int number
 // The commands of a script; nullopt, with the first bad line, when a line is not a command.
 std::optional<std::vector<ScriptCommand>> ParseScript(
     std::istream& script, ScriptError* error, const std::vector<ScriptExtension>& extensions = {});
+
+// How much of a script's own words a message echoes, and how long a whole message may be.
+inline constexpr size_t kEchoedScriptBytes = 120;
+inline constexpr size_t kMostScriptMessageBytes = 2000;
+// A piece of a script line as a message shows it: whole up to `most` bytes, else its start,
+// "..." and how long it was (a line may be megabytes long).
+std::string ShortForMessage(std::string_view text, size_t most = kEchoedScriptBytes);
 
 // The longest single wait a script may ask for (a day of game time).
 inline constexpr double kMaxScriptWaitSeconds = 86400;

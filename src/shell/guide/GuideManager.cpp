@@ -23,6 +23,20 @@
 #include "shell/guide/GuideTapRelay.h"
 
 namespace bingo {
+namespace {
+
+// A path as a log line can carry it: a step file may hold anything, even random bytes.
+std::string Printable(std::string_view text) {
+    constexpr size_t kMost = 120;
+    std::string shown;
+    for (const char c : text.substr(0, kMost)) {
+        shown += c >= ' ' && c <= '~' ? c : '?';
+    }
+    if (text.size() > kMost) shown += "...";
+    return shown;
+}
+
+}  // namespace
 
 void GuideManager::Init() {
     rt::PrefStore& prefs = rt::Prefs();
@@ -94,38 +108,68 @@ void GuideManager::ShowHightLight(const std::string& name, bool checkIsClone) {
 }
 
 rt::Routine GuideManager::LookUp(std::string path) {
-    // Only the time without the element counts: an element that is there but covered (a
-    // dialog over its screen) is waited for as long as the dialog stays, without the mask,
+    // Only the time without the element while it could be there counts: the player may be
+    // away from its screen for as long as they like, and an element that is there but covered
+    // (a dialog over its screen) is waited for as long as the dialog stays, without the mask,
     // so that the dialog can be used.
     double missing = 0;
+    double absent = 0;
     // Ready at two looks in a row: a screen that has just come does its first frame's work
     // (a help card of its own over it) before its element is taken for ready.
     bool readyBefore = false;
     while (true) {
-        rt::GameObject* target = Find(path);
-        const bool ready = target && IsReadyForTap(*target) && IsUncovered(*target);
+        const Look look = LookAt(path);
+        const bool ready = look.sight == Sight::Ready;
         if (ready && readyBefore) {
             ShowMask();
-            Highlight(*target);
+            Highlight(*look.target);
             co_return;
         }
         readyBefore = ready;
-        if (ready) {
-            // looked at again at the next look
-        } else if (target) {
+        if (look.sight == Sight::Covered) {
             HideMask();
-        } else if (missing >= kTargetWaitSeconds) {
-            Finish("no element " + path + " to highlight");
-            co_return;
-        } else {
+        } else if (look.sight != Sight::Ready) {
+            if (look.sight == Sight::Missing) {
+                if (missing >= kTargetWaitSeconds) {
+                    Finish("no element " + Printable(path) + " to highlight");
+                    co_return;
+                }
+                missing += kLookSeconds;
+            }
             // The mask holds off stray taps while the next screen comes, but does not keep
             // a screen the step is not on from being used.
-            if (missing >= kMaskGraceSeconds) HideMask();
-            missing += kLookSeconds;
+            if (absent >= kMaskGraceSeconds) HideMask();
+            absent += kLookSeconds;
         }
         Debuger::Log("wait");
         co_await rt::WaitSeconds(kLookSeconds);
     }
+}
+
+GuideManager::Look GuideManager::LookAt(const std::string& path) {
+    Look look;
+    look.target = Find(path);
+    if (look.target) {
+        look.sight = IsReadyForTap(*look.target) && IsUncovered(*look.target) ? Sight::Ready
+                                                                              : Sight::Covered;
+    } else if (ScreenIsClosed(path)) {
+        look.sight = Sight::ScreenClosed;
+    }
+    return look;
+}
+
+bool GuideManager::ScreenIsClosed(const std::string& path) {
+    static constexpr std::string_view kClone = "(Clone)";
+    const size_t clone = path.find(kClone);
+    if (clone == std::string::npos) return false;
+    const size_t end = clone + kClone.size();
+    if (end < path.size() && path[end] != '/') return false;
+    const size_t slash = path.rfind('/', clone);
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string name = path.substr(nameStart, clone - nameStart);
+    if (name.empty() || !GetEngine().GetTemplates().HasRootName(name)) return false;
+    if (slash != std::string::npos && !Find(path.substr(0, slash))) return false;
+    return !Find(path.substr(0, end));
 }
 
 rt::GameObject* GuideManager::RootCanvas() {
@@ -188,6 +232,11 @@ rt::GameObject* GuideManager::ShowMask() {
     mask->SetActive(true);
     mask->SetAsLastSibling();
     return mask;
+}
+
+bool GuideManager::MaskShown() const {
+    const rt::GameObject* mask = transMask.Get();
+    return mask && mask->ActiveInHierarchy();
 }
 
 void GuideManager::HideMask() {
@@ -304,16 +353,9 @@ void GuideManager::Update() {
         }
         return;
     }
-    // Between steps: the next one shows once its element is on screen.
-    const double now = GetEngine().GetClock().Time();
-    if (now < idleLookAt_) return;
-    idleLookAt_ = now + kIdleLookSeconds;
-    if (nowIndex >= static_cast<int32_t>(nameArray.size())) {
-        Next();
-        return;
-    }
-    rt::GameObject* next = Find(nameArray[static_cast<size_t>(nowIndex)].path);
-    if (next && IsReadyForTap(*next) && IsUncovered(*next)) Next();
+    // Between steps: the next one looks for its element (a new file's first, on the frame
+    // after the file was read).
+    Next();
 }
 
 }  // namespace bingo

@@ -9,13 +9,16 @@
 // a walk-through cut short by a restart takes up its current file again from its first step,
 // and one that is finished never comes back.
 //
-// No screen starts the walk-through: while it waits between steps, it looks a few times a
-// second whether the element of its next step is on screen and ready for a tap (active, its
-// groups interactable, its button enabled, nothing over it), and shows that step then. So it begins
-// on the first entry to the lobby, and a step file for the round begins when the round is on
-// screen. A step whose element never comes is bad data: after kTargetWaitSeconds without it the
-// walk-through ends with a log line. An element that is there but covered by a dialog is
-// waited for without the mask, for as long as the dialog stays.
+// No screen starts the walk-through: each step, the first of a file too, looks ten times a
+// second whether its element is on screen and ready for a tap (active, its groups
+// interactable, its button enabled, nothing over it), and shows itself then. So it begins on
+// the first entry to the lobby, and a step file for the round begins when the round is on
+// screen. A step's screen is the first copy of a template on its path
+// ("UIRootNormal/GamePanel(Clone)"): while the player is away from it, the step waits for as
+// long as that takes. Once its screen is open, or when its path names no screen the game can
+// open (bad data, random bytes), an element that does not come within kTargetWaitSeconds ends
+// the walk-through with a log line, for good. An element that is there but covered by a
+// dialog is waited for without the mask, for as long as the dialog stays.
 #pragma once
 
 #include <cstdint>
@@ -46,17 +49,17 @@ class GuideManager : public SingletonComponent<GuideManager> {
     static constexpr const char* kRootCanvasName = "Canvas";
     // How often a step looks for its element.
     static constexpr double kLookSeconds = 0.1;
-    // How long a shown step waits for its element before the walk-through gives up.
+    // How long a step waits for its element on its open screen before the walk-through gives
+    // up.
     static constexpr double kTargetWaitSeconds = 10;
     // How long the mask stays up while a step's element has not come yet.
     static constexpr double kMaskGraceSeconds = 1;
-    // How often the walk-through, between steps, looks for the element of its next step.
-    static constexpr double kIdleLookSeconds = 0.25;
 
     // Reads the progress and the current step file (once, from the start-up).
     void Init();
     // Shows the next step's highlight, or moves on to the next step file (the first step of
-    // which comes with a later call). Nothing once finished or while a step is up.
+    // which comes with a later call, on the next frame). Nothing once finished or while a step
+    // is up.
     void Next();
     // Highlights the element at the path below the root canvas; with checkIsClone, "(Clone)"
     // goes before the path's first "/" (the name a copy of a template has). Nothing unless the
@@ -71,8 +74,10 @@ class GuideManager : public SingletonComponent<GuideManager> {
 
     bool IsLoaded() const { return loaded_; }
     bool IsFinish() const { return isFinish; }
-    // A step is up, or being looked for: the mask covers the screen.
+    // A step is up, or being looked for.
     bool IsShowing() const { return !highlightPath_.empty(); }
+    // The mask is up: a step is shown, or the next one is coming.
+    bool MaskShown() const;
     const std::string& NowCsvFile() const { return nowCsvFile; }
     int32_t NowIndex() const { return nowIndex; }
     const std::vector<GuideStep>& NameArray() const { return nameArray; }
@@ -95,7 +100,23 @@ class GuideManager : public SingletonComponent<GuideManager> {
         rt::Ref<GuideTapRelay> relay;
     };
 
+    // Where a step's element stands at one look.
+    enum class Sight {
+        Ready,         // on screen and ready for a tap
+        Covered,       // there, but a tap would not reach it now
+        ScreenClosed,  // its screen is not open: the player is elsewhere
+        Missing,       // not there, though it could be
+    };
+    struct Look {
+        Sight sight = Sight::Missing;
+        rt::GameObject* target = nullptr;
+    };
+
     rt::GameObject* RootCanvas();
+    Look LookAt(const std::string& path);
+    // The path's screen (the first copy of a template on it) is one the game can open, its
+    // place is there, and it is not open.
+    bool ScreenIsClosed(const std::string& path);
     // Loads a step file; false (finished, logged) when there is none of that name.
     bool LoadStepFile(const std::string& name);
     rt::Routine LookUp(std::string path);
@@ -125,7 +146,6 @@ class GuideManager : public SingletonComponent<GuideManager> {
     rt::RoutineHandle lookUp_;
     Lift lift_;
     rt::ComponentRoles roles_;
-    double idleLookAt_ = 0;
 };
 
 }  // namespace bingo

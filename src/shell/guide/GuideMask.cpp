@@ -11,8 +11,6 @@ namespace bingo {
 namespace {
 
 constexpr float kMargin = 12;
-// The bubble's text area (30,22) size 380 x 100 lies this much above the picture's centre.
-constexpr float kWordsRise = 13;
 
 // Where a point of a picture (from its top-left corner, y down) lies from its centre (y up).
 rt::Vec2 FromCentre(rt::Vec2 point, rt::Vec2 size) {
@@ -60,6 +58,7 @@ void GuideMask::Point(rt::Rect target, const std::string& text) {
     // the screen the hand comes from above, at its right edge from the left.
     float handBottom = target.y;
     float handTop = target.y + target.height;
+    rt::Rect handRect{centre.x, centre.y, 0, 0};
     if (rt::GameObject* h = hand.Get()) {
         const rt::Vec2 tipFromCentre = FromCentre(kFingertip, kHandSize);
         const float reach = kHandSize.x - kFingertip.x;  // how far the hand lies right of the tip
@@ -75,6 +74,7 @@ void GuideMask::Point(rt::Rect target, const std::string& text) {
         h->Transform().SetPosition({at.x, at.y, 0});
         handBottom = std::min(handBottom, at.y - kHandSize.y / 2);
         handTop = std::max(handTop, at.y + kHandSize.y / 2);
+        handRect = {at.x - kHandSize.x / 2, at.y - kHandSize.y / 2, kHandSize.x, kHandSize.y};
     }
 
     rt::GameObject* b = bubble.Get();
@@ -83,61 +83,87 @@ void GuideMask::Point(rt::Rect target, const std::string& text) {
     if (text.empty()) return;
     if (rt::Text* t = words.Get()) t->SetText(text);
     // Where the bubble goes: above the element (and the hand) with its tail down; else
-    // beside it, on its left (mirrored, tail down at the right) or its right; else below it
-    // and the hand, turned half round, reaching left, away from the hand.
+    // beside it, on its left (mirrored, tail down at the right) or its right; else the narrower
+    // bubble beside it, its tail pointing at it from the side; else below it and the hand,
+    // turned half round, reaching left, away from the hand.
     struct Place {
         rt::Vec2 tip;
-        rt::Vec2 flip;  // the bubble picture's scale: -1 mirrors it on that axis
+        rt::Vec2 flip;              // the bubble picture's scale: -1 mirrors it on that axis
+        bool side = false;          // the narrower bubble
+        bool slidesUpDown = false;  // beside the element; else it slides sideways
     };
-    // Beside the element the tail's tip stands off by the bubble's width beyond it.
+    // Beside the element the wide bubble's tail tip stands off by the bubble's width beyond
+    // it; the narrower one's points at it from the side.
     const float beside = kMargin + kTailTip.x;
     const Place places[] = {
         {{centre.x, handTop + kMargin}, {1, 1}},
-        {{target.x - beside, centre.y}, {-1, 1}},
-        {{target.x + target.width + beside, centre.y}, {1, 1}},
+        {{target.x - beside, centre.y}, {-1, 1}, false, true},
+        {{target.x + target.width + beside, centre.y}, {1, 1}, false, true},
+        {{target.x - kMargin, centre.y}, {1, 1}, true, true},
+        {{target.x + target.width + kMargin, centre.y}, {-1, 1}, true, true},
         {{centre.x - target.width * 0.1f, handBottom - kMargin}, {-1, -1}},
     };
-    const rt::Vec2 tailFromCentre = FromCentre(kTailTip, kBubbleSize);
+    const auto sizeOf = [](const Place& p) { return p.side ? kSideBubbleSize : kBubbleSize; };
     const auto centreFor = [&](const Place& p) {
-        return rt::Vec2{p.tip.x - tailFromCentre.x * p.flip.x,
-                        p.tip.y - tailFromCentre.y * p.flip.y};
+        const rt::Vec2 tail = FromCentre(p.side ? kSideTailTip : kTailTip, sizeOf(p));
+        return rt::Vec2{p.tip.x - tail.x * p.flip.x, p.tip.y - tail.y * p.flip.y};
     };
-    const auto fits = [&](rt::Vec2 c) {
-        return c.x - kBubbleSize.x / 2 >= screen.x + kMargin &&
-               c.x + kBubbleSize.x / 2 <= screen.x + screen.width - kMargin &&
-               c.y - kBubbleSize.y / 2 >= screen.y + kMargin &&
-               c.y + kBubbleSize.y / 2 <= screen.y + screen.height - kMargin;
+    const auto fits = [&](rt::Vec2 c, rt::Vec2 size) {
+        return c.x - size.x / 2 >= screen.x + kMargin &&
+               c.x + size.x / 2 <= screen.x + screen.width - kMargin &&
+               c.y - size.y / 2 >= screen.y + kMargin &&
+               c.y + size.y / 2 <= screen.y + screen.height - kMargin;
+    };
+    const auto clear = [](rt::Vec2 c, rt::Vec2 size, const rt::Rect& r) {
+        return c.x + size.x / 2 <= r.x || c.x - size.x / 2 >= r.x + r.width ||
+               c.y + size.y / 2 <= r.y || c.y - size.y / 2 >= r.y + r.height;
     };
     const Place* chosen = &places[std::size(places) - 1];
-    for (const Place& p : places) {
-        // Above and below may slide sideways to stay on the screen; beside may slide up or down.
-        rt::Vec2 c = centreFor(p);
-        if (p.flip.y > 0 && &p != &places[0]) {
-            c.y = std::clamp(c.y, screen.y + kMargin + kBubbleSize.y / 2,
-                             screen.y + screen.height - kMargin - kBubbleSize.y / 2);
-        } else {
-            c.x = std::clamp(c.x, screen.x + kMargin + kBubbleSize.x / 2,
-                             screen.x + screen.width - kMargin - kBubbleSize.x / 2);
-        }
-        if (fits(c)) {
-            chosen = &p;
-            break;
-        }
-    }
     rt::Vec2 at = centreFor(*chosen);
-    const float left = screen.x + kBubbleSize.x / 2 + kMargin;
-    const float right = screen.x + screen.width - kBubbleSize.x / 2 - kMargin;
-    const float bottom = screen.y + kBubbleSize.y / 2 + kMargin;
-    const float top = screen.y + screen.height - kBubbleSize.y / 2 - kMargin;
+    for (const Place& p : places) {
+        const rt::Vec2 size = sizeOf(p);
+        const rt::Vec2 placed = centreFor(p);
+        rt::Vec2 c = placed;
+        if (p.slidesUpDown) {
+            c.y = std::clamp(c.y, screen.y + kMargin + size.y / 2,
+                             screen.y + screen.height - kMargin - size.y / 2);
+        } else {
+            c.x = std::clamp(c.x, screen.x + kMargin + size.x / 2,
+                             screen.x + screen.width - kMargin - size.x / 2);
+        }
+        if (!fits(c, size)) continue;
+        if (p.side) {
+            // The side tail must still point at the element, and the bubble keep off the hand.
+            const float tipY = p.tip.y + (c.y - placed.y);
+            if (tipY < target.y || tipY > target.y + target.height) continue;
+            if (!clear(c, size, handRect)) continue;
+        }
+        chosen = &p;
+        at = c;
+        break;
+    }
+    const rt::Vec2 size = sizeOf(*chosen);
+    const float left = screen.x + size.x / 2 + kMargin;
+    const float right = screen.x + screen.width - size.x / 2 - kMargin;
+    const float bottom = screen.y + size.y / 2 + kMargin;
+    const float top = screen.y + screen.height - size.y / 2 - kMargin;
     if (left <= right) at.x = std::clamp(at.x, left, right);
     if (bottom <= top) at.y = std::clamp(at.y, bottom, top);
+    b->Transform().SetSizeDelta(size);
     b->Transform().SetPosition({at.x, at.y, 0});
-    if (rt::GameObject* back = bubbleBack.Get()) {
-        back->Transform().SetLocalScale({chosen->flip.x, chosen->flip.y, 1});
+    for (const auto& [handle, shown] :
+         {std::pair{bubbleBack, !chosen->side}, std::pair{bubbleSideBack, chosen->side}}) {
+        if (rt::GameObject* back = handle.Get()) {
+            back->SetActive(shown);
+            back->Transform().SetLocalScale({chosen->flip.x, chosen->flip.y, 1});
+        }
     }
     // The text area lies towards the side away from the tail.
     if (rt::Text* t = words.Get()) {
-        t->Transform().SetAnchoredPosition({0, kWordsRise * chosen->flip.y});
+        t->Transform().SetSizeDelta(chosen->side ? kSideWordsSize : kWordsSize);
+        t->Transform().SetAnchoredPosition(chosen->side
+                                               ? rt::Vec2{kSideWordsAt.x * chosen->flip.x, 0}
+                                               : rt::Vec2{0, kWordsAt.y * chosen->flip.y});
     }
 }
 

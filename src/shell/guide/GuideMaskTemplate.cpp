@@ -38,13 +38,20 @@ void BuildGuideMask(rt::GameObject& root) {
     mask.frame = frame.Handle();
     rt::GameObject& bubble = Centered(pointer, "Bubble", GuideMask::kBubbleSize);
     Picture(Stretched(bubble, "Back"), "UI/Tutorial/bubble").SetRaycastTarget(false);
-    // The bubble's text area is (30,22) size 380 x 100 of its 440 x 170.
-    rt::GameObject& words = Centered(bubble, "Words", {380, 100}, {0, 13});
+    rt::GameObject& sideBack = Stretched(bubble, "SideBack");
+    Picture(sideBack, "UI/Tutorial/bubble_side").SetRaycastTarget(false);
+    sideBack.SetActive(false);
+    rt::GameObject& words = Centered(bubble, "Words", GuideMask::kWordsSize, GuideMask::kWordsAt);
     rt::Text& text = Caption(words, "", 26, Hex(0x3a1a6e), rt::TextAnchor::MiddleCenter, kBodyFont);
     text.SetHorizontalOverflow(rt::HorizontalWrapMode::Wrap);
     text.SetSupportRichText(false);
+    // Longer words get smaller rather than cut off.
+    text.SetResizeTextForBestFit(true);
+    text.SetResizeTextMinSize(18);
+    text.SetResizeTextMaxSize(26);
     mask.bubble = bubble.Handle();
     mask.bubbleBack = bubble.Find("Back")->Handle();
+    mask.bubbleSideBack = sideBack.Handle();
     mask.words = rt::Ref<rt::Text>(&text);
     mask.hand = Decoration(pointer, "Hand", GuideMask::kHandSize, "UI/Tutorial/hand").Handle();
 }

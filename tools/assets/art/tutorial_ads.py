@@ -14,6 +14,9 @@ HAND_SIZE = (120, 150)
 HAND_TIP = (22, 10)
 BUBBLE_SIZE = (440, 170)
 BUBBLE_TEXT = (30, 22, 380, 100)
+SIDE_BUBBLE_SIZE = (340, 170)
+SIDE_BUBBLE_TAIL = (336, 85)  # the tip of its tail, on its right side
+SIDE_BUBBLE_TEXT = (24, 20, 272, 130)
 AD_STRIPE = 28
 AD_TITLE = (367, 56, 600, 80)  # "TEST AD"
 AD_TEXT = (267, 560, 800, 60)
@@ -60,6 +63,20 @@ def bubble():
     svg.path(shape, fill="#000000", fill_opacity=0.3, transform="translate(0 4)")
     svg.path(shape, fill="#ffffff", stroke=GOLD, stroke_width=4, stroke_linejoin="round")
     svg.rect(8, 8, w - 16, 124, rx=26, fill="#ffffff")
+    return svg
+
+
+def bubble_side():
+    """A narrower speech bubble for the words beside an element; its tail points right."""
+    w, h = SIDE_BUBBLE_SIZE
+    tip_x, tip_y = SIDE_BUBBLE_TAIL
+    body = 308  # the body's width; the tail starts 8 inside its right edge, as the wide one's
+    svg = Svg(w, h)
+    shape = glyphs.rounded_rect_path(4, 4, body, h - 8, 30) + glyphs.polygon_path(
+        [(body - 4, tip_y - 24), (body - 4, tip_y + 24), (tip_x, tip_y)])
+    svg.path(shape, fill="#000000", fill_opacity=0.3, transform="translate(0 4)")
+    svg.path(shape, fill="#ffffff", stroke=GOLD, stroke_width=4, stroke_linejoin="round")
+    svg.rect(8, 8, body - 8, h - 16, rx=26, fill="#ffffff")
     return svg
 
 
@@ -136,6 +153,7 @@ def build(write):
     write("UI/Tutorial/ring", ring())
     write("UI/Tutorial/hand", hand())
     write("UI/Tutorial/bubble", bubble())
+    write("UI/Tutorial/bubble_side", bubble_side())
     write("UI/Ads/interstitial", test_ad(False))
     write("UI/Ads/rewarded", test_ad(True))
     write("UI/Ads/banner", test_banner())
