@@ -23,7 +23,7 @@ class AssetLoader {
     // A picture file; an SVG is rasterised at `size` pixels when given (else its own size).
     virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file, Vec2 size) = 0;
     virtual std::shared_ptr<Font> LoadFont(const std::filesystem::path& file) = 0;
-    // A picture from outside the game (OutsidePicture.h), bytes whose header has passed the
+    // A picture from outside the game (OutsidePicture.h), bytes whose structure has passed the
     // checks: decoded, cut to its middle square (or that square's circle) and scaled down to
     // at most side x side pixels; nullptr, with the reason, when it cannot be decoded.
     virtual std::shared_ptr<Texture> LoadOutsideTexture(std::string_view /*bytes*/, int /*side*/,

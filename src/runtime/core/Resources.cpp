@@ -91,7 +91,7 @@ std::shared_ptr<Sprite> Resources::LoadOutsidePicture(const std::filesystem::pat
     const std::optional<std::string> bytes =
         RegularFile::Read(file, OutsidePicture::kMaxBytes, &reason);
     if (!bytes) return refuse(Refusal::NotAPicture, reason);
-    const OutsidePicture::Reading reading = OutsidePicture::CheckHeader(*bytes);
+    const OutsidePicture::Reading reading = OutsidePicture::CheckStructure(*bytes);
     if (!reading.header) return refuse(reading.refusal, reading.reason);
     std::shared_ptr<Texture> texture =
         loader_ ? loader_->LoadOutsideTexture(*bytes, side, cut, &reason) : nullptr;

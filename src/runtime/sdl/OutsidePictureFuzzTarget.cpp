@@ -21,7 +21,7 @@ void Require(bool holds, const char* what) {
 
 void OutsidePictureFuzzTarget::Run(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const OutsidePicture::Reading reading = OutsidePicture::CheckHeader(bytes);
+    const OutsidePicture::Reading reading = OutsidePicture::CheckStructure(bytes);
     if (!reading.header) {
         Require(reading.refusal != OutsidePicture::Refusal::None && !reading.reason.empty(),
                 "a refused picture has a refusal and a reason");

@@ -123,6 +123,11 @@ void AvaterManager::ShowRefusal(rt::OutsidePicture::Refusal refusal) {
         case Refusal::Damaged:
             UT_Helper::ShowMsgBox("That picture could not be read. Please choose another one.");
             return;
+        case Refusal::Incomplete:
+            UT_Helper::ShowMsgBox(
+                "That picture is incomplete: the file stops before its end. Please choose "
+                "another one.");
+            return;
     }
 }
 
