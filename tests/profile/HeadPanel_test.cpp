@@ -25,6 +25,7 @@ namespace {
 using bingo::AvaterManager;
 using bingo::HeadToggleItem;
 
+constexpr const char* kGrid = "UIRootPopup/HeadPanel(Clone)/Content/List/Grid/";
 constexpr const char* kUpload = "UIRootPopup/HeadPanel(Clone)/Content/List/Grid/UploadBtn";
 
 class HeadPanelTest : public ProfileFixture {
@@ -101,7 +102,8 @@ TEST_F(HeadPanelTest, ANewPlayerSeesTheSixteenHeadsWithTheFirstOnAndChoosesOne) 
     EXPECT_EQ(OnIndex(panel), 0);
     EXPECT_TRUE(headMessages.empty()) << "filling the list changes nothing";
 
-    panel.Items()[5]->GetToggle()->SetIsOn(true);
+    // Each head is named after its index, so a script taps it by its path.
+    Tap(std::string(kGrid) + "HeadToggleItem_5");
     EXPECT_EQ(Wallet().HeadIndex(), 5);
     EXPECT_EQ(headMessages, std::vector<std::string>{"5"});
     EXPECT_EQ(OnIndex(panel), 5);
@@ -146,6 +148,10 @@ TEST_F(HeadPanelTest, TwoUploadsJoinTheListSwitchedOnAndAreNumberedFrom1000) {
     EXPECT_EQ(Wallet().CustomHeadNum(), 2);
     EXPECT_EQ(OnIndex(panel), 1001);
     EXPECT_EQ(headMessages, (std::vector<std::string>{"1000", "1001"}));
+    Tap(std::string(kGrid) + "HeadToggleItem_1000");
+    EXPECT_EQ(Wallet().HeadIndex(), 1000) << "an upload is tapped by its index too";
+    Tap(std::string(kGrid) + "HeadToggleItem_1001");
+    EXPECT_EQ(Wallet().HeadIndex(), 1001);
     bingo::MessageCenter::RemoveMsgListener(bingo::SysDefine::MsgType_Avater, avater);
 
     // A later opening lists them from the cache; after a restart, from their files, except a
