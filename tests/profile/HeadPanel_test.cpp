@@ -56,7 +56,8 @@ class HeadPanelTest : public ProfileFixture {
         });
         bingo::MessageCenter::AddMsgListener(bingo::SysDefine::MsgType_CashAsset, headListener);
     }
-    // Uploads a test picture through the panel, as the phone would store it.
+    // Uploads a test picture through the panel, as the phone would store it: the phone's
+    // answer comes at the next frame, the decoded picture at the one after.
     void Upload(const std::filesystem::path& picture) {
         Tap(kUpload);
         PhoneStores(picture);
@@ -132,6 +133,9 @@ TEST_F(HeadPanelTest, TwoUploadsJoinTheListSwitchedOnAndAreNumberedFrom1000) {
     EXPECT_EQ(std::get<int32_t>(host->calls.back().args.at(0)), AvaterManager::kPickFromGallery);
     PhoneStores(TestPicture("photo.jpg"));
     Frame();
+    EXPECT_TRUE(announced.empty()) << "the picture is decoded at the next frame";
+    EXPECT_TRUE(AvaterManager::Instance()->UploadPending()) << "no new request meanwhile";
+    Frame();
     EXPECT_EQ(announced, std::vector<int32_t>{0});
     EXPECT_EQ(Wallet().CustomHeadNum(), 1);
     EXPECT_EQ(Wallet().HeadIndex(), 1000);
@@ -148,6 +152,7 @@ TEST_F(HeadPanelTest, TwoUploadsJoinTheListSwitchedOnAndAreNumberedFrom1000) {
     EXPECT_EQ(Wallet().CustomHeadNum(), 2);
     EXPECT_EQ(OnIndex(panel), 1001);
     EXPECT_EQ(headMessages, (std::vector<std::string>{"1000", "1001"}));
+    Run(0.1);  // the list has scrolled to the new head
     Tap(std::string(kGrid) + "HeadToggleItem_1000");
     EXPECT_EQ(Wallet().HeadIndex(), 1000) << "an upload is tapped by its index too";
     Tap(std::string(kGrid) + "HeadToggleItem_1001");
@@ -227,6 +232,7 @@ TEST_F(HeadPanelTest, APictureTheGameCannotUseIsRefusedWithAMessageAndNotCounted
     Tap(kUpload);
     std::filesystem::remove(RequestedFile());
     HostSends("takephoto", 1);
+    Frame();
     Frame();
     EXPECT_EQ(shownMessages, std::vector<std::string>{"Nothing selected"});
 

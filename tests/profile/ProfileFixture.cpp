@@ -24,13 +24,17 @@ namespace {
 // of a headless backend, which also draws them back for a test to look at.
 class PictureBackend : public testsupport::NullBackend {
   public:
-    std::shared_ptr<rt::Texture> LoadOutsideTexture(std::string_view bytes, int side,
-                                                    rt::OutsidePicture::Cut cut,
+    std::optional<rt::OutsidePicture::Square> DecodeOutside(std::string_view bytes, int side,
+                                                            rt::OutsidePicture::Cut cut,
+                                                            std::string* whyNot) const override {
+        return Real().Loader().DecodeOutside(bytes, side, cut, whyNot);
+    }
+    std::shared_ptr<rt::Texture> MakeOutsideTexture(const rt::OutsidePicture::Square& square,
                                                     std::string* whyNot) override {
-        return Real().Loader().LoadOutsideTexture(bytes, side, cut, whyNot);
+        return Real().Loader().MakeOutsideTexture(square, whyNot);
     }
 
-    rt::HeadlessBackend& Real() {
+    rt::HeadlessBackend& Real() const {
         if (!real_) {
             std::string whyNot;
             real_ = rt::HeadlessBackend::Create(&whyNot);
@@ -43,7 +47,7 @@ class PictureBackend : public testsupport::NullBackend {
     }
 
   private:
-    std::unique_ptr<rt::HeadlessBackend> real_;
+    mutable std::unique_ptr<rt::HeadlessBackend> real_;
 };
 
 PictureBackend& Pictures() {

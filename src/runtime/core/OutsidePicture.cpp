@@ -29,23 +29,6 @@ OutsidePicture::Reading Refuse(Refusal refusal, std::string reason) {
 
 // ---- PNG: the chunks, from the header to IEND ----
 
-// The check sum of PNG chunks (the CRC-32 of ISO 3309).
-uint32_t Crc32(std::string_view bytes) {
-    static constexpr std::array<uint32_t, 256> kTable = [] {
-        std::array<uint32_t, 256> table{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[n] = c;
-        }
-        return table;
-    }();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        crc = kTable[(crc ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
 bool IsChunkType(std::string_view type) {
     for (const char c : type) {
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
@@ -98,7 +81,8 @@ OutsidePicture::Reading ReadPng(std::string_view bytes, uint32_t* width, uint32_
         const std::string_view type = bytes.substr(at + 4, 4);
         if (length > 0x7FFFFFFFu || !IsChunkType(type)) return damaged("with a broken chunk");
         if (length + 12 > bytes.size() - at) return cut("with a chunk that runs past its end");
-        if (Crc32(bytes.substr(at + 4, 4 + length)) != BigEndian32(bytes, at + 8 + length)) {
+        if (OutsidePicture::ChunkCheckSum(bytes.substr(at + 4, 4 + length)) !=
+            BigEndian32(bytes, at + 8 + length)) {
             return damaged("with a chunk whose check sum is wrong");
         }
         if (type == "IDAT") pictureData = true;
@@ -190,6 +174,22 @@ OutsidePicture::Reading ReadJpeg(std::string_view bytes, uint32_t* width, uint32
 }
 
 }  // namespace
+
+uint32_t OutsidePicture::ChunkCheckSum(std::string_view bytes) {
+    static constexpr std::array<uint32_t, 256> kTable = [] {
+        std::array<uint32_t, 256> table{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+        return table;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = kTable[(crc ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
 
 OutsidePicture::Reading OutsidePicture::CheckStructure(std::string_view bytes) {
     if (bytes.size() > kMaxBytes) {

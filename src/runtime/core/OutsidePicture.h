@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -44,6 +45,11 @@ class OutsidePicture {
         int width = 0;
         int height = 0;
     };
+    // A decoded picture: side x side RGBA pixels, rows from the top edge.
+    struct Square {
+        int side = 0;
+        std::vector<uint8_t> rgba;
+    };
     struct Reading {
         std::optional<Header> header;
         Refusal refusal = Refusal::None;
@@ -53,6 +59,8 @@ class OutsidePicture {
     // The format and size the bytes declare, when they are within the limits and the file's
     // structure holds together; otherwise the refusal and its reason.
     static Reading CheckStructure(std::string_view bytes);
+    // The check sum of a PNG chunk over its type and data (the CRC-32 of ISO 3309).
+    static uint32_t ChunkCheckSum(std::string_view typeAndData);
 };
 
 }  // namespace rt

@@ -1,0 +1,90 @@
+#include "runtime/core/OutsidePictureLoads.h"
+
+#include "runtime/core/Backend.h"
+#include "runtime/core/RegularFile.h"
+#include "runtime/core/Resources.h"
+
+namespace rt {
+namespace {
+
+using Refusal = OutsidePicture::Refusal;
+
+}  // namespace
+
+OutsidePictureLoads::~OutsidePictureLoads() {
+    // A future of std::async waits for its worker when it goes; the others decode nothing.
+    loads_.clear();
+}
+
+void OutsidePictureLoads::Load(const std::filesystem::path& file, int side, OutsidePicture::Cut cut,
+                               Done done) {
+    Waiting load;
+    load.file = file.string();
+    load.done = std::move(done);
+    const auto refuse = [&](Refusal why, const std::string& reason) {
+        load.refused = Result{nullptr, why, load.file + ": " + reason};
+        loads_.push_back(std::move(load));
+    };
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) return refuse(Refusal::Missing, "no such file");
+    if (std::filesystem::is_regular_file(status) &&
+        std::filesystem::file_size(file, ec) > OutsidePicture::kMaxBytes && !ec) {
+        return refuse(Refusal::TooManyBytes,
+                      "more than " + std::to_string(OutsidePicture::kMaxBytes) + " bytes");
+    }
+    std::string reason;
+    std::optional<std::string> bytes = RegularFile::Read(file, OutsidePicture::kMaxBytes, &reason);
+    if (!bytes) return refuse(Refusal::NotAPicture, reason);
+    const OutsidePicture::Reading reading = OutsidePicture::CheckStructure(*bytes);
+    if (!reading.header) return refuse(reading.refusal, reading.reason);
+    if (!loader_) return refuse(Refusal::Damaged, "no picture decoder");
+    // The worker holds only what it is given: the bytes and the loader, which outlives us.
+    const AssetLoader* loader = loader_;
+    auto decode = [loader, side, cut, bytes = std::move(*bytes)] {
+        Decoded decoded;
+        decoded.square = loader->DecodeOutside(bytes, side, cut, &decoded.whyNot);
+        return decoded;
+    };
+    load.decoding =
+        std::async(loader_->DecodesInTheBackground() ? std::launch::async : std::launch::deferred,
+                   std::move(decode));
+    loads_.push_back(std::move(load));
+}
+
+OutsidePictureLoads::Result OutsidePictureLoads::Finish(Waiting& load) {
+    if (load.refused) return std::move(*load.refused);
+    Decoded decoded = load.decoding.get();
+    if (!decoded.square) return {nullptr, Refusal::Damaged, load.file + ": " + decoded.whyNot};
+    std::string whyNot;
+    std::shared_ptr<Texture> texture = loader_->MakeOutsideTexture(*decoded.square, &whyNot);
+    if (!texture) return {nullptr, Refusal::Damaged, load.file + ": " + whyNot};
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = load.file;
+    sprite->texture = texture;
+    sprite->nativeSize = {static_cast<float>(texture->Width()),
+                          static_cast<float>(texture->Height())};
+    return {std::move(sprite), Refusal::None, {}};
+}
+
+void OutsidePictureLoads::Deliver() {
+    // The loads ready now are taken out first: a `done` may start another load, which waits
+    // for a later frame.
+    std::vector<Waiting> ready;
+    for (auto it = loads_.begin(); it != loads_.end();) {
+        const bool decoded = it->refused || it->decoding.wait_for(std::chrono::seconds(0)) !=
+                                                std::future_status::timeout;
+        if (decoded) {
+            ready.push_back(std::move(*it));
+            it = loads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Waiting& load : ready) {
+        const Result result = Finish(load);
+        if (load.done) load.done(result);
+    }
+}
+
+}  // namespace rt
