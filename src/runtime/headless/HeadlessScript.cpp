@@ -124,7 +124,7 @@ bool ParseKey(const LineWords& line, ScriptCommand& command, std::string* whyNot
         {"backspace", EditKey::Backspace}, {"delete", EditKey::Delete}, {"left", EditKey::Left},
         {"right", EditKey::Right},         {"home", EditKey::Home},     {"end", EditKey::End},
         {"enter", EditKey::Submit}};
-    const char* kKnown =
+    constexpr const char* kKnown =
         "the keys are: key back, and key backspace|delete|left|right|home|end|enter [TIMES]";
     if (line.words.size() == 2 && line.words[1] == "back") {
         command.kind = ScriptCommand::Kind::KeyBack;
@@ -200,14 +200,21 @@ struct CommandSpec {
     const char* name;
     CommandParser parse;
 };
+// clang-format off
 constexpr CommandSpec kCommands[] = {
-    {"wait", ParseWait},    {"tap", ParseTap},
-    {"tap-at", ParseTapAt}, {"swipe", ParseSwipe},
-    {"wheel", ParseWheel},  {"key", ParseKey},
-    {"type", ParseType},    {"screenshot", ParseScreenshot},
-    {"dump", ParseDump},    {"dump-prefs", ParseDumpPrefs},
+    {"wait", ParseWait},
+    {"tap", ParseTap},
+    {"tap-at", ParseTapAt},
+    {"swipe", ParseSwipe},
+    {"wheel", ParseWheel},
+    {"key", ParseKey},
+    {"type", ParseType},
+    {"screenshot", ParseScreenshot},
+    {"dump", ParseDump},
+    {"dump-prefs", ParseDumpPrefs},
     {"clock", ParseClock},
 };
+// clang-format on
 
 std::string KnownCommands() {
     std::string names;
