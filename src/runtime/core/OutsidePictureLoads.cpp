@@ -9,21 +9,15 @@ namespace {
 
 using Refusal = OutsidePicture::Refusal;
 
-}  // namespace
-
-OutsidePictureLoads::~OutsidePictureLoads() {
-    // A future of std::async waits for its worker when it goes; the others decode nothing.
-    loads_.clear();
-}
-
-void OutsidePictureLoads::Load(const std::filesystem::path& file, int side, OutsidePicture::Cut cut,
-                               Done done) {
-    Waiting load;
-    load.file = file.string();
-    load.done = std::move(done);
-    const auto refuse = [&](Refusal why, const std::string& reason) {
-        load.refused = Result{nullptr, why, load.file + ": " + reason};
-        loads_.push_back(std::move(load));
+// Reads, checks and decodes a picture file: what a worker does. It holds only what it is given.
+OutsidePictureLoads::Decoded ReadAndDecode(const AssetLoader* loader,
+                                           const std::filesystem::path& file, int side,
+                                           OutsidePicture::Cut cut) {
+    OutsidePictureLoads::Decoded decoded;
+    const auto refuse = [&](Refusal why, std::string reason) {
+        decoded.refusal = why;
+        decoded.whyNot = std::move(reason);
+        return std::move(decoded);
     };
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
@@ -34,28 +28,39 @@ void OutsidePictureLoads::Load(const std::filesystem::path& file, int side, Outs
                       "more than " + std::to_string(OutsidePicture::kMaxBytes) + " bytes");
     }
     std::string reason;
-    std::optional<std::string> bytes = RegularFile::Read(file, OutsidePicture::kMaxBytes, &reason);
+    const std::optional<std::string> bytes =
+        RegularFile::Read(file, OutsidePicture::kMaxBytes, &reason);
     if (!bytes) return refuse(Refusal::NotAPicture, reason);
     const OutsidePicture::Reading reading = OutsidePicture::CheckStructure(*bytes);
     if (!reading.header) return refuse(reading.refusal, reading.reason);
-    if (!loader_) return refuse(Refusal::Damaged, "no picture decoder");
-    // The worker holds only what it is given: the bytes and the loader, which outlives us.
-    const AssetLoader* loader = loader_;
-    auto decode = [loader, side, cut, bytes = std::move(*bytes)] {
-        Decoded decoded;
-        decoded.square = loader->DecodeOutside(bytes, side, cut, &decoded.whyNot);
-        return decoded;
-    };
+    if (!loader) return refuse(Refusal::Damaged, "no picture decoder");
+    decoded.square = loader->DecodeOutside(*bytes, side, cut, &reason);
+    if (!decoded.square) return refuse(Refusal::Damaged, reason);
+    return decoded;
+}
+
+}  // namespace
+
+OutsidePictureLoads::~OutsidePictureLoads() {
+    // A future of std::async waits for its worker when it goes; the others decode nothing.
+    loads_.clear();
+}
+
+void OutsidePictureLoads::Load(const std::filesystem::path& file, int side, OutsidePicture::Cut cut,
+                               Done done) {
+    const bool background = loader_ && loader_->DecodesInTheBackground();
+    Waiting load;
+    load.file = file.string();
+    load.done = std::move(done);
     load.decoding =
-        std::async(loader_->DecodesInTheBackground() ? std::launch::async : std::launch::deferred,
-                   std::move(decode));
+        std::async(background ? std::launch::async : std::launch::deferred, ReadAndDecode,
+                   static_cast<const AssetLoader*>(loader_), file, side, cut);
     loads_.push_back(std::move(load));
 }
 
 OutsidePictureLoads::Result OutsidePictureLoads::Finish(Waiting& load) {
-    if (load.refused) return std::move(*load.refused);
     Decoded decoded = load.decoding.get();
-    if (!decoded.square) return {nullptr, Refusal::Damaged, load.file + ": " + decoded.whyNot};
+    if (!decoded.square) return {nullptr, decoded.refusal, load.file + ": " + decoded.whyNot};
     std::string whyNot;
     std::shared_ptr<Texture> texture = loader_->MakeOutsideTexture(*decoded.square, &whyNot);
     if (!texture) return {nullptr, Refusal::Damaged, load.file + ": " + whyNot};
@@ -72,8 +77,9 @@ void OutsidePictureLoads::Deliver() {
     // for a later frame.
     std::vector<Waiting> ready;
     for (auto it = loads_.begin(); it != loads_.end();) {
-        const bool decoded = it->refused || it->decoding.wait_for(std::chrono::seconds(0)) !=
-                                                std::future_status::timeout;
+        // A decode that waits for the frame (deferred) is done now, in Finish.
+        const bool decoded =
+            it->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
         if (decoded) {
             ready.push_back(std::move(*it));
             it = loads_.erase(it);

@@ -1,10 +1,10 @@
 // Pictures from outside the game (a player's photo) loaded without holding up the frames. The
-// file is read and its structure checked at once (OutsidePicture.h); the decoding, the longest
-// part (up to about half a second for the largest picture the game takes), runs on a worker
-// thread where the backend decodes in the background (the window), else at the start of the
-// next frame (headless runs, whose frames are game time, so that what a script or a test sees
-// does not depend on the machine's speed). The sprite is made on the main thread and handed
-// to the caller's `done` at the start of a frame, never inside the call that asked for it.
+// file is read, its structure checked (OutsidePicture.h) and the picture decoded, which takes
+// up to about half a second for the largest picture the game takes, on a worker thread where
+// the backend decodes in the background (the window), else at the start of the next frame
+// (headless runs, whose frames are game time, so that what a script or a test sees does not
+// depend on the machine's speed). The sprite is made on the main thread and handed to the
+// caller's `done` at the start of a frame, never inside the call that asked for it.
 #pragma once
 
 #include <cstddef>
@@ -48,14 +48,16 @@ class OutsidePictureLoads {
     // Loads not yet delivered.
     size_t Pending() const { return loads_.size(); }
 
-  private:
+    // What a worker hands back: the picture, or why it was refused.
     struct Decoded {
         std::optional<OutsidePicture::Square> square;
+        OutsidePicture::Refusal refusal = OutsidePicture::Refusal::None;
         std::string whyNot;
     };
+
+  private:
     struct Waiting {
         std::string file;
-        std::optional<Result> refused;  // refused before decoding
         std::future<Decoded> decoding;
         Done done;
     };
