@@ -1,11 +1,18 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+# Pictures from outside the game are decoded with libpng and libjpeg themselves, whose errors
+# can all be caught (SDL_image lets some of them pass as warnings).
+pkg_check_modules(PICTURE_CODECS REQUIRED IMPORTED_TARGET libpng libjpeg)
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(Threads REQUIRED)
 if(BINGO_TESTS)
   find_package(GTest REQUIRED)
+endif()
+# The tests and the picture benchmark write PNG files themselves.
+if(BINGO_TESTS OR BINGO_BENCH)
+  find_package(ZLIB REQUIRED)
 endif()
 if(BINGO_BENCH)
   find_package(benchmark REQUIRED)

@@ -304,12 +304,27 @@ void TopBar::FreshHeadIcon(int32_t index) {
     if (index < kFirstCustomHead) {
         UT_Helper::ChangeSpriteOfImage(image, SysDefine::Res_SysHeadPrefix + std::to_string(index),
                                        true);
-    } else if (auto picture = AvaterManager::LoadCustomHead(index)) {
-        image->SetSprite(std::move(picture));
-        image->SetNativeSize();
+        FitHead(*image);
+        return;
     }
-    // An uploaded head whose file cannot be used keeps the picture shown.
-    rt::RectTransform& transform = image->Transform();
+    // An uploaded head is shown when its picture has arrived, unless another head was chosen
+    // meanwhile; one whose file cannot be used keeps the picture shown.
+    AvaterManager::LoadCustomHead(index, [self = rt::Ref<TopBar>(this), index](
+                                             std::shared_ptr<rt::Sprite> picture,
+                                             rt::OutsidePicture::Refusal) {
+        TopBar* bar = self.Get();
+        rt::Image* shown = bar ? bar->uiImageHead.Get() : nullptr;
+        if (!shown || !picture || RecordManager::Instance().GetCashAsset().HeadIndex() != index) {
+            return;
+        }
+        shown->SetSprite(std::move(picture));
+        shown->SetNativeSize();
+        FitHead(*shown);
+    });
+}
+
+void TopBar::FitHead(rt::Image& image) {
+    rt::RectTransform& transform = image.Transform();
     const rt::Vec2 size = transform.Size();
     transform.SetSize({std::min(size.x, kHeadMaxSide), std::min(size.y, kHeadMaxSide)});
 }

@@ -63,6 +63,8 @@ class TopBar : public rt::Behaviour {
 
     // The head picture of a built-in head (below 1000) or of a cached uploaded one.
     void FreshHeadIcon(int32_t index);
+    // No head picture is drawn larger than the frame.
+    static void FitHead(rt::Image& image);
     // The name, shortened with "..." to fit its box.
     void FreshUserName(const std::string& name);
     // The progress bar at once / moved over 1.2 s, then the level-up check.

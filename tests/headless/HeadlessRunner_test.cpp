@@ -10,6 +10,8 @@
 #include "runtime/sdl/Picture.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
 #include "support/HeadlessFixture.h"
 
 namespace headlesstest {
@@ -191,7 +193,13 @@ TEST_F(RunnerTest, ABadLineStopsTheRunWithItsLineNumberAndStatusTwo) {
         {"swipe 1 2 3 -4\n", 1, "swipe needs two screen points", true},
         {"wheel 10 10\n", 1, "wheel needs a screen point X Y and the notches", true},
         {"wheel 10 10 up\n", 1, "wheel needs a screen point X Y and the notches", true},
-        {"key home\n", 1, "the only key is: key back", true},
+        {"key home 2 3\n", 1, "the keys are: key back", true},
+        {"key escape\n", 1, "the keys are: key back", true},
+        {"key back 2\n", 1, "the keys are: key back", true},
+        {"key backspace 0\n", 1, "the keys are: key back", true},
+        {"key backspace 1.5\n", 1, "the keys are: key back", true},
+        {"key backspace 1001\n", 1, "the keys are: key back", true},
+        {"type\n", 1, "type needs the text", true},
         {"screenshot shot.jpg\n", 1, "ending in .png", true},
         {"dump now\n", 1, "dump takes no arguments", true},
         {"clock\n", 1, "clock needs one number of seconds", true},
@@ -203,6 +211,8 @@ TEST_F(RunnerTest, ABadLineStopsTheRunWithItsLineNumberAndStatusTwo) {
         {"tap-at 2000 10\n", 1, "outside the 1334 x 750 screen", false},
         {"swipe 10 10 10 900\n", 1, "outside the 1334 x 750 screen", false},
         {"wheel 1400 10 1\n", 1, "outside the 1334 x 750 screen", false},
+        {"type hello\n", 1, "no input field has the focus", false},
+        {"key backspace\n", 1, "no input field has the focus", false},
     };
     for (const BadScript& c : cases) {
         SCOPED_TRACE(c.script);
@@ -275,6 +285,34 @@ TEST_F(RunnerTest, BackKeyIsDownForExactlyOneFrame) {
     });
     EXPECT_EQ(RunScript("wait 0.05\nkey back\nwait 0.05\n"), 0) << err_;
     EXPECT_EQ(frames, (std::vector<bool>{false, false, false, true, false, false, false}));
+}
+
+TEST_F(RunnerTest, TypeAndTheEditKeysReachTheFocusedFieldAsAKeyboardWould) {
+    rt::InputField* field = nullptr;
+    StartWithScene([&field](rt::GameObject& canvas) {
+        rt::GameObject& box = AddBox(canvas, "Field", {0, 0}, {300, 60});
+        box.AddComponent<rt::Image>();
+        field = &box.AddComponent<rt::InputField>();
+        field->SetTextComponent(&AddBox(box, "Text", {0, 0}, {280, 50}).AddComponent<rt::Text>());
+    });
+    std::vector<std::string> ends;
+    field->onEndEdit.AddListener([&ends](const std::string& text) { ends.push_back(text); });
+    EXPECT_EQ(RunScript("tap Field\n"
+                        "type  Bingo Queen  \n"
+                        "key backspace 5\n"
+                        "type D\xc3\xa9uber\n"
+                        "key home\n"
+                        "key delete\n"
+                        "key end\n"
+                        "key left 6\n"
+                        "type L\n"
+                        "key enter\n"),
+              0)
+        << err_;
+    EXPECT_EQ(field->GetText(), "ingo LD\xc3\xa9uber")
+        << "spaces inside a line are typed, not those at its ends";
+    EXPECT_FALSE(field->IsFocused()) << "enter ends the edit";
+    EXPECT_EQ(ends, std::vector<std::string>{"ingo LD\xc3\xa9uber"});
 }
 
 TEST_F(RunnerTest, DumpPrintsTheGameStateAndThePreferencesAsJsonLines) {

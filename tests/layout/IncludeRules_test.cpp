@@ -19,8 +19,8 @@ struct Rule {
     const char* reason;
 };
 
-// `<SDL`, `<openssl/`, `<curl/` and `<jni.h>` are allowed only in their own folder: the rules for
-// those are written as "everywhere except".
+// `<SDL`, libpng and libjpeg, `<openssl/`, `<curl/` and `<jni.h>` are allowed only in their own
+// folder: the rules for those are written as "everywhere except".
 const std::vector<Rule> kRules = {
     {"runtime", R"(#include\s+"(common|engine|record|sim|round|shell|shop|platform|app)/)",
      "the runtime includes nothing of the game"},
@@ -44,6 +44,7 @@ struct Library {
 };
 const std::vector<Library> kLibraries = {
     {R"(#include\s+<SDL)", "runtime/sdl"},
+    {R"(#include\s+<(png|jpeglib|jerror)\.h>)", "runtime/sdl"},
     {R"(#include\s+<openssl/)", "runtime/crypto"},
     {R"(#include\s+<curl/)", "runtime/net"},
     {R"(#include\s+<jni\.h>)", "platform/android"},

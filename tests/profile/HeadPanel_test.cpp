@@ -10,6 +10,7 @@
 #include "record/RecordManager.h"
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/Resources.h"
+#include "runtime/sdl/Picture.h"
 #include "runtime/ui/Toggle.h"
 #include "runtime/ui/ToggleGroup.h"
 #include "shell/UIManager.h"
@@ -24,6 +25,7 @@ namespace {
 using bingo::AvaterManager;
 using bingo::HeadToggleItem;
 
+constexpr const char* kGrid = "UIRootPopup/HeadPanel(Clone)/Content/List/Grid/";
 constexpr const char* kUpload = "UIRootPopup/HeadPanel(Clone)/Content/List/Grid/UploadBtn";
 
 class HeadPanelTest : public ProfileFixture {
@@ -54,12 +56,38 @@ class HeadPanelTest : public ProfileFixture {
         });
         bingo::MessageCenter::AddMsgListener(bingo::SysDefine::MsgType_CashAsset, headListener);
     }
-    // Uploads a test picture through the panel, as the phone would store it.
+    // Uploads a test picture through the panel, as the phone would store it: the phone's
+    // answer comes at the next frame, the decoded picture at the one after.
     void Upload(const std::filesystem::path& picture) {
         Tap(kUpload);
         PhoneStores(picture);
         Frame();
         Frame();
+    }
+
+    // The kept picture is the photo's middle square, at the head size, cut round.
+    static void ExpectRoundHeadOf(const rt::Sprite& sprite, const std::filesystem::path& photo) {
+        constexpr int kSide = AvaterManager::kHeadSide;
+        EXPECT_EQ(sprite.nativeSize.x, kSide) << "at the head size";
+        EXPECT_EQ(sprite.nativeSize.y, kSide);
+        ASSERT_NE(sprite.texture, nullptr);
+        const rt::Picture drawn = Drawn(*sprite.texture);
+        const std::optional<rt::Picture> original = rt::ReadPicture(photo);
+        ASSERT_TRUE(original) << photo;
+        const int square = std::min(original->width, original->height);
+        const int left = (original->width - square) / 2, top = (original->height - square) / 2;
+        for (const auto& [x, y] : {std::pair{64, 64}, std::pair{30, 70}, std::pair{100, 40}}) {
+            const rt::Color seen = drawn.At(x, y);
+            const rt::Color meant = original->At(left + (2 * x + 1) * square / (2 * kSide),
+                                                 top + (2 * y + 1) * square / (2 * kSide));
+            EXPECT_NEAR(seen.r, meant.r, 0.08f) << x << "," << y;
+            EXPECT_NEAR(seen.g, meant.g, 0.08f) << x << "," << y;
+            EXPECT_NEAR(seen.b, meant.b, 0.08f) << x << "," << y;
+        }
+        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{kSide - 2, kSide - 2}}) {
+            const rt::Color corner = drawn.At(x, y);
+            EXPECT_LT(corner.r + corner.g + corner.b, 0.01f) << "clear outside the circle";
+        }
     }
 
     bingo::DelMessageDelivery headListener;
@@ -75,7 +103,8 @@ TEST_F(HeadPanelTest, ANewPlayerSeesTheSixteenHeadsWithTheFirstOnAndChoosesOne) 
     EXPECT_EQ(OnIndex(panel), 0);
     EXPECT_TRUE(headMessages.empty()) << "filling the list changes nothing";
 
-    panel.Items()[5]->GetToggle()->SetIsOn(true);
+    // Each head is named after its index, so a script taps it by its path.
+    Tap(std::string(kGrid) + "HeadToggleItem_5");
     EXPECT_EQ(Wallet().HeadIndex(), 5);
     EXPECT_EQ(headMessages, std::vector<std::string>{"5"});
     EXPECT_EQ(OnIndex(panel), 5);
@@ -104,20 +133,30 @@ TEST_F(HeadPanelTest, TwoUploadsJoinTheListSwitchedOnAndAreNumberedFrom1000) {
     EXPECT_EQ(std::get<int32_t>(host->calls.back().args.at(0)), AvaterManager::kPickFromGallery);
     PhoneStores(TestPicture("photo.jpg"));
     Frame();
+    EXPECT_TRUE(announced.empty()) << "the picture is decoded at the next frame";
+    EXPECT_TRUE(AvaterManager::Instance()->UploadPending()) << "no new request meanwhile";
+    Frame();
     EXPECT_EQ(announced, std::vector<int32_t>{0});
     EXPECT_EQ(Wallet().CustomHeadNum(), 1);
     EXPECT_EQ(Wallet().HeadIndex(), 1000);
     EXPECT_EQ(OnIndex(panel), 1000);
     const auto sprite = bingo::UT_Helper::GetCustomAvater("avater_1000.png");
     ASSERT_NE(sprite, nullptr) << "the picture is cached";
-    EXPECT_EQ(sprite->nativeSize.x, AvaterManager::kHeadSide) << "at the head size";
+    ExpectRoundHeadOf(*sprite, TestPicture("photo.jpg"));
 
     Upload(TestPicture("wide.png"));
     EXPECT_EQ(RequestedFile(), (rt::Data().path / "avater_1001.png").string());
+    ExpectRoundHeadOf(*bingo::UT_Helper::GetCustomAvater("avater_1001.png"),
+                      TestPicture("wide.png"));
     EXPECT_EQ(panel.Items().size(), 18u);
     EXPECT_EQ(Wallet().CustomHeadNum(), 2);
     EXPECT_EQ(OnIndex(panel), 1001);
     EXPECT_EQ(headMessages, (std::vector<std::string>{"1000", "1001"}));
+    Run(0.1);  // the list has scrolled to the new head
+    Tap(std::string(kGrid) + "HeadToggleItem_1000");
+    EXPECT_EQ(Wallet().HeadIndex(), 1000) << "an upload is tapped by its index too";
+    Tap(std::string(kGrid) + "HeadToggleItem_1001");
+    EXPECT_EQ(Wallet().HeadIndex(), 1001);
     bingo::MessageCenter::RemoveMsgListener(bingo::SysDefine::MsgType_Avater, avater);
 
     // A later opening lists them from the cache; after a restart, from their files, except a
@@ -164,6 +203,9 @@ TEST_F(HeadPanelTest, APictureTheGameCannotUseIsRefusedWithAMessageAndNotCounted
     const std::filesystem::path huge = dataDir / "huge.png";
     std::filesystem::copy_file(TestPicture("wide.png"), huge);
     std::filesystem::resize_file(huge, rt::OutsidePicture::kMaxBytes + 1);
+    const std::filesystem::path cut = dataDir / "cut.jpg";
+    std::filesystem::copy_file(TestPicture("photo.jpg"), cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 3);
     struct Case {
         std::filesystem::path picture;
         const char* message;
@@ -172,6 +214,8 @@ TEST_F(HeadPanelTest, APictureTheGameCannotUseIsRefusedWithAMessageAndNotCounted
         {TestPicture("not_a_picture.png"), "not a picture"},
         {TestPicture("absurd_size.png"), "too large to use"},
         {huge, "too big"},
+        {cut, "incomplete"},
+        {TestPicture("background_5000.png"), "incomplete"},
     };
     bingo::HeadPanel& panel = OpenHeadPanel();
     for (const Case& c : cases) {
@@ -188,6 +232,7 @@ TEST_F(HeadPanelTest, APictureTheGameCannotUseIsRefusedWithAMessageAndNotCounted
     Tap(kUpload);
     std::filesystem::remove(RequestedFile());
     HostSends("takephoto", 1);
+    Frame();
     Frame();
     EXPECT_EQ(shownMessages, std::vector<std::string>{"Nothing selected"});
 

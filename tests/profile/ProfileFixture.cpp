@@ -4,7 +4,9 @@
 
 #include "engine/SysDefine.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Renderer.h"
 #include "runtime/core/Scene.h"
+#include "runtime/headless/HeadlessBackend.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/EventSystem.h"
 #include "shell/UIManager.h"
@@ -18,24 +20,34 @@
 namespace profiletest {
 namespace {
 
-class Picture : public rt::Texture {
-  public:
-    explicit Picture(int side) : side_(side) {}
-    int Width() const override { return side_; }
-    int Height() const override { return side_; }
-
-  private:
-    int side_;
-};
-
-// Pictures from outside decode to the side asked for; the header checks before are real.
+// Pictures from outside are decoded and made into textures as in the game, by the SDL loader
+// of a headless backend, which also draws them back for a test to look at.
 class PictureBackend : public testsupport::NullBackend {
   public:
-    std::shared_ptr<rt::Texture> LoadOutsideTexture(std::string_view, int side,
-                                                    rt::OutsidePicture::Cut,
-                                                    std::string*) override {
-        return std::make_shared<Picture>(side);
+    std::optional<rt::OutsidePicture::Square> DecodeOutside(std::string_view bytes, int side,
+                                                            rt::OutsidePicture::Cut cut,
+                                                            std::string* whyNot) const override {
+        return Real().Loader().DecodeOutside(bytes, side, cut, whyNot);
     }
+    std::shared_ptr<rt::Texture> MakeOutsideTexture(const rt::OutsidePicture::Square& square,
+                                                    std::string* whyNot) override {
+        return Real().Loader().MakeOutsideTexture(square, whyNot);
+    }
+
+    rt::HeadlessBackend& Real() const {
+        if (!real_) {
+            std::string whyNot;
+            real_ = rt::HeadlessBackend::Create(&whyNot);
+            if (!real_) {
+                ADD_FAILURE() << "no headless backend: " << whyNot;
+                std::abort();
+            }
+        }
+        return *real_;
+    }
+
+  private:
+    mutable std::unique_ptr<rt::HeadlessBackend> real_;
 };
 
 PictureBackend& Pictures() {
@@ -118,6 +130,31 @@ void ProfileFixture::HostSends(const std::string& tag, int code, const std::stri
     nlohmann::json message{{"tag", tag}, {"code", code}};
     if (!data.empty()) message["data"] = data;
     host->outgoing.push_back(message.dump());
+}
+
+rt::Picture ProfileFixture::Drawn(const rt::Texture& texture) {
+    rt::HeadlessBackend& backend = Pictures().Real();
+    rt::IRenderer& renderer = *backend.Renderer();
+    const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+    const float top = renderer.CanvasSize().y;
+    const rt::Color white = rt::Color::White();
+    const rt::Vertex corners[] = {{{0, top}, {0, 0}, white},
+                                  {{w, top}, {1, 0}, white},
+                                  {{w, top - h}, {1, 1}, white},
+                                  {{0, top - h}, {0, 1}, white}};
+    const int triangles[] = {0, 1, 2, 0, 2, 3};
+    renderer.BeginFrame(rt::Color::Black());
+    renderer.DrawGeometry(&texture, corners, triangles);
+    renderer.EndFrame();
+    const rt::Picture screen = backend.Capture();
+    rt::Picture drawn;
+    drawn.width = texture.Width();
+    drawn.height = texture.Height();
+    for (int y = 0; y < drawn.height; ++y) {
+        const auto row = screen.rgba.begin() + static_cast<long>(y) * screen.width * 4;
+        drawn.rgba.insert(drawn.rgba.end(), row, row + drawn.width * 4);
+    }
+    return drawn;
 }
 
 std::filesystem::path ProfileFixture::TestPicture(const std::string& name) {

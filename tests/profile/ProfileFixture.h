@@ -1,7 +1,7 @@
 // The profile dialogs on a running engine over the game's assets: the screen layers, the
 // profile's templates, the host bridge with a stand-in host (tests/support/BridgeFixture.h),
-// a backend that "decodes" every picture that passes the header checks to the size asked for,
-// and the texts the message box was asked to show.
+// pictures from outside decoded and kept as the game keeps them (by the SDL loader of a
+// headless backend), and the texts the message box was asked to show.
 #pragma once
 
 #include <filesystem>
@@ -10,12 +10,14 @@
 
 #include "common/MessageCenter.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/sdl/Picture.h"
 #include "shell/UIPanelType.h"
 #include "support/BridgeFixture.h"
 
 namespace rt {
 class Engine;
-}
+class Texture;
+}  // namespace rt
 
 namespace bingo {
 class BasePanel;
@@ -44,6 +46,8 @@ class ProfileFixture : public testsupport::BridgeTest {
     // The file name of the last photo request, or "" without one.
     std::string RequestedFile() const;
     static std::filesystem::path TestPicture(const std::string& name);
+    // A kept picture drawn at its size on a black screen, as a player would see it.
+    static rt::Picture Drawn(const rt::Texture& texture);
 
     rt::GameObject* canvas = nullptr;
     std::vector<std::string> shownMessages;

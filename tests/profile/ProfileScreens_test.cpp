@@ -3,8 +3,11 @@
 // desktop sandbox's picker joins the head list and the top bar at the head size, a file that is
 // not a picture is refused, the name dialog takes a name (and the debug code opens the log
 // console), and a tutorial step in a round highlights its element above the mask.
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 
 #include "BuildSettings.h"
 
@@ -145,6 +148,50 @@ TEST_F(ProfileScreensTest, TheNameDialogTakesATypedName) {
     ASSERT_NE(console, nullptr);
     EXPECT_TRUE(console->ActiveSelf());
     EXPECT_EQ(bingo::RecordManager::Instance().UserName(), "Lucky Dauber");
+}
+
+// The name dialog played by a script as a player would: the old name erased, a new one typed.
+TEST_F(ProfileScreensTest, AScriptTypesANameAndOnlyWhatCanBeSeenIsKept) {
+    LaunchToLobby();
+    const std::string before = bingo::RecordManager::Instance().UserName();
+    const std::string family =
+        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F"
+        "\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6";  // one character
+    const std::string rename =
+        "tap Content/Name/TapArea\n"
+        "wait 0.8\n"
+        "tap Content/Field\n"
+        "key backspace 40\n";
+    std::istringstream script(
+        rename +
+        // No-break, ideographic and zero-width spaces: nothing to see, the name stays.
+        "type \xC2\xA0\xE3\x80\x80\xE2\x80\x8B\n"
+        "tap Content/Confirm\n"
+        "wait 0.8\n"
+        "dump-prefs\n" +
+        rename +
+        // A direction override, broken bytes and a zero-width space are taken out, the no-break
+        // space is a space, and the name is cut after sixteen characters.
+        "type \xE2\x80\xAELucky\xC2\xA0\x80\x80"
+        "Dauber\xE2\x80\x8B " +
+        family +
+        " and more\n"
+        "screenshot " +
+        (kShots / "name_dialog_typed.png").string() +
+        "\n"
+        "tap Content/Confirm\n"
+        "wait 0.8\n"
+        "dump-prefs\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(runner->RunScript(script, "name.txt", out, err), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(nlohmann::json::parse(first).value("Option_UserName", ""), before);
+    const std::string typed = "Lucky Dauber " + family + " a";
+    EXPECT_EQ(nlohmann::json::parse(second).value("Option_UserName", ""), typed);
+    EXPECT_EQ(bingo::RecordManager::Instance().UserName(), typed);
 }
 
 TEST_F(ProfileScreensTest, TheRoundsTutorialStepHighlightsTheBallTray) {

@@ -202,6 +202,32 @@ TEST_F(InputFieldTest, LimitAndIntegerModeFilterWhatIsTyped) {
     EXPECT_EQ(field->GetText(), "99");
 }
 
+TEST_F(InputFieldTest, TheLimitAndTheCaretCountCharactersAsAReaderSeesThem) {
+    const std::string france = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";
+    const std::string family =
+        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F"
+        "\x91\xA7";
+    const std::string acute = "\xCC\x81";
+    field->SetCharacterLimit(3);
+    Tap(At({}));
+    Type(france + france + family + france);
+    EXPECT_EQ(field->GetText(), france + france + family) << "whole flags and a whole family";
+    EXPECT_EQ(field->CaretPosition(), 3);
+    Type(acute);
+    EXPECT_EQ(field->GetText(), france + france + family + acute)
+        << "a mark joins the character before it, even in a full field";
+    Type("x");
+    EXPECT_EQ(field->GetText(), france + france + family + acute);
+    Type("", {rt::EditKey::Backspace, rt::EditKey::Left, rt::EditKey::Backspace});
+    EXPECT_EQ(field->GetText(), france) << "the edit keys take and pass whole characters";
+    EXPECT_EQ(field->CaretPosition(), 0);
+    Type(
+        "a\xE2\x80\xAE"
+        "b\xC2\x85\x80");
+    EXPECT_EQ(field->GetText(), "ab" + france) << "no controls, no broken bytes";
+    EXPECT_EQ(field->CaretPosition(), 2);
+}
+
 TEST_F(InputFieldTest, PressingElsewhereEndsTheEditAndTheCaretBlinks) {
     Tap(At({}));
     Type("ab");

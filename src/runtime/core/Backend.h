@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,15 +24,27 @@ class AssetLoader {
     // A picture file; an SVG is rasterised at `size` pixels when given (else its own size).
     virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file, Vec2 size) = 0;
     virtual std::shared_ptr<Font> LoadFont(const std::filesystem::path& file) = 0;
-    // A picture from outside the game (OutsidePicture.h), bytes whose header has passed the
+    // A picture from outside the game (OutsidePicture.h), bytes whose structure has passed the
     // checks: decoded, cut to its middle square (or that square's circle) and scaled down to
-    // at most side x side pixels; nullptr, with the reason, when it cannot be decoded.
-    virtual std::shared_ptr<Texture> LoadOutsideTexture(std::string_view /*bytes*/, int /*side*/,
-                                                        OutsidePicture::Cut /*cut*/,
-                                                        std::string* whyNot) {
+    // at most side x side pixels; nullopt, with the reason, when it cannot be decoded. Safe on
+    // any thread: it touches nothing of the loader's.
+    virtual std::optional<OutsidePicture::Square> DecodeOutside(std::string_view /*bytes*/,
+                                                                int /*side*/,
+                                                                OutsidePicture::Cut /*cut*/,
+                                                                std::string* whyNot) const {
         *whyNot = "this backend decodes no pictures";
+        return std::nullopt;
+    }
+    // On the main thread: the texture of a decoded picture; nullptr, with the reason, when it
+    // cannot be made.
+    virtual std::shared_ptr<Texture> MakeOutsideTexture(const OutsidePicture::Square& /*square*/,
+                                                        std::string* whyNot) {
+        *whyNot = "this backend draws no pictures";
         return nullptr;
     }
+    // Whether pictures from outside are decoded on a worker thread while the frames go on (a
+    // window), or at the start of the next frame (a run whose frames are game time).
+    virtual bool DecodesInTheBackground() const { return false; }
 };
 
 class Backend {

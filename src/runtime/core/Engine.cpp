@@ -4,6 +4,7 @@
 
 #include "runtime/core/Clip.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/OutsidePictureLoads.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
 #include "runtime/core/Resources.h"
@@ -30,6 +31,7 @@ Engine::Engine(Backend& backend, std::filesystem::path assetRoot)
       templates_(std::make_unique<Templates>()),
       resources_(
           std::make_unique<Resources>(&backend.Loader(), &backend.Audio(), std::move(assetRoot))),
+      outsidePictures_(std::make_unique<OutsidePictureLoads>(&backend.Loader())),
       events_(std::make_unique<EventSystem>(*this)),
       uiRenderer_(std::make_unique<UIRenderer>()) {
     Registry::Global().Get<CurrentEngine>().engine = this;
@@ -57,10 +59,11 @@ void Engine::RunFrame(double realSeconds, bool draw) {
     Clock& clock = GetClock();
     clock.Advance(realSeconds);
 
-    // 1. platform events, input and frame hooks
+    // 1. platform events, input, frame hooks and the pictures from outside decoded meanwhile
     backend_.PollEvents(*this);
     const auto hooks = frameHooks_;
     for (const auto& [id, hook] : hooks) hook();
+    outsidePictures_->Deliver();
     InputQueue input;
     std::swap(input, input_);
     backThisFrame_ = input.backPressed;

@@ -24,6 +24,7 @@ namespace rt {
 
 class ClipSystem;
 class EventSystem;
+class OutsidePictureLoads;
 class Resources;
 class Scene;
 class Templates;
@@ -47,6 +48,8 @@ class Engine {
     ClipSystem& Clips() { return *clips_; }
     Templates& GetTemplates() { return *templates_; }
     Resources& GetResources() { return *resources_; }
+    // Pictures from outside the game (a player's photo), decoded without holding up frames.
+    OutsidePictureLoads& OutsidePictures() { return *outsidePictures_; }
     EventSystem& Events() { return *events_; }
     Backend& GetBackend() { return backend_; }
     IAudio& Audio() { return backend_.Audio(); }
@@ -90,6 +93,7 @@ class Engine {
     std::unique_ptr<ClipSystem> clips_;
     std::unique_ptr<Templates> templates_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<OutsidePictureLoads> outsidePictures_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<UIRenderer> uiRenderer_;
     InputQueue input_;

@@ -5,7 +5,6 @@
 
 #include "runtime/core/Backend.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/RegularFile.h"
 
 namespace rt {
 
@@ -66,42 +65,6 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, Vec2 size
     }
     if (!sprite) ReportMissing("picture", path);
     sprites_[key] = sprite;
-    return sprite;
-}
-
-std::shared_ptr<Sprite> Resources::LoadOutsidePicture(const std::filesystem::path& file, int side,
-                                                      OutsidePicture::Cut cut,
-                                                      OutsidePicture::Refusal* refusal,
-                                                      std::string* whyNot) {
-    using Refusal = OutsidePicture::Refusal;
-    const auto refuse = [&](Refusal why, std::string reason) {
-        *refusal = why;
-        *whyNot = file.string() + ": " + reason;
-        return nullptr;
-    };
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::exists(status)) return refuse(Refusal::Missing, "no such file");
-    if (std::filesystem::is_regular_file(status) &&
-        std::filesystem::file_size(file, ec) > OutsidePicture::kMaxBytes && !ec) {
-        return refuse(Refusal::TooManyBytes,
-                      "more than " + std::to_string(OutsidePicture::kMaxBytes) + " bytes");
-    }
-    std::string reason;
-    const std::optional<std::string> bytes =
-        RegularFile::Read(file, OutsidePicture::kMaxBytes, &reason);
-    if (!bytes) return refuse(Refusal::NotAPicture, reason);
-    const OutsidePicture::Reading reading = OutsidePicture::CheckHeader(*bytes);
-    if (!reading.header) return refuse(reading.refusal, reading.reason);
-    std::shared_ptr<Texture> texture =
-        loader_ ? loader_->LoadOutsideTexture(*bytes, side, cut, &reason) : nullptr;
-    if (!texture) return refuse(Refusal::Damaged, loader_ ? reason : "no picture decoder");
-    auto sprite = std::make_shared<Sprite>();
-    sprite->path = file.string();
-    sprite->texture = texture;
-    sprite->nativeSize = {static_cast<float>(texture->Width()),
-                          static_cast<float>(texture->Height())};
-    *refusal = Refusal::None;
     return sprite;
 }
 

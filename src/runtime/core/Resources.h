@@ -13,7 +13,6 @@
 
 #include "runtime/core/Audio.h"
 #include "runtime/core/Math.h"
-#include "runtime/core/OutsidePicture.h"
 #include "runtime/core/Renderer.h"
 
 namespace rt {
@@ -42,15 +41,6 @@ class Resources {
     std::shared_ptr<AudioClip> LoadAudio(const std::string& path);
     // A text asset: "<path>", "<path>.txt", "<path>.json" or "<path>.csv".
     std::optional<std::string> LoadText(const std::string& path);
-
-    // A picture file from outside the game (a player's photo, at any path): checked
-    // (OutsidePicture.h), cut to its middle square or that square's circle and scaled down to
-    // at most side x side pixels. Not cached. nullptr when refused, with the refusal and its
-    // reason.
-    std::shared_ptr<Sprite> LoadOutsidePicture(const std::filesystem::path& file, int side,
-                                               OutsidePicture::Cut cut,
-                                               OutsidePicture::Refusal* refusal,
-                                               std::string* whyNot);
 
     bool Exists(const std::string& path) const;
     const std::filesystem::path& AssetRoot() const { return assetRoot_; }

@@ -11,7 +11,11 @@
 #include "runtime/core/Scene.h"
 #include "runtime/headless/DiskFaults.h"
 #include "runtime/ui/EventSystem.h"
+#include "runtime/ui/ExecuteEvents.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Selectable.h"
 #include "runtime/ui/TappablePaths.h"
+#include "runtime/ui/Text.h"
 
 namespace rt {
 namespace {
@@ -144,6 +148,30 @@ void HeadlessRunner::PressBack() {
     Step();
 }
 
+bool HeadlessRunner::FieldFocused(std::string* whyNot) {
+    const GameObject* selected = engine_->Events().CurrentSelected();
+    const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    if (field && field->IsFocused()) return true;
+    *whyNot = "no input field has the focus (tap one first)";
+    return false;
+}
+
+bool HeadlessRunner::Type(std::string_view text, std::string* whyNot) {
+    if (!FieldFocused(whyNot)) return false;
+    engine_->Input().typedText = std::string(text);
+    Step();
+    return true;
+}
+
+bool HeadlessRunner::PressEditKey(EditKey key, int times, std::string* whyNot) {
+    for (int i = 0; i < times; ++i) {
+        if (!FieldFocused(whyNot)) return false;
+        engine_->Input().editKeys.push_back(key);
+        Step();
+    }
+    return true;
+}
+
 bool HeadlessRunner::Screenshot(const std::filesystem::path& file, std::string* whyNot) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -204,6 +232,10 @@ bool HeadlessRunner::Run(const ScriptCommand& command, std::ostream& out, std::s
         case ScriptCommand::Kind::KeyBack:
             PressBack();
             return true;
+        case ScriptCommand::Kind::EditKey:
+            return PressEditKey(command.editKey, command.times, whyNot);
+        case ScriptCommand::Kind::Type:
+            return Type(command.text, whyNot);
         case ScriptCommand::Kind::Screenshot:
             return Screenshot(command.text, whyNot);
         case ScriptCommand::Kind::Dump:

@@ -65,6 +65,12 @@ class HeadlessRunner {
     bool Wheel(Vec2 pixel, float notches, std::string* whyNot);
     // Presses the back key for one frame.
     void PressBack();
+    // Types text into the input field that has the focus, in one frame, as a keyboard would;
+    // false, with the reason, when no field has the focus.
+    bool Type(std::string_view text, std::string* whyNot);
+    // Presses an edit key of the focused input field `times` times, once a frame; false, with
+    // the reason, when no field has the focus.
+    bool PressEditKey(EditKey key, int times, std::string* whyNot);
     // Draws the scene now and writes it to a PNG file (creating its folder).
     bool Screenshot(const std::filesystem::path& file, std::string* whyNot);
     // Draws the scene now and returns the picture.
@@ -105,6 +111,8 @@ class HeadlessRunner {
 
   private:
     HeadlessRunner(std::unique_ptr<HeadlessBackend> backend, Options options);
+    // False, with the reason, when no input field has the focus.
+    bool FieldFocused(std::string* whyNot);
     // False, with the reason, for a pixel outside the screen.
     bool OnScreen(Vec2 pixel, std::string* whyNot);
     bool Run(const ScriptCommand& command, std::ostream& out, std::string* whyNot);

@@ -120,11 +120,38 @@ bool ParseWheel(const LineWords& line, ScriptCommand& command, std::string* whyN
 }
 
 bool ParseKey(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
-    if (line.words.size() != 2 || line.words[1] != "back") {
-        *whyNot = "the only key is: key back";
+    static constexpr std::pair<const char*, EditKey> kEditKeys[] = {
+        {"backspace", EditKey::Backspace}, {"delete", EditKey::Delete}, {"left", EditKey::Left},
+        {"right", EditKey::Right},         {"home", EditKey::Home},     {"end", EditKey::End},
+        {"enter", EditKey::Submit}};
+    constexpr const char* kKnown =
+        "the keys are: key back, and key backspace|delete|left|right|home|end|enter [TIMES]";
+    if (line.words.size() == 2 && line.words[1] == "back") {
+        command.kind = ScriptCommand::Kind::KeyBack;
+        return true;
+    }
+    const auto key = std::find_if(std::begin(kEditKeys), std::end(kEditKeys), [&](const auto& k) {
+        return line.words.size() >= 2 && line.words[1] == k.first;
+    });
+    const auto times = line.words.size() == 3 ? Number(line.words[2]) : std::optional<double>(1);
+    if (key == std::end(kEditKeys) || line.words.size() > 3 || !times || *times < 1 ||
+        *times > kMaxScriptKeyPresses || *times != std::floor(*times)) {
+        *whyNot = kKnown;
         return false;
     }
-    command.kind = ScriptCommand::Kind::KeyBack;
+    command.kind = ScriptCommand::Kind::EditKey;
+    command.editKey = key->second;
+    command.times = static_cast<int>(*times);
+    return true;
+}
+
+bool ParseType(const LineWords& line, ScriptCommand& command, std::string* whyNot) {
+    if (line.rest.empty()) {
+        *whyNot = "type needs the text to type";
+        return false;
+    }
+    command.kind = ScriptCommand::Kind::Type;
+    command.text = line.rest;
     return true;
 }
 
@@ -173,6 +200,7 @@ struct CommandSpec {
     const char* name;
     CommandParser parse;
 };
+// clang-format off
 constexpr CommandSpec kCommands[] = {
     {"wait", ParseWait},
     {"tap", ParseTap},
@@ -180,11 +208,13 @@ constexpr CommandSpec kCommands[] = {
     {"swipe", ParseSwipe},
     {"wheel", ParseWheel},
     {"key", ParseKey},
+    {"type", ParseType},
     {"screenshot", ParseScreenshot},
     {"dump", ParseDump},
     {"dump-prefs", ParseDumpPrefs},
     {"clock", ParseClock},
 };
+// clang-format on
 
 std::string KnownCommands() {
     std::string names;

@@ -6,6 +6,10 @@
 //   swipe X1 Y1 X2 Y2    drag a finger from one screen point to another over 0.3 s
 //   wheel X Y NOTCHES    turn the mouse wheel at a screen point (positive: away, up)
 //   key back             press the back key
+//   key EDITKEY [TIMES]  press an edit key of the focused input field (backspace, delete,
+//                        left, right, home, end, enter), once a frame, TIMES times (default 1)
+//   type TEXT            type TEXT (the rest of the line, UTF-8, without the spaces at its
+//                        ends) into the focused input field
 //   screenshot FILE.png  draw the screen now and write it as a PNG
 //   dump                 print the game's state as one JSON line
 //   dump-prefs           print the preference store as one JSON object
@@ -25,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/Input.h"
 #include "runtime/core/Math.h"
 
 namespace rt {
@@ -37,6 +42,8 @@ struct ScriptCommand {
         Swipe,
         Wheel,
         KeyBack,
+        EditKey,
+        Type,
         Screenshot,
         Dump,
         DumpPrefs,
@@ -46,11 +53,14 @@ struct ScriptCommand {
     int line = 0;  // 1-based line of the script
     Kind kind = Kind::Wait;
     double seconds = 0;  // Wait; Clock: the shift
-    std::string text;    // Tap: the path; Screenshot: the file; Extension: the arguments
+    std::string text;    // Tap: the path; Type: the text; Screenshot: the file; Extension: the
+                         // arguments
     std::string name;    // Extension: the command's name
     Vec2 point;          // TapAt, Swipe (start), Wheel: screen pixels, y down from the top edge
     Vec2 end;            // Swipe: where the finger lifts
     float notches = 0;   // Wheel
+    rt::EditKey editKey = rt::EditKey::Backspace;  // EditKey
+    int times = 1;                                 // EditKey: how often it is pressed
 };
 
 struct ScriptError {
@@ -84,6 +94,8 @@ inline constexpr size_t kMostScriptMessageBytes = 2000;
 // "..." and how long it was (a line may be megabytes long).
 std::string ShortForMessage(std::string_view text, size_t most = kEchoedScriptBytes);
 
+// The most presses of an edit key one command may make.
+inline constexpr int kMaxScriptKeyPresses = 1000;
 // The longest single wait a script may ask for (a day of game time).
 inline constexpr double kMaxScriptWaitSeconds = 86400;
 // The largest move of the device's clock one command may make (ten years either way).

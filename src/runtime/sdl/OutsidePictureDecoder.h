@@ -1,7 +1,8 @@
-// Decoding a picture from outside the game (see OutsidePicture.h) with SDL_image: the header
-// is checked first, the decoder is the one of the format the header names (never a guess from
-// the content), and the picture is cut to its middle square and scaled down to at most
-// side x side pixels at once, so a camera photo is never kept at full size.
+// Decoding a picture from outside the game (see OutsidePicture.h): its structure is checked
+// first, the decoder is the one of the format the header names (never a guess from the
+// content), and the picture is cut to its middle square and scaled down to at most side x side
+// pixels as it is decoded, so a camera photo is never held at full size (PngSquareDecoder.h,
+// JpegSquareDecoder.h).
 #pragma once
 
 #include <optional>

@@ -13,7 +13,8 @@ class OutsidePictureFuzzTarget {
     static constexpr int kSide = 128;
 
     // The input as a picture file: refused with a reason, or decoded to a square of at most
-    // kSide pixels a side that is no larger than the picture its header declares.
+    // kSide pixels a side that is no larger than the picture its header declares. A PNG goes
+    // through a second time with its chunks' check sums made right, to reach libpng.
     static void Run(const uint8_t* data, size_t size);
 };
 

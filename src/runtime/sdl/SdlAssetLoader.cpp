@@ -78,19 +78,26 @@ std::shared_ptr<Texture> SdlAssetLoader::LoadSvg(const std::filesystem::path& fi
     return texture;
 }
 
-std::shared_ptr<Texture> SdlAssetLoader::LoadOutsideTexture(std::string_view bytes, int side,
-                                                            OutsidePicture::Cut cut,
-                                                            std::string* whyNot) {
+std::optional<OutsidePicture::Square> SdlAssetLoader::DecodeOutside(std::string_view bytes,
+                                                                    int side,
+                                                                    OutsidePicture::Cut cut,
+                                                                    std::string* whyNot) const {
     std::optional<Picture> picture = DecodeOutsidePicture(bytes, side, cut, whyNot);
-    if (!picture) return nullptr;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(picture->rgba.data(), picture->width, picture->height,
-                                           32, picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!picture) return std::nullopt;
+    return OutsidePicture::Square{picture->width, std::move(picture->rgba)};
+}
+
+std::shared_ptr<Texture> SdlAssetLoader::MakeOutsideTexture(const OutsidePicture::Square& square,
+                                                            std::string* whyNot) {
+    // SDL only reads the pixels here; the surface does not own them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(square.rgba.data()), square.side, square.side, 32, square.side * 4,
+        SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         *whyNot = std::string("the picture cannot be drawn: ") + SDL_GetError();
         return nullptr;
     }
-    const Vec2 logical{static_cast<float>(picture->width), static_cast<float>(picture->height)};
+    const Vec2 logical{static_cast<float>(square.side), static_cast<float>(square.side)};
     std::shared_ptr<Texture> texture = renderer_.MakeTexture(surface, logical);
     SDL_FreeSurface(surface);
     if (!texture) *whyNot = "the picture cannot be drawn";

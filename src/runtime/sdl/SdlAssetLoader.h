@@ -11,13 +11,19 @@ class SdlRenderer;
 
 class SdlAssetLoader final : public AssetLoader {
   public:
-    explicit SdlAssetLoader(SdlRenderer& renderer) : renderer_(renderer) {}
+    // `decodeInTheBackground`: pictures from outside are decoded on a worker thread (a window's
+    // frames go on meanwhile), else at the next frame.
+    explicit SdlAssetLoader(SdlRenderer& renderer, bool decodeInTheBackground = false)
+        : renderer_(renderer), decodeInTheBackground_(decodeInTheBackground) {}
 
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file, Vec2 size) override;
     std::shared_ptr<Font> LoadFont(const std::filesystem::path& file) override;
-    std::shared_ptr<Texture> LoadOutsideTexture(std::string_view bytes, int side,
-                                                OutsidePicture::Cut cut,
+    std::optional<OutsidePicture::Square> DecodeOutside(std::string_view bytes, int side,
+                                                        OutsidePicture::Cut cut,
+                                                        std::string* whyNot) const override;
+    std::shared_ptr<Texture> MakeOutsideTexture(const OutsidePicture::Square& square,
                                                 std::string* whyNot) override;
+    bool DecodesInTheBackground() const override { return decodeInTheBackground_; }
 
     // The largest side, in pixels, that a picture may be rasterised at.
     static constexpr int kMaxPixels = 4096;
@@ -26,6 +32,7 @@ class SdlAssetLoader final : public AssetLoader {
     std::shared_ptr<Texture> LoadSvg(const std::filesystem::path& file, Vec2 size);
 
     SdlRenderer& renderer_;
+    bool decodeInTheBackground_;
 };
 
 }  // namespace rt

@@ -18,7 +18,9 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const std::string& titl
 }
 
 SdlWindowBackend::SdlWindowBackend(std::shared_ptr<SdlContext> context)
-    : context_(std::move(context)), renderer_(context_), loader_(renderer_) {
+    : context_(std::move(context)),
+      renderer_(context_),
+      loader_(renderer_, /*decodeInTheBackground=*/true) {
     SDL_RendererInfo info{};
     vsync_ = SDL_GetRendererInfo(context_->Renderer(), &info) == 0 &&
              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;

@@ -5,6 +5,7 @@
 
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/UnicodeText.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Text.h"
 
@@ -15,35 +16,19 @@ namespace {
 constexpr double kCaretBlinkRate = 0.85;
 constexpr float kCaretWidth = 2;
 
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // Byte offset of the character at `index` (clamped to the end).
 size_t ByteOffset(const std::string& s, int index) {
-    size_t i = 0;
-    for (int n = 0; n < index && i < s.size(); ++n) {
-        ++i;
-        while (i < s.size() && IsContinuation(s[i])) ++i;
+    size_t offset = 0;
+    int n = 0;
+    for (const std::string_view character : UnicodeText::Characters(s)) {
+        if (n++ == index) break;
+        offset += character.size();
     }
-    return i;
+    return offset;
 }
 
 int CountCharacters(std::string_view s) {
-    return static_cast<int>(
-        std::count_if(s.begin(), s.end(), [](char c) { return !IsContinuation(c); }));
-}
-
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> SplitCharacters(std::string_view s) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < s.size();) {
-        size_t j = i + 1;
-        while (j < s.size() && IsContinuation(s[j])) ++j;
-        out.emplace_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
+    return static_cast<int>(UnicodeText::CharacterCount(s));
 }
 
 }  // namespace
@@ -74,15 +59,16 @@ int InputField::CharacterCount() const {
     return CountCharacters(text_);
 }
 
-std::string InputField::Sanitize(std::string text) const {
+std::string InputField::Sanitize(std::string_view text, int limit) const {
     std::string out;
     int count = 0;
-    for (const std::string& ch : SplitCharacters(text)) {
-        if (characterLimit_ > 0 && count >= characterLimit_) break;
-        const unsigned char first = static_cast<unsigned char>(ch[0]);
-        if (first < 0x20 || first == 0x7F) continue;  // one line, no control characters
+    // Characters as a reader counts them: the limit never cuts one, and a control or a broken
+    // byte (one line, nothing unseen) is left out whole.
+    for (const std::string_view ch : UnicodeText::Characters(text)) {
+        if (limit > 0 && count >= limit) break;
+        if (UnicodeText::IsControl(UnicodeText::Read(ch, 0).value)) continue;
         if (contentType_ == ContentType::IntegerNumber) {
-            const bool digit = ch.size() == 1 && first >= '0' && first <= '9';
+            const bool digit = ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9';
             const bool sign = ch == "-" && out.empty();
             if (!digit && !sign) continue;
         }
@@ -93,7 +79,7 @@ std::string InputField::Sanitize(std::string text) const {
 }
 
 void InputField::ApplyText(std::string text, bool notify) {
-    text = Sanitize(std::move(text));
+    text = Sanitize(text, characterLimit_);
     caret_ = std::clamp(caret_, 0, CountCharacters(text));
     if (text == text_) {
         UpdateLabel();
@@ -158,14 +144,23 @@ void InputField::OnPointerClick(PointerEventData& /*eventData*/) {
 
 void InputField::Insert(std::string_view typed) {
     const size_t at = ByteOffset(text_, caret_);
-    std::string next = text_;
-    next.insert(at, typed);
-    const std::string accepted = Sanitize(next);
-    // Characters refused by the limit or the content type do not move the caret.
-    const int added = CountCharacters(accepted) - CharacterCount();
-    if (added <= 0) return;
-    caret_ += added;
-    ApplyText(accepted, true);
+    const std::string before = text_.substr(0, at), after = text_.substr(at);
+    const std::vector<std::string_view> characters = UnicodeText::Characters(typed);
+    // As much of the typed text as the limit leaves room for, in whole characters counted in
+    // the text they join; what is refused does not move the caret. (A mark typed after a
+    // letter joins the letter's character: the text changes, the count does not.)
+    for (size_t take = characters.size(); take > 0; --take) {
+        const std::string_view last = characters[take - 1];
+        const std::string head =
+            before + std::string(typed.substr(
+                         0, static_cast<size_t>(last.data() - typed.data()) + last.size()));
+        const std::string next = Sanitize(head + after, 0);
+        if (characterLimit_ > 0 && CountCharacters(next) > characterLimit_) continue;
+        if (next == text_) return;
+        caret_ = CountCharacters(Sanitize(head, 0));
+        ApplyText(next, true);
+        return;
+    }
 }
 
 void InputField::OnUpdateSelected(BaseEventData& eventData) {

@@ -36,7 +36,7 @@ class InputField : public Selectable,
     Graphic* Placeholder() const { return placeholder_.Get(); }
     void SetPlaceholder(Graphic* placeholder);
 
-    // Most characters accepted (0: no limit).
+    // Most characters accepted (0: no limit), counted as a reader sees them (UnicodeText.h).
     int CharacterLimit() const { return characterLimit_; }
     void SetCharacterLimit(int limit);
     ContentType GetContentType() const { return contentType_; }
@@ -49,7 +49,8 @@ class InputField : public Selectable,
     void ActivateInputField();
     // Gives the focus up, ending the edit.
     void DeactivateInputField();
-    // Caret position in characters from the start.
+    // Caret position in characters from the start (the caret and the edit keys step over whole
+    // characters).
     int CaretPosition() const { return caret_; }
     void SetCaretPosition(int position);
     // Whether the blinking caret is drawn now.
@@ -69,7 +70,8 @@ class InputField : public Selectable,
     void OnDisable() override;
 
   private:
-    std::string Sanitize(std::string text) const;
+    // The text in one line of whole, seen characters, at most `limit` of them (0: any number).
+    std::string Sanitize(std::string_view text, int limit) const;
     void ApplyText(std::string text, bool notify);
     void Insert(std::string_view typed);
     void UpdateLabel();

@@ -6,7 +6,7 @@
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/Resources.h"
+#include "runtime/core/OutsidePictureLoads.h"
 #include "shell/Debuger.h"
 #include "shell/UT_Helper.h"
 
@@ -28,8 +28,8 @@ std::string AvaterManager::CustomHeadPath(int32_t index) {
 bool AvaterManager::RequestUpload() {
     CallAndroid* bridge = CallAndroid::Instance();
     if (!bridge || !bridge->HasSdkManager()) return false;
-    if (bridge->TakingPhoto()) {
-        Debuger::Log("an upload is already waiting for the phone");
+    if (bridge->TakingPhoto() || loadingUpload_) {
+        Debuger::Log("an upload is already waiting for the phone or its picture");
         return false;
     }
     const int32_t upload = RecordManager::Instance().GetCashAsset().CustomHeadNum();
@@ -67,39 +67,53 @@ void AvaterManager::OnUploadStored() {
         return;
     }
     const int32_t upload = *std::exchange(pendingUpload_, std::nullopt);
-    CashAsset& wallet = RecordManager::Instance().GetCashAsset();
-    if (upload != wallet.CustomHeadNum()) {
+    if (upload != RecordManager::Instance().GetCashAsset().CustomHeadNum()) {
         rt::Log::Warning("avatar: the uploads were counted meanwhile; this one is dropped");
         return;
     }
-    rt::OutsidePicture::Refusal refusal = rt::OutsidePicture::Refusal::None;
-    if (!LoadCustomHead(kFirstCustomHead + upload, &refusal)) {
+    loadingUpload_ = upload;
+    const rt::Ref<AvaterManager> self(this);
+    LoadCustomHead(kFirstCustomHead + upload, [self, upload](std::shared_ptr<rt::Sprite> picture,
+                                                             rt::OutsidePicture::Refusal refusal) {
+        if (AvaterManager* live = self.Get())
+            live->OnUploadLoaded(upload, picture != nullptr, refusal);
+    });
+}
+
+void AvaterManager::OnUploadLoaded(int32_t upload, bool taken,
+                                   rt::OutsidePicture::Refusal refusal) {
+    loadingUpload_.reset();
+    if (!taken) {
         ShowRefusal(refusal);
         return;
     }
     UT_Helper::SendMessage(SysDefine::MsgType_Avater, SysDefine::MsgInfo_Avater_Success, upload);
-    wallet.SetCustomHeadNum(upload + 1);
+    RecordManager::Instance().GetCashAsset().SetCustomHeadNum(upload + 1);
 }
 
-std::shared_ptr<rt::Sprite> AvaterManager::LoadCustomHead(int32_t index,
-                                                          rt::OutsidePicture::Refusal* refusal) {
+void AvaterManager::LoadCustomHead(int32_t index, HeadArrived arrived) {
     const std::string name = UT_Helper::GetCustomHeadImgName(index);
-    if (auto cached = UT_Helper::GetCustomAvater(name)) return cached;
+    if (auto cached = UT_Helper::GetCustomAvater(name)) {
+        arrived(std::move(cached), rt::OutsidePicture::Refusal::None);
+        return;
+    }
     rt::Engine* engine = rt::Engine::Current();
-    if (!engine) return nullptr;
+    if (!engine) {
+        arrived(nullptr, rt::OutsidePicture::Refusal::Missing);
+        return;
+    }
     const std::string path = CustomHeadPath(index);
     Debuger::Log("Path: file://" + path);
-    rt::OutsidePicture::Refusal why = rt::OutsidePicture::Refusal::None;
-    std::string reason;
-    auto picture = engine->GetResources().LoadOutsidePicture(
-        path, kHeadSide, rt::OutsidePicture::Cut::Circle, &why, &reason);
-    if (refusal) *refusal = why;
-    if (!picture) {
-        rt::Log::Warning("avatar " + name + " refused: " + reason);
-        return nullptr;
-    }
-    UT_Helper::SetCustomAvater(name, picture);
-    return picture;
+    engine->OutsidePictures().Load(
+        path, kHeadSide, rt::OutsidePicture::Cut::Circle,
+        [name, arrived = std::move(arrived)](const rt::OutsidePictureLoads::Result& result) {
+            if (!result.sprite) {
+                rt::Log::Warning("avatar " + name + " refused: " + result.whyNot);
+            } else {
+                UT_Helper::SetCustomAvater(name, result.sprite);
+            }
+            arrived(result.sprite, result.refusal);
+        });
 }
 
 void AvaterManager::ShowRefusal(rt::OutsidePicture::Refusal refusal) {
@@ -122,6 +136,11 @@ void AvaterManager::ShowRefusal(rt::OutsidePicture::Refusal refusal) {
             return;
         case Refusal::Damaged:
             UT_Helper::ShowMsgBox("That picture could not be read. Please choose another one.");
+            return;
+        case Refusal::Incomplete:
+            UT_Helper::ShowMsgBox(
+                "That picture is incomplete: the file stops before its end. Please choose "
+                "another one.");
             return;
     }
 }

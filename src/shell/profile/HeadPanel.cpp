@@ -19,10 +19,14 @@ namespace bingo {
 void HeadPanel::Awake() {
     avaterHandler_ =
         DelMessageDelivery([self = rt::Ref<HeadPanel>(this)](const KeyValuesUpdate& kv) {
-            HeadPanel* panel = self.Get();
-            if (!panel || kv.Key() != SysDefine::MsgInfo_Avater_Success) return;
+            if (!self.Get() || kv.Key() != SysDefine::MsgInfo_Avater_Success) return;
             // The new upload joins the list switched on, which makes it the player's head.
-            panel->AddUpload(AvaterManager::kFirstCustomHead + kv.Int(), true, true);
+            const int32_t index = AvaterManager::kFirstCustomHead + kv.Int();
+            AvaterManager::LoadCustomHead(index, [self, index](std::shared_ptr<rt::Sprite> picture,
+                                                               rt::OutsidePicture::Refusal) {
+                if (HeadPanel* panel = self.Get())
+                    panel->AddUpload(std::move(picture), index, true, true);
+            });
         });
 }
 
@@ -39,20 +43,27 @@ void HeadPanel::Start() {
 }
 
 rt::Routine HeadPanel::FillUploads(int32_t uploads, int32_t current) {
-    // In upload order; a picture not yet in the cache is read one a frame, so a long list of
-    // photos does not stall the dialog's entry.
+    // In upload order, each as soon as its picture has arrived (at once from the cache), so a
+    // long list of photos does not stall the dialog's entry.
+    const rt::Ref<HeadPanel> self(this);
     for (int32_t k = 0; k < uploads; ++k) {
         const int32_t index = AvaterManager::kFirstCustomHead + k;
-        const bool cached =
-            UT_Helper::GetCustomAvater(UT_Helper::GetCustomHeadImgName(index)) != nullptr;
-        AddUpload(index, index == current, false);
-        if (!cached) co_await rt::NextFrame();
+        const auto arrived = std::make_shared<bool>(false);
+        AvaterManager::LoadCustomHead(
+            index, [self, index, current, arrived](std::shared_ptr<rt::Sprite> picture,
+                                                   rt::OutsidePicture::Refusal) {
+                *arrived = true;
+                if (HeadPanel* panel = self.Get())
+                    panel->AddUpload(std::move(picture), index, index == current, false);
+            });
+        const auto hasArrived = [arrived] { return *arrived; };
+        if (!*arrived) co_await rt::WaitUntil(hasArrived);
     }
 }
 
-void HeadPanel::AddUpload(int32_t index, bool isOn, bool scrollTo) {
+void HeadPanel::AddUpload(std::shared_ptr<rt::Sprite> picture, int32_t index, bool isOn,
+                          bool scrollTo) {
     // A picture that is missing or refused adds no item; the others stay.
-    std::shared_ptr<rt::Sprite> picture = AvaterManager::LoadCustomHead(index);
     if (!picture) return;
     HeadToggleItem* item = AddItem();
     if (!item) return;

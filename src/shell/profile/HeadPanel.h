@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "common/MessageCenter.h"
 #include "runtime/core/Handle.h"
@@ -17,6 +18,7 @@
 namespace rt {
 class ScrollRect;
 class ToggleGroup;
+struct Sprite;
 }  // namespace rt
 
 namespace bingo {
@@ -45,7 +47,7 @@ class HeadPanel : public DialogPanel {
   private:
     HeadToggleItem* AddItem();
     rt::Routine FillUploads(int32_t uploads, int32_t current);
-    void AddUpload(int32_t index, bool isOn, bool scrollTo);
+    void AddUpload(std::shared_ptr<rt::Sprite> picture, int32_t index, bool isOn, bool scrollTo);
     rt::Routine ScrollToEnd();
     void Unsubscribe();
 

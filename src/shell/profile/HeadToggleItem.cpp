@@ -20,8 +20,14 @@ void HeadToggleItem::Awake() {
     }
 }
 
-void HeadToggleItem::FillWithIndex(int32_t index, rt::ToggleGroup* group, bool isOn) {
+void HeadToggleItem::SetHeadIndex(int32_t index) {
     _headIndex = index;
+    // One name per head, so that a script can tap it by its path.
+    GetGameObject().SetName(std::string(kNamePrefix) + std::to_string(index));
+}
+
+void HeadToggleItem::FillWithIndex(int32_t index, rt::ToggleGroup* group, bool isOn) {
+    SetHeadIndex(index);
     UT_Helper::ChangeSpriteOfImage(icon.Get(), SysDefine::Res_SysHeadPrefix + std::to_string(index),
                                    true);
     Join(group, isOn);
@@ -29,7 +35,7 @@ void HeadToggleItem::FillWithIndex(int32_t index, rt::ToggleGroup* group, bool i
 
 void HeadToggleItem::FillWithData(std::shared_ptr<rt::Sprite> sprite, int32_t index,
                                   rt::ToggleGroup* group, bool isOn) {
-    _headIndex = index;
+    SetHeadIndex(index);
     if (rt::Image* image = icon.Get()) {
         image->SetSprite(std::move(sprite));
         image->Transform().SetSizeDelta({AvaterManager::kHeadSide, AvaterManager::kHeadSide});

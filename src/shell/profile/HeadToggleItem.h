@@ -22,6 +22,8 @@ namespace bingo {
 class HeadToggleItem : public rt::Behaviour {
   public:
     static constexpr const char* kTemplatePath = "Prefabs/HeadToggleItem";
+    // An item is named after its head: "HeadToggleItem_5", "HeadToggleItem_1000".
+    static constexpr const char* kNamePrefix = "HeadToggleItem_";
 
     // A built-in head: picture "Dynamic/Head/tx_<index>" at its own size.
     void FillWithIndex(int32_t index, rt::ToggleGroup* group, bool isOn);
@@ -41,6 +43,7 @@ class HeadToggleItem : public rt::Behaviour {
     void Awake() override;
 
   private:
+    void SetHeadIndex(int32_t index);
     void Join(rt::ToggleGroup* group, bool isOn);
 
     int32_t _headIndex = 0;

@@ -1,42 +1,72 @@
 #include "shell/profile/UserNameRule.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "runtime/core/UnicodeText.h"
+
 namespace bingo {
 namespace {
 
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
+using rt::UnicodeText;
+
+// The typed text with broken UTF-8, controls, format and private-use characters taken out and
+// every space made a plain one.
+std::string Printable(std::string_view typed) {
+    std::string kept;
+    for (size_t at = 0; at < typed.size();) {
+        const UnicodeText::CodePoint c = UnicodeText::Read(typed, at);
+        if (UnicodeText::IsWhiteSpace(c.value)) {
+            kept.push_back(' ');
+        } else if (c.value != UnicodeText::kInvalid && !UnicodeText::IsControl(c.value) &&
+                   !UnicodeText::IsPrivateOrNoncharacter(c.value)) {
+            kept.append(typed.substr(at, c.length));
+        }
+        at += c.length;
+    }
+    return kept;
+}
+
+// A character that shows nothing: spaces and joiners only.
+bool IsBlank(std::string_view character) {
+    for (size_t at = 0; at < character.size();) {
+        const UnicodeText::CodePoint c = UnicodeText::Read(character, at);
+        if (c.value != ' ' && !UnicodeText::IsDefaultIgnorable(c.value)) return false;
+        at += c.length;
+    }
+    return true;
+}
+
+int CodePoints(std::string_view character) {
+    int count = 0;
+    for (size_t at = 0; at < character.size(); ++count)
+        at += UnicodeText::Read(character, at).length;
+    return count;
 }
 
 }  // namespace
 
 int UserNameRule::CharacterCount(std::string_view text) {
-    int count = 0;
-    for (const char c : text) count += IsContinuation(static_cast<unsigned char>(c)) ? 0 : 1;
-    return count;
+    return static_cast<int>(UnicodeText::CharacterCount(text));
 }
 
 std::optional<std::string> UserNameRule::Clean(std::string_view typed) {
-    std::string kept;
-    for (const char c : typed) {
-        const auto byte = static_cast<unsigned char>(c);
-        // Tabs, line ends and the other control characters have no place in a name.
-        kept.push_back(byte < 0x20 || byte == 0x7F ? ' ' : c);
+    const std::string printable = Printable(typed);
+    std::vector<std::string_view> characters;
+    for (std::string_view character : UnicodeText::Characters(printable)) {
+        if (CodePoints(character) > kMaxCodePointsInCharacter) continue;
+        if (IsBlank(character)) character = " ";
+        characters.push_back(character);
     }
-    const size_t first = kept.find_first_not_of(' ');
-    if (first == std::string::npos) return std::nullopt;
-    kept = kept.substr(first, kept.find_last_not_of(' ') - first + 1);
-    // Cut after kMaxChars characters, never inside one; then no space at the new end.
-    int chars = 0;
-    for (size_t i = 0; i < kept.size(); ++i) {
-        if (IsContinuation(static_cast<unsigned char>(kept[i]))) continue;
-        if (chars == kMaxChars) {
-            kept.resize(i);
-            break;
-        }
-        ++chars;
-    }
-    kept.erase(kept.find_last_not_of(' ') + 1);
-    return kept;
+    // Spaces are trimmed at both ends, before the cap and after it.
+    size_t first = 0;
+    while (first < characters.size() && characters[first] == " ") ++first;
+    size_t end = std::min(characters.size(), first + kMaxChars);
+    while (end > first && characters[end - 1] == " ") --end;
+    if (end == first) return std::nullopt;
+    std::string name;
+    for (size_t i = first; i < end; ++i) name.append(characters[i]);
+    return name;
 }
 
 }  // namespace bingo

@@ -2,7 +2,9 @@
 """Makes the test pictures of this folder and the fuzz corpus of the outside picture loading.
 
 Usage: tests/data/pictures/make_pictures.py fuzz/corpus/outside_picture tests/data/pictures
-Python 3 with SDL2 and SDL2_image (through ctypes) for the JPEG files."""
+Python 3 with SDL2 and SDL2_image (through ctypes) for the JPEG files. The interlaced, 16-bit,
+palette, progressive, grey and CMYK seeds of the corpus were written with the picture makers of
+tests/sdl/PictureFiles.cpp."""
 import ctypes, struct, zlib, os, sys
 sdl = ctypes.CDLL("libSDL2-2.0.so.0"); img = ctypes.CDLL("libSDL2_image-2.0.so.0")
 sdl.SDL_CreateRGBSurfaceWithFormat.restype = ctypes.c_void_p
@@ -67,4 +69,19 @@ jpg("/tmp/j.png", os.path.join(out, "small.jpg"), 75)
 j = open(os.path.join(out, "small.jpg"), "rb").read()
 open(os.path.join(out, "cut.jpg"), "wb").write(j[:len(j) * 2 // 3])
 open(os.path.join(out, "text.txt"), "w").write("hello\n")
+# A chunk that claims more bytes than the file has, which once hung SDL_image for good, and a
+# byte-scrambled copy that did the same.
+def chunk(t, d): return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
+rows = b"".join(b"\0" + bytes((x * 16 + y) % 256 for x in range(16 * 6)) for y in range(16))
+bkgd = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 16, 16, 16, 2, 0, 0, 0))
+        + chunk(b"bKGD", struct.pack(">HHH", 1, 2, 3)) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+open(os.path.join(out, "background.png"), "wb").write(bkgd)
+long_bkgd = bkgd[:33] + struct.pack(">I", 5000) + bkgd[37:]
+open(os.path.join(out, "background_5000.png"), "wb").write(long_bkgd)
+open(os.path.join(pics, "background_5000.png"), "wb").write(long_bkgd)
+import random
+random.seed(16)
+scrambled = bytearray(bkgd)
+for i in range(6): scrambled[random.randrange(33, len(scrambled))] = random.randrange(256)
+open(os.path.join(out, "scrambled.png"), "wb").write(bytes(scrambled))
 open(os.path.join(out, "markers.jpg"), "wb").write(b"\xff\xd8\xff\xff\xd0\xff\xe1\x00\x04ab\xff\xc0\x00\x11\x08\x00\x02\x00\x03\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xff\xd9")
