@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace e2etest {
 
@@ -17,35 +19,46 @@ std::filesystem::path ProgramPath() {
 ProgramRun::ProgramRun(const std::vector<std::string>& arguments,
                        const std::filesystem::path& errFile,
                        const std::vector<std::string>& wrapper) {
-    int pipeEnds[2];
-    int inputEnds[2];
-    if (::pipe(pipeEnds) != 0) return;
-    if (::pipe(inputEnds) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-        ::dup2(inputEnds[0], STDIN_FILENO);
-        ::close(inputEnds[0]);
-        ::close(inputEnds[1]);
-        ::dup2(pipeEnds[1], STDOUT_FILENO);
-        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (err >= 0) ::dup2(err, STDERR_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        ::unsetenv("BINGO_DATA_DIR");
-        const std::string program = ProgramPath().string();
-        std::vector<char*> argv;
-        for (const std::string& word : wrapper) argv.push_back(const_cast<char*>(word.c_str()));
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
+    // Tests start programs from several threads at once: everything the child needs is made
+    // before it exists (a child of a threaded process may not allocate), and the pipes' ends
+    // are closed on exec, so one program never holds another's pipe open past its end.
+    int outEnds[2];
+    int inEnds[2];
+    if (::pipe2(outEnds, O_CLOEXEC) != 0) return;
+    if (::pipe2(inEnds, O_CLOEXEC) != 0) {
+        ::close(outEnds[0]);
+        ::close(outEnds[1]);
+        return;
     }
-    ::close(pipeEnds[1]);
-    ::close(inputEnds[0]);
-    out_ = pipeEnds[0];
-    in_ = inputEnds[1];
+    const std::string program = ProgramPath().string();
+    std::vector<std::string> words = wrapper;
+    words.push_back(program);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    // The environment, without a data folder of the caller's.
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry; ++entry) {
+        if (std::string_view(*entry).rfind("BINGO_DATA_DIR=", 0) != 0) envp.push_back(*entry);
+    }
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, inEnds[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = -1;
+    if (::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        pid_ = child;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(outEnds[1]);
+    ::close(inEnds[0]);
+    out_ = outEnds[0];
+    in_ = inEnds[1];
 }
 
 void ProgramRun::Send(const std::string& lines) {
