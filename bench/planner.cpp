@@ -2,15 +2,15 @@
 // balls, so the planner's cost can be read against the simplest possible round.
 #include <benchmark/benchmark.h>
 
-#include "engine/CSVManager.h"
-#include "engine/EngineLog.h"
+#include "common/EngineLog.h"
 #include "engine/FixedList.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
 
 namespace {
 

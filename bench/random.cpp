@@ -2,8 +2,8 @@
 // game uses, and on a seeded stream, per benchmark iteration.
 #include <benchmark/benchmark.h>
 
-#include "engine/RandTools.h"
 #include "runtime/core/Registry.h"
+#include "tables/RandTools.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // on every card, bingo payout and the compensation pool.
 #include <benchmark/benchmark.h>
 
-#include "engine/CSVManager.h"
-#include "engine/EngineLog.h"
-#include "engine/RandTools.h"
+#include "common/EngineLog.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
 #include "sim/RoundSimulator.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
+#include "lobby/GameBoot.h"
 #include "record/RecordManager.h"
 #include "round/BingoAnim.h"
 #include "round/GamePanel.h"
@@ -23,8 +23,8 @@
 #include "runtime/core/Registry.h"
 #include "runtime/core/Scene.h"
 #include "runtime/headless/HeadlessRunner.h"
-#include "shell/GameBoot.h"
 #include "support/RoundStart.h"
+#include "tables/RandTools.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderSetup.h"
 #include "app/DumpRequests.h"
+#include "lobby/GameBoot.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/RegularFile.h"
 #include "runtime/headless/HeadlessRunner.h"
 #include "runtime/sdl/SdlWindowBackend.h"
 #include "runtime/ui/TappablePaths.h"
-#include "shell/GameBoot.h"
 
 namespace {
 

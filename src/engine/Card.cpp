@@ -5,14 +5,14 @@
 #include "engine/ColumnNumbers.h"
 #include "engine/DrawPile.h"
 
+#include "common/EngineLog.h"
 #include "common/MessageCenter.h"
-#include "engine/EngineLog.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
-#include "engine/SysDefine.h"
-#include "engine/UT_HelperRules.h"
 #include "record/RecordManager.h"
+#include "record/UT_HelperRules.h"
 #include "runtime/core/Log.h"
+#include "tables/RandTools.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

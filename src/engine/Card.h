@@ -12,7 +12,7 @@
 #include "engine/DrawPile.h"
 #include "engine/FixedList.h"
 #include "engine/PositionMap.h"
-#include "engine/RandTools.h"
+#include "tables/RandTools.h"
 
 namespace bingo {
 

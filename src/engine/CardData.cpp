@@ -7,8 +7,8 @@
 
 #include "engine/DrawPile.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
 #include "runtime/core/Log.h"
+#include "tables/RandTools.h"
 
 namespace bingo {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/ObjectType.h"
+#include "tables/ObjectType.h"
 
 namespace bingo {
 

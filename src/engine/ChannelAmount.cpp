@@ -1,6 +1,6 @@
 #include "engine/ChannelAmount.h"
 
-#include "engine/RandTools.h"
+#include "tables/RandTools.h"
 
 namespace bingo {
 

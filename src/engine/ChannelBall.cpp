@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <bitset>
 
-#include "engine/ArrayHelper.h"
+#include "common/EngineLog.h"
 #include "engine/ColumnNumbers.h"
-#include "engine/EngineLog.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
+#include "tables/ArrayHelper.h"
+#include "tables/RandTools.h"
 
 namespace bingo {
 namespace {

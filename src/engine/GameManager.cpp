@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "common/MessageCenter.h"
-#include "engine/CSVManager.h"
-#include "engine/RandTools.h"
-#include "engine/SysDefine.h"
-#include "engine/UT_HelperRules.h"
 #include "record/RecordManager.h"
+#include "record/UT_HelperRules.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {}  // namespace

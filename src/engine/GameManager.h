@@ -13,8 +13,8 @@
 #include "engine/Card.h"
 #include "engine/CardData.h"
 #include "engine/ChannelBall.h"
-#include "engine/ObjectType.h"
 #include "engine/PositionMap.h"
+#include "tables/ObjectType.h"
 
 namespace bingo {
 

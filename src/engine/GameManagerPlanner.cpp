@@ -7,14 +7,14 @@
 #include <bitset>
 #include <cmath>
 
+#include "common/EngineLog.h"
 #include "engine/DrawPile.h"
-#include "engine/EngineLog.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
-#include "engine/UT_HelperRules.h"
 #include "record/RecordManager.h"
+#include "record/UT_HelperRules.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
+#include "tables/RandTools.h"
 
 namespace bingo {
 namespace {

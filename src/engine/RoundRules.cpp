@@ -2,10 +2,10 @@
 
 #include "common/MessageCenter.h"
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
-#include "engine/UT_HelperRules.h"
 #include "record/CashAsset.h"
 #include "record/RecordManager.h"
+#include "record/UT_HelperRules.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/Cell.h"
-#include "engine/ObjectType.h"
+#include "tables/ObjectType.h"
 
 namespace bingo {
 

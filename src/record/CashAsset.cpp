@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

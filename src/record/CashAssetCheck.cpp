@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/CSVManager.h"
-#include "engine/SysDefine.h"
-#include "engine/UT_HelperRules.h"
 #include "record/RecordManager.h"
+#include "record/UT_HelperRules.h"
 #include "runtime/core/Log.h"
+#include "tables/CSVManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "engine/SysDefine.h"
 #include "runtime/core/Clock.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "common/FuzzInvariant.h"
-#include "engine/CSVManager.h"
-#include "engine/RandTools.h"
-#include "engine/UT_HelperRules.h"
 #include "record/CashAssetCheck.h"
 #include "record/DateTimeText.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
 #include "record/RecordPrefIO.h"
 #include "record/TimeHelper.h"
+#include "record/UT_HelperRules.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
 
 namespace bingo {
 namespace {

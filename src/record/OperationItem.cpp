@@ -1,6 +1,6 @@
 #include "record/OperationItem.h"
 
-#include "engine/EngineLog.h"
+#include "common/EngineLog.h"
 #include "record/AwardScreens.h"
 
 namespace bingo {

@@ -1,6 +1,6 @@
 #include "record/OperationQueue.h"
 
-#include "engine/SysDefine.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

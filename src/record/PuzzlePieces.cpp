@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/RandTools.h"
-#include "engine/UT_HelperRules.h"
 #include "record/CashAsset.h"
+#include "record/UT_HelperRules.h"
+#include "tables/RandTools.h"
 
 namespace bingo {
 

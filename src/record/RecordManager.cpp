@@ -4,20 +4,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/EngineLog.h"
 #include "common/MessageCenter.h"
-#include "engine/CSVManager.h"
-#include "engine/EngineLog.h"
-#include "engine/RandTools.h"
-#include "engine/SysDefine.h"
-#include "engine/UT_HelperRules.h"
 #include "record/CashAssetCheck.h"
 #include "record/IOHelper.h"
 #include "record/RecordPrefIO.h"
+#include "record/UT_HelperRules.h"
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/GuardedFile.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

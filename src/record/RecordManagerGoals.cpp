@@ -5,14 +5,14 @@
 #include <memory>
 #include <utility>
 
-#include "engine/CSVManager.h"
-#include "engine/SysDefine.h"
 #include "record/LocalDate.h"
 #include "record/RecordManager.h"
 #include "record/RecordPrefIO.h"
 #include "record/TimeHelper.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
+#include "tables/CSVManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/SysDefine.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
 #include "record/DateTimeText.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/net/HttpGet.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 void TimeManager::Start() {

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <sstream>
 
-#include "engine/CSVManager.h"
 #include "engine/GameManager.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Clock.h"
@@ -18,6 +17,7 @@
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/CSVManager.h"
 
 namespace bingo {
 namespace {

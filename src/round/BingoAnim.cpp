@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/SysDefine.h"
 #include "runtime/core/Animator.h"
 #include "runtime/core/GameObject.h"
 #include "shell/ObjectPool.h"
 #include "shell/SoundManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

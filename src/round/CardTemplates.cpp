@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/SysDefine.h"
 #include "round/BingoAnim.h"
 #include "round/LC_Ball.h"
 #include "round/LC_Cell.h"
@@ -16,6 +15,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "shell/startup/UiKit.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Debuger.h"
 #include "engine/Card.h"
 #include "engine/GameManager.h"
 #include "engine/RoundRules.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "round/BingoAnim.h"
 #include "round/GamePanelStatics.h"
@@ -21,13 +21,13 @@
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
-#include "shell/Debuger.h"
 #include "shell/ObjectPool.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shell/guide/GuideManager.h"
 #include "shop/IAP.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -17,12 +17,12 @@
 #include <nlohmann/json.hpp>
 
 #include "common/MessageCenter.h"
-#include "engine/ObjectType.h"
 #include "round/FSM_State.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Math.h"
 #include "runtime/core/TweenHandle.h"
 #include "shell/BasePanel.h"
+#include "tables/ObjectType.h"
 
 namespace rt {
 class Animator;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
 #include "round/CellNumber.h"
 #include "round/GamePanel.h"
 #include "round/HatchBallLighting.h"
@@ -23,6 +22,7 @@
 #include "shell/ObjectPool.h"
 #include "shell/SoundManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -2,7 +2,6 @@
 // payout and the hand-off.
 #include "engine/GameManager.h"
 #include "engine/RoundRules.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
 #include "round/GamePanelStatics.h"
@@ -14,6 +13,7 @@
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shop/IAP.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/SysDefine.h"
 #include "round/CellNumber.h"
 #include "round/GamePanel.h"
 #include "round/HatchBallLighting.h"
@@ -28,6 +27,7 @@
 #include "runtime/ui/ToggleGroup.h"
 #include "shell/UT_Helper.h"
 #include "shell/startup/UiKit.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

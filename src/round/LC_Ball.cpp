@@ -1,11 +1,11 @@
 #include "round/LC_Ball.h"
 
-#include "engine/SysDefine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Tween.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

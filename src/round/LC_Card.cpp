@@ -2,16 +2,16 @@
 
 #include <vector>
 
+#include "common/Debuger.h"
 #include "engine/Cell.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
-#include "engine/SysDefine.h"
 #include "round/LC_Cell.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Routine.h"
-#include "shell/Debuger.h"
 #include "shell/ObjectPool.h"
 #include "shell/ResourcesManager.h"
+#include "tables/RandTools.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

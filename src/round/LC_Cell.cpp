@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "common/Debuger.h"
 #include "common/MessageCenter.h"
 #include "engine/Cell.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
 #include "engine/RoundRules.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "round/GamePanelStatics.h"
 #include "runtime/core/Engine.h"
@@ -17,9 +16,10 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITweens.h"
-#include "shell/Debuger.h"
 #include "shell/SoundManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/RandTools.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/ObjectType.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Math.h"
 #include "runtime/core/Sequence.h"
+#include "tables/ObjectType.h"
 
 namespace rt {
 class Image;

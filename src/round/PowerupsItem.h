@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/ObjectType.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Handle.h"
+#include "tables/ObjectType.h"
 
 namespace rt {
 class Image;

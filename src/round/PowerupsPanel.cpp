@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
-#include "engine/SysDefine.h"
+#include "platform/ads/Interstitials.h"
 #include "record/RecordManager.h"
 #include "round/PowerupsItem.h"
 #include "runtime/core/GameObject.h"
@@ -14,11 +13,12 @@
 #include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/Text.h"
 #include "shell/ComingScreens.h"
-#include "shell/Interstitials.h"
 #include "shell/SoundManager.h"
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/RandTools.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

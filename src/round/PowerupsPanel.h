@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ObjectType.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Math.h"
 #include "shell/BasePanel.h"
+#include "tables/ObjectType.h"
 
 namespace rt {
 class Button;

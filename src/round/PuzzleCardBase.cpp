@@ -1,12 +1,12 @@
 #include "round/PuzzleCardBase.h"
 
-#include "engine/SysDefine.h"
-#include "engine/UT_HelperRules.h"
+#include "record/UT_HelperRules.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Slider.h"
 #include "runtime/ui/Text.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

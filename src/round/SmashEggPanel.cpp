@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ObjectType.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Animator.h"
 #include "runtime/core/GameObject.h"
@@ -17,6 +15,8 @@
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shop/IAP.h"
+#include "tables/ObjectType.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

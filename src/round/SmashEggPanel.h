@@ -9,11 +9,11 @@
 #include <cstdint>
 
 #include "common/MessageCenter.h"
-#include "engine/ObjectType.h"
 #include "record/GoldenEggPot.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Math.h"
 #include "shell/BasePanel.h"
+#include "tables/ObjectType.h"
 
 namespace rt {
 class Animator;

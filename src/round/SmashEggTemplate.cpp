@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/SysDefine.h"
 #include "round/SmashEggPanel.h"
 #include "runtime/core/AnimationClip.h"
 #include "runtime/core/Animator.h"
@@ -15,6 +14,7 @@
 #include "runtime/ui/Text.h"
 #include "shell/TopBarTemplate.h"
 #include "shell/startup/UiKit.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

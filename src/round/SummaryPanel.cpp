@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/CSVManager.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
-#include "engine/SysDefine.h"
-#include "platform/SDKManager.h"
+#include "platform/ads/Interstitials.h"
 #include "record/RecordManager.h"
 #include "round/Box.h"
 #include "round/PuzzleCardBase.h"
@@ -26,12 +23,15 @@
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITweens.h"
 #include "shell/ComingScreens.h"
-#include "shell/Interstitials.h"
 #include "shell/ResourcesManager.h"
 #include "shell/SoundManager.h"
 #include "shell/TopBar.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "shell/startup/SDKManager.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -17,11 +17,11 @@
 #include <nlohmann/json.hpp>
 
 #include "common/MessageCenter.h"
-#include "engine/ObjectType.h"
-#include "record/RoundPayout.h"
+#include "engine/RoundPayout.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Math.h"
 #include "shell/BasePanel.h"
+#include "tables/ObjectType.h"
 
 namespace rt {
 class CanvasGroup;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/SysDefine.h"
 #include "round/Box.h"
 #include "round/PuzzleCard.h"
 #include "round/SummaryPanel.h"
@@ -13,6 +12,7 @@
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Slider.h"
 #include "shell/startup/UiKit.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/CSVManager.h"
-#include "engine/ObjectType.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Tween.h"
@@ -13,6 +10,9 @@
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITweens.h"
 #include "shell/UT_Helper.h"
+#include "tables/CSVManager.h"
+#include "tables/ObjectType.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

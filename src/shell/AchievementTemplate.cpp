@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/SysDefine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
 #include "runtime/ui/CanvasGroup.h"
@@ -14,6 +13,7 @@
 #include "shell/AchievementPanel.h"
 #include "shell/TopBarTemplate.h"
 #include "shell/startup/UiKit.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/SysDefine.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Handle.h"
+#include "tables/SysDefine.h"
 
 namespace rt {
 class Toggle;

@@ -1,6 +1,5 @@
 #include "shell/CommonTemplates.h"
 
-#include "engine/SysDefine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
@@ -8,6 +7,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "shell/RiseAndFade.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

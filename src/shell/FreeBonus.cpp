@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/ObjectType.h"
-#include "engine/SysDefine.h"
 #include "record/FreeBonusClock.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
@@ -15,6 +13,8 @@
 #include "shell/SoundManager.h"
 #include "shell/UT_Helper.h"
 #include "shell/widgets/SparkleBurst.h"
+#include "tables/ObjectType.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

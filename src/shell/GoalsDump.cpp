@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "engine/CSVManager.h"
-#include "engine/SysDefine.h"
 #include "record/FreeBonusClock.h"
 #include "record/GoldenEggPot.h"
 #include "record/RecordManager.h"
 #include "record/TimeHelper.h"
+#include "tables/CSVManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

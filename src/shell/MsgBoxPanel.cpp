@@ -1,9 +1,9 @@
 #include "shell/MsgBoxPanel.h"
 
-#include "engine/SysDefine.h"
 #include "runtime/ui/Text.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -1,7 +1,7 @@
 #include "shell/ObjectPool.h"
 
-#include "engine/SysDefine.h"
 #include "shell/ResourcesManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -1,12 +1,12 @@
 #include "shell/QuitPanel.h"
 
-#include "engine/SysDefine.h"
 #include "platform/CallAndroid.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Platform.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -1,9 +1,9 @@
 #include "shell/RankingItem.h"
 
-#include "engine/CSVManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Text.h"
 #include "shell/UT_Helper.h"
+#include "tables/CSVManager.h"
 
 namespace bingo {
 namespace {

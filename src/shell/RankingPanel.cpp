@@ -1,7 +1,5 @@
 #include "shell/RankingPanel.h"
 
-#include "engine/CSVManager.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Text.h"
@@ -11,6 +9,8 @@
 #include "shell/ResourcesManager.h"
 #include "shell/UIManager.h"
 #include "shell/startup/UiKit.h"
+#include "tables/CSVManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

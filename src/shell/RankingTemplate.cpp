@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/SysDefine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
 #include "runtime/ui/CanvasGroup.h"
@@ -12,6 +11,7 @@
 #include "shell/RankingPanel.h"
 #include "shell/TopBarTemplate.h"
 #include "shell/startup/UiKit.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -1,6 +1,5 @@
 #include "shell/RatePanel.h"
 
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "runtime/core/Tween.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -1,11 +1,11 @@
 #include "shell/ResourcesManager.h"
 
+#include "common/Debuger.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Registry.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
-#include "shell/Debuger.h"
 
 namespace bingo {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/SoundManager.h"
 
-#include "engine/SysDefine.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Resources.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

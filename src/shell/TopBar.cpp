@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
@@ -21,6 +20,7 @@
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shell/profile/AvaterManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "common/MessageCenter.h"
-#include "engine/ObjectType.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/TweenHandle.h"
+#include "tables/ObjectType.h"
 
 namespace rt {
 class Image;

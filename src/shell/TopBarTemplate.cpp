@@ -1,6 +1,5 @@
 #include "shell/TopBarTemplate.h"
 
-#include "engine/SysDefine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
 #include "runtime/ui/Button.h"
@@ -8,6 +7,7 @@
 #include "shell/TopBar.h"
 #include "shell/startup/UiKit.h"
 #include "shell/widgets/PressScale.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -10,7 +10,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
 #include "shell/BasePanel.h"
-#include "shop/ReceiveChipsPanel.h"
+#include "shell/IRewardPopup.h"
 
 namespace bingo {
 namespace {
@@ -328,7 +328,7 @@ rt::GameObject* UIManager::OpenPopup(UIPanelType panelType) {
 void UIManager::OpenReciveRewardPanel(FloatPair reward) {
     rt::GameObject* popup = OpenPopup(UIPanelType::ReceivePanel);
     if (!popup) return;
-    if (auto* gift = popup->GetComponent<ReceiveChipsPanel>()) {
+    if (auto* gift = popup->GetComponent<IRewardPopup>()) {
         gift->InitRewardPanel(reward.x, reward.y);
     }
 }

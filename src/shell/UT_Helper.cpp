@@ -5,7 +5,6 @@
 #include <map>
 
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Registry.h"
@@ -18,6 +17,7 @@
 #include "runtime/ui/UITweens.h"
 #include "shell/ResourcesManager.h"
 #include "shell/UIManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "common/KeyValuesUpdate.h"
-#include "engine/ObjectType.h"
-#include "engine/UT_HelperRules.h"
+#include "record/UT_HelperRules.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Math.h"
 #include "runtime/core/Routine.h"
 #include "runtime/core/Sequence.h"
 #include "shell/UIPanelType.h"
+#include "tables/ObjectType.h"
 
 namespace rt {
 class Behaviour;

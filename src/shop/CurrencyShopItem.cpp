@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "engine/SysDefine.h"
+#include "common/Debuger.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Tween.h"
 #include "runtime/core/TweenShortcuts.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
-#include "shell/Debuger.h"
 #include "shell/SoundManager.h"
 #include "shell/UT_Helper.h"
 #include "shop/IAP.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

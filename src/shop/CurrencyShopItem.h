@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/CF_CurrencyShop.h"
 #include "runtime/core/Behaviour.h"
+#include "tables/CF_CurrencyShop.h"
 
 namespace rt {
 class Button;

@@ -1,11 +1,11 @@
 #include "shop/CurrencyShopPanel.h"
 
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
 #include "shell/SoundManager.h"
 #include "shell/UT_Helper.h"
 #include "shop/IAP.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "engine/SysDefine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Templates.h"
 #include "runtime/ui/CanvasGroup.h"
@@ -17,6 +16,7 @@
 #include "shop/KeysShopItem.h"
 #include "shop/KeysShopPanel.h"
 #include "shop/ShopTemplates.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

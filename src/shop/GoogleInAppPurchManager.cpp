@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
+#include "common/Debuger.h"
 #include "platform/BillingResult.h"
 #include "platform/CallAndroid.h"
 #include "record/SchudleManger.h"
 #include "runtime/core/Log.h"
-#include "shell/Debuger.h"
 #include "shop/IAP.h"
 
 namespace bingo {

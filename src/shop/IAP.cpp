@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "BuildSettings.h"
+#include "common/Debuger.h"
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Log.h"
-#include "shell/Debuger.h"
 #include "shell/UT_Helper.h"
 #include "shop/GoogleInAppPurchManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

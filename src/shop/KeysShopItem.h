@@ -1,8 +1,8 @@
 // A pack of the key shop.
 #pragma once
 
-#include "engine/CSVManager.h"
 #include "shop/CurrencyShopItem.h"
+#include "tables/CSVManager.h"
 
 namespace bingo {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
@@ -13,6 +12,7 @@
 #include "shell/DialogPanel.h"
 #include "shell/SoundManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Handle.h"
+#include "shell/IRewardPopup.h"
 
 namespace rt {
 class Text;
@@ -15,13 +16,13 @@ class Text;
 
 namespace bingo {
 
-class ReceiveChipsPanel : public rt::Behaviour {
+class ReceiveChipsPanel : public rt::Behaviour, public IRewardPopup {
   public:
     static constexpr float kSlideSeconds = 0.5f;
 
     // Pays and shows the gift: kind 0 coins, any other kind chips; both numbers are cut to
     // whole numbers (an amount below 1 pays nothing).
-    void InitRewardPanel(float kind, float amount);
+    void InitRewardPanel(float kind, float amount) override;
     // Confirm button: the popup goes at once.
     void OnClickConfirm();
 

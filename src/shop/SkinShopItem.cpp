@@ -1,8 +1,6 @@
 #include "shop/SkinShopItem.h"
 
 #include "common/MessageCenter.h"
-#include "engine/CSVManager.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -12,6 +10,8 @@
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/CSVManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

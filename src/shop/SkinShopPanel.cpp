@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/SysDefine.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Templates.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -3,7 +3,6 @@
 // line's slot, the price in coins, and the four state objects in the button place.
 #include <string>
 
-#include "engine/SysDefine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Templates.h"
 #include "runtime/ui/CanvasGroup.h"
@@ -17,6 +16,7 @@
 #include "shop/ShopTemplates.h"
 #include "shop/SkinShopItem.h"
 #include "shop/SkinShopPanel.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 namespace {

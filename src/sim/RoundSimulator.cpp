@@ -4,12 +4,12 @@
 #include <bit>
 #include <charconv>
 
-#include "engine/CSVManager.h"
 #include "engine/GameManager.h"
+#include "engine/RoundPayout.h"
 #include "engine/RoundRules.h"
-#include "engine/UT_HelperRules.h"
 #include "record/RecordManager.h"
-#include "record/RoundPayout.h"
+#include "record/UT_HelperRules.h"
+#include "tables/CSVManager.h"
 
 namespace bingo {
 

@@ -4,11 +4,11 @@
 #include "MessageCapture.h"
 #include "engine/GameManager.h"
 #include "engine/NumberColor.h"
-#include "engine/RandTools.h"
-#include "engine/SeededRandomSource.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "support/EngineFixture.h"
+#include "tables/RandTools.h"
+#include "tables/SeededRandomSource.h"
+#include "tables/SysDefine.h"
 
 namespace enginetest {
 namespace {

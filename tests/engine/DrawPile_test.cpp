@@ -2,8 +2,8 @@
 
 #include "engine/DrawPile.h"
 #include "engine/FixedList.h"
-#include "engine/SeededRandomSource.h"
 #include "support/EngineFixture.h"
+#include "tables/SeededRandomSource.h"
 
 namespace enginetest {
 namespace {

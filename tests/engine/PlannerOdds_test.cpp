@@ -6,13 +6,13 @@
 #include <map>
 #include <set>
 
-#include "engine/EngineLog.h"
+#include "common/EngineLog.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
 #include "record/RecordManager.h"
 #include "runtime/core/PrefStore.h"
 #include "sim/RoundSimulator.h"
 #include "support/EngineFixture.h"
+#include "tables/RandTools.h"
 
 namespace enginetest {
 namespace {

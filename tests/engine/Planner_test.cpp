@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/EngineLog.h"
+#include "common/EngineLog.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
 #include "record/RecordManager.h"
 #include "runtime/core/PrefStore.h"
 #include "support/EngineFixture.h"
+#include "tables/RandTools.h"
 
 namespace enginetest {
 namespace {

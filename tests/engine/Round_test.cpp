@@ -3,9 +3,9 @@
 
 #include "MessageCapture.h"
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "support/EngineFixture.h"
+#include "tables/SysDefine.h"
 
 namespace enginetest {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "GoalsFixture.h"
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Text.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace goalstest {
 namespace {

@@ -1,8 +1,11 @@
-// The house rules of who may include what, checked over the source tree: the runtime knows
-// nothing of the game, the bingo engine and the record draw nothing, and each outside library
-// stays behind its one folder.
+// The house rules of who may include what, checked over the source tree. The folders of src/
+// stand in one order and a folder includes only itself and the folders before it, so no two
+// folders can include each other; the foundation, the tables, the record, the engine and the
+// simulator draw nothing, the platform shows no screen, and each outside library stays behind
+// its one folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -13,31 +16,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The order of the folders of src/, from the bottom up. This is the one place it is written.
+const std::vector<std::string> kLayers = {
+    "runtime",   // our engine layer: knows nothing of bingo
+    "common",    // the message centre, single instances, logging
+    "tables",    // the game's constants, configuration tables, random and collection tools
+    "record",    // the player's state
+    "engine",    // cards, the planned draw, the round's rules and what a round pays
+    "sim",       // whole rounds without a screen
+    "platform",  // host bridge, store and ad façades, the desktop sandbox's services
+    "shell",     // start-up, panel stack, dialogs, widgets, the sandbox's screens
+    "shop",      // purchases and the shops
+    "round",     // the screens of a round
+    "lobby",     // the lobby with its stage cards, and the game's composition
+    "app",       // main() of the desktop game
+};
+
 struct Rule {
     const char* folder;     // where the rule applies, under src/
     const char* forbidden;  // an include that must not appear there
     const char* reason;
 };
 
-// `<SDL`, libpng and libjpeg, `<openssl/`, `<curl/` and `<jni.h>` are allowed only in their own
-// folder: the rules for those are written as "everywhere except".
 const std::vector<Rule> kRules = {
-    {"runtime", R"(#include\s+"(common|engine|record|sim|round|shell|shop|platform|app)/)",
-     "the runtime includes nothing of the game"},
-    {"common", R"(#include\s+"(engine|record|sim|round|shell|shop|platform|app)/)",
-     "the game's foundation includes only the runtime"},
     {"common", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the game's foundation draws nothing"},
-    {"engine", R"(#include\s+"(sim|round|shell|shop|platform|app)/)",
-     "the engine sits below the simulator and the screens"},
-    {"record", R"(#include\s+"(sim|round|shell|shop|platform|app)/)",
-     "the record sits below the simulator and the screens"},
-    {"sim", R"(#include\s+"(round|shell|shop|platform|app)/)",
-     "the simulator plays without screens"},
-    {"sim", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the simulator draws nothing"},
-    {"engine", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the engine draws nothing"},
+    {"tables", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the tables draw nothing"},
     {"record", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the record draws nothing"},
+    {"engine", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the engine draws nothing"},
+    {"sim", R"(#include\s+"runtime/(ui|sdl|headless)/)", "the simulator draws nothing"},
+    {"platform", R"(#include\s+"runtime/ui/)", "the platform shows no screen"},
 };
 
+// `<SDL`, libpng and libjpeg, `<openssl/`, `<curl/` and `<jni.h>` are allowed only in their own
+// folder.
 struct Library {
     const char* include;
     const char* home;
@@ -78,6 +89,40 @@ std::vector<std::string> Offenders(const fs::path& folder, const std::regex& pat
 }
 
 const fs::path kSrc = fs::path(BINGO_SOURCE_DIR) / "src";
+
+// The rank of a folder of src/ in the order; -1 for a folder the order does not name.
+int RankOf(const std::string& folder) {
+    const auto found = std::find(kLayers.begin(), kLayers.end(), folder);
+    return found == kLayers.end() ? -1 : static_cast<int>(found - kLayers.begin());
+}
+
+TEST(IncludeRules, EveryFolderIsInTheOrderAndIncludesOnlyFoldersBelowIt) {
+    const std::regex include(R"(#include\s+"([A-Za-z_]+)/)");
+    std::vector<std::string> offenders;
+    for (const auto& entry : fs::directory_iterator(kSrc)) {
+        if (!entry.is_directory()) continue;
+        const std::string folder = entry.path().filename().string();
+        const int rank = RankOf(folder);
+        if (rank < 0) {
+            offenders.push_back("src/" + folder + " has no place in the order of folders");
+            continue;
+        }
+        for (const auto& file : SourcesUnder(entry.path())) {
+            std::ifstream in(file);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                std::smatch match;
+                if (!std::regex_search(line, match, include)) continue;
+                const int target = RankOf(match[1]);
+                if (target > rank) {
+                    offenders.push_back(file.string() + ":" + std::to_string(number) + ": " +
+                                        folder + " includes " + match[1].str() + ", above it");
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(offenders.empty()) << testing::PrintToString(offenders);
+}
 
 TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
     for (const Rule& rule : kRules) {

@@ -2,11 +2,11 @@
 // its mega lock, puzzle pieces, the jackpot, and what going on hands to the round.
 #include "engine/GameManager.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyPanel.h"
 #include "record/RecordManager.h"
 #include "round/BetPanel.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Text.h"
-#include "shell/LobbyPanel.h"
 #include "shell/UIManager.h"
 #include "shell/widgets/CenterOnChild.h"
 

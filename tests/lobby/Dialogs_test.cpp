@@ -5,16 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyPanel.h"
 #include "record/RecordManager.h"
 #include "record/TimeHelper.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/PrefStore.h"
-#include "shell/LobbyPanel.h"
 #include "shell/RatePanel.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <set>
 
+#include "lobby/LobbyPanel.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Templates.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Text.h"
 #include "shell/BasePanel.h"
-#include "shell/LobbyPanel.h"
 #include "shell/MsgBoxPanel.h"
 #include "shell/UIManager.h"
 

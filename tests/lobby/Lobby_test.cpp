@@ -4,19 +4,19 @@
 
 #include "common/MessageCenter.h"
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyPanel.h"
+#include "lobby/StageCardItem.h"
 #include "record/RecordManager.h"
 #include "record/TimeHelper.h"
-#include "round/StageCardItem.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Text.h"
 #include "shell/ComingScreens.h"
-#include "shell/LobbyPanel.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shell/widgets/CenterOnChild.h"
+#include "tables/SysDefine.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // sent while the box slides away follows it once it has gone; notices sent together are shown
 // one after another; two jackpots won in one moment show two screens with their own amounts.
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
 #include "lobby/LobbyFixture.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "shell/MsgBoxPanel.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <set>
 
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyPanel.h"
+#include "platform/ads/Interstitials.h"
 #include "record/RecordManager.h"
 #include "round/PowerupsItem.h"
 #include "round/PowerupsPanel.h"
@@ -15,10 +16,9 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "shell/ComingScreens.h"
-#include "shell/Interstitials.h"
-#include "shell/LobbyPanel.h"
 #include "shell/UIManager.h"
 #include "support/ResetTest.h"
+#include "tables/RandTools.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <limits>
 
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyPanel.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Resources.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Slider.h"
 #include "runtime/ui/Text.h"
-#include "shell/LobbyPanel.h"
 #include "shell/TopBar.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "BuildSettings.h"
 #include "platform/ads/AdNetworkEvent.h"
 #include "platform/ads/AdsSuperManager.h"
-#include "platform/ads/AdsTemplates.h"
 #include "platform/ads/MainAdsController.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Engine.h"
+#include "shell/AdsTemplates.h"
 #include "support/BridgeFixture.h"
 
 namespace {

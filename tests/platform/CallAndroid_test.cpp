@@ -5,9 +5,9 @@
 #include "BuildSettings.h"
 #include "platform/CallAndroid.h"
 #include "platform/MailtoAddress.h"
-#include "platform/SDKManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/PrefStore.h"
+#include "shell/startup/SDKManager.h"
 #include "support/BridgeFixture.h"
 
 namespace {

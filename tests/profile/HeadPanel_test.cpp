@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "BuildSettings.h"
-#include "engine/SysDefine.h"
 #include "profile/ProfileFixture.h"
 #include "record/RecordManager.h"
 #include "runtime/core/DataFolder.h"
@@ -18,6 +17,7 @@
 #include "shell/profile/AvaterManager.h"
 #include "shell/profile/HeadPanel.h"
 #include "shell/profile/HeadToggleItem.h"
+#include "tables/SysDefine.h"
 
 namespace profiletest {
 namespace {

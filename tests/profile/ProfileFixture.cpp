@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/SysDefine.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Renderer.h"
 #include "runtime/core/Scene.h"
@@ -16,6 +15,7 @@
 #include "shell/profile/UserNamePanel.h"
 #include "shell/profile/UserNamePanelTemplate.h"
 #include "shell/startup/UiKit.h"
+#include "tables/SysDefine.h"
 
 namespace profiletest {
 namespace {

@@ -1,7 +1,6 @@
 // The name rule and the name dialog: trimmed, refused when empty, capped, kept as plain text.
 #include <gtest/gtest.h>
 
-#include "engine/SysDefine.h"
 #include "profile/ProfileFixture.h"
 #include "record/RecordManager.h"
 #include "runtime/core/PrefStore.h"
@@ -10,6 +9,7 @@
 #include "shell/UIManager.h"
 #include "shell/profile/UserNamePanel.h"
 #include "shell/profile/UserNameRule.h"
+#include "tables/SysDefine.h"
 
 namespace profiletest {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "FaultyFileOps.h"
-#include "RecordFixture.h"
 #include "runtime/core/AtomicFile.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/GuardedFile.h"
+#include "support/RecordFixture.h"
 
 namespace recordtest {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
 #include "record/AwardScreens.h"
 #include "record/OperationQueue.h"
 #include "support/ResetTest.h"
+#include "tables/SysDefine.h"
 
 namespace recordtest {
 namespace {

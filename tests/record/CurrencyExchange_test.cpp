@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "MessageLog.h"
-#include "RecordFixture.h"
-#include "engine/SysDefine.h"
 #include "record/CurrencyExchange.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
+#include "support/RecordFixture.h"
+#include "tables/SysDefine.h"
 
 namespace recordtest {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "RecordFixture.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "support/NullBackend.h"
+#include "support/RecordFixture.h"
 
 namespace recordtest {
 

@@ -2,13 +2,13 @@
 // what a clock moved back or forward does.
 #include <gtest/gtest.h>
 
-#include "RecordFixture.h"
 #include "record/DateTimeText.h"
 #include "record/FreeBonusClock.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
 #include "record/TimeHelper.h"
 #include "runtime/core/PrefStore.h"
+#include "support/RecordFixture.h"
 
 namespace recordtest {
 namespace {

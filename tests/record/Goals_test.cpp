@@ -3,12 +3,12 @@
 // device's clock is moved.
 #include <gtest/gtest.h>
 
-#include "RecordFixture.h"
-#include "engine/CSVManager.h"
 #include "record/IOHelper.h"
 #include "record/LocalDate.h"
 #include "record/RecordManager.h"
 #include "runtime/core/PrefStore.h"
+#include "support/RecordFixture.h"
+#include "tables/CSVManager.h"
 
 namespace recordtest {
 namespace {

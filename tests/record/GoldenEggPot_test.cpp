@@ -1,10 +1,10 @@
 // The golden egg's pot: paid whole and refilled in the same change of the wallet.
 #include <gtest/gtest.h>
 
-#include "engine/SysDefine.h"
 #include "record/CashAsset.h"
 #include "record/GoldenEggPot.h"
 #include "support/ResetTest.h"
+#include "tables/SysDefine.h"
 
 namespace recordtest {
 namespace {

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "MessageLog.h"
-#include "engine/CSVManager.h"
-#include "engine/RandTools.h"
 #include "record/RecordManager.h"
 #include "support/ResetTest.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
 
 namespace recordtest {
 namespace {

@@ -6,16 +6,16 @@
 #include <optional>
 
 #include "MessageLog.h"
-#include "RecordFixture.h"
-#include "engine/CSVManager.h"
-#include "engine/UT_HelperRules.h"
 #include "record/IOHelper.h"
 #include "record/OperationItem.h"
 #include "record/RecordManager.h"
+#include "record/UT_HelperRules.h"
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Registry.h"
+#include "support/RecordFixture.h"
+#include "tables/CSVManager.h"
 
 namespace recordtest {
 namespace {

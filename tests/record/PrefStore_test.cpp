@@ -6,8 +6,8 @@
 
 #include <limits>
 
-#include "RecordFixture.h"
 #include "runtime/core/PrefStore.h"
+#include "support/RecordFixture.h"
 
 namespace recordtest {
 namespace {

@@ -10,10 +10,10 @@
 #include <tuple>
 
 #include "MessageLog.h"
-#include "RecordFixture.h"
-#include "engine/RandTools.h"
 #include "record/RecordManager.h"
 #include "runtime/core/PrefStore.h"
+#include "support/RecordFixture.h"
+#include "tables/RandTools.h"
 
 namespace recordtest {
 namespace {

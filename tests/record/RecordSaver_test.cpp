@@ -6,12 +6,12 @@
 
 #include "EngineRecordFixture.h"
 #include "FaultyFileOps.h"
-#include "engine/CSVManager.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
 #include "record/RecordSaver.h"
 #include "runtime/core/AtomicFile.h"
 #include "runtime/core/PrefStore.h"
+#include "tables/CSVManager.h"
 
 namespace recordtest {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "RecordFixture.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
 #include "record/SaveFileTool.h"
+#include "support/RecordFixture.h"
 
 namespace recordtest {
 namespace {

@@ -7,14 +7,14 @@
 
 #include "FaultyFileOps.h"
 #include "MessageLog.h"
-#include "RecordFixture.h"
-#include "engine/CSVManager.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
 #include "runtime/core/AtomicFile.h"
 #include "runtime/core/GuardedFile.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/crypto/Base64.h"
+#include "support/RecordFixture.h"
+#include "tables/CSVManager.h"
 
 namespace recordtest {
 namespace {

@@ -1,11 +1,11 @@
 // Stored moments in the round-trip form, and the network time service's answer.
 #include <gtest/gtest.h>
 
-#include "RecordFixture.h"
 #include "record/DateTimeText.h"
 #include "record/TimeHelper.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/PrefStore.h"
+#include "support/RecordFixture.h"
 
 namespace recordtest {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "EngineRecordFixture.h"
 #include "MessageLog.h"
-#include "engine/CSVManager.h"
-#include "engine/RandTools.h"
 #include "record/RecordManager.h"
 #include "record/TimeManager.h"
 #include "runtime/net/HttpGet.h"
 #include "support/LocalHttpServer.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
 
 namespace recordtest {
 namespace {

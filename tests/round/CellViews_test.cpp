@@ -5,7 +5,6 @@
 #include "common/MessageCenter.h"
 #include "engine/Cell.h"
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "round/BingoAnim.h"
 #include "round/GamePanel.h"
@@ -18,6 +17,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "tables/SysDefine.h"
 
 namespace roundtest {
 namespace {

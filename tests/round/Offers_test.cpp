@@ -5,12 +5,12 @@
 
 #include "common/MessageCenter.h"
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
 #include "round/RoundFixture.h"
 #include "shop/IAP.h"
+#include "tables/SysDefine.h"
 
 namespace roundtest {
 namespace {

@@ -6,19 +6,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameManager.h"
-#include "platform/SDKManager.h"
-#include "platform/sandbox/SandboxAdPanel.h"
 #include "record/CashAsset.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
 #include "round/LC_Card.h"
+#include "round/OptionPanel.h"
 #include "round/RoundFixture.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Toggle.h"
-#include "shell/OptionPanel.h"
+#include "shell/sandbox/SandboxAdPanel.h"
+#include "shell/startup/SDKManager.h"
 #include "shell/widgets/SetCenterPos.h"
 
 namespace roundtest {

@@ -6,7 +6,6 @@
 #include "common/MessageCenter.h"
 #include "engine/Cell.h"
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
 #include "round/LC_Ball.h"
@@ -22,6 +21,7 @@
 #include "shell/BasePanel.h"
 #include "shell/ObjectPool.h"
 #include "shell/UIManager.h"
+#include "tables/SysDefine.h"
 
 namespace roundtest {
 namespace {

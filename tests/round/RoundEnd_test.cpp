@@ -6,7 +6,6 @@
 #include "engine/Card.h"
 #include "engine/Cell.h"
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
@@ -19,6 +18,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
 #include "shop/IAP.h"
+#include "tables/SysDefine.h"
 
 namespace roundtest {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "engine/Cell.h"
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "round/GamePanel.h"
 #include "round/LC_Ball.h"
@@ -15,6 +14,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Image.h"
+#include "tables/SysDefine.h"
 
 namespace roundtest {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ObjectType.h"
 #include "round/FSM_State.h"
 #include "runtime/core/Math.h"
 #include "support/RoundStart.h"
 #include "support/StartupFixture.h"
+#include "tables/ObjectType.h"
 
 namespace rt {
 class GameObject;

@@ -3,13 +3,11 @@
 // round shows above it while the round waits.
 #include <gtest/gtest.h>
 
-#include "engine/CSVManager.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
-#include "engine/UT_HelperRules.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
 #include "record/TimeManager.h"
+#include "record/UT_HelperRules.h"
 #include "round/GamePanel.h"
 #include "round/LC_Card.h"
 #include "round/LC_Cell.h"
@@ -21,6 +19,8 @@
 #include "runtime/core/Registry.h"
 #include "shell/UIManager.h"
 #include "sim/RoundSimulator.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
 
 namespace roundtest {
 namespace {

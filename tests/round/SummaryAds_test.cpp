@@ -1,12 +1,12 @@
 // The summary's ad breaks with the desktop sandbox's ad network, as a player meets them: the way
 // to the lobby and every second continue show an interstitial over the next screen, until a
 // purchase switches interstitials off for good.
-#include "platform/sandbox/SandboxAdPanel.h"
-#include "platform/sandbox/SandboxDialogs.h"
 #include "record/RecordManager.h"
 #include "round/SummaryFixture.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
+#include "shell/sandbox/SandboxAdPanel.h"
+#include "shell/sandbox/SandboxDialogs.h"
 #include "shop/IAP.h"
 
 namespace roundtest {

@@ -5,15 +5,15 @@
 #include <set>
 
 #include "engine/GameManager.h"
-#include "platform/SDKManager.h"
+#include "platform/ads/Interstitials.h"
 #include "record/IOHelper.h"
 #include "record/RecordManager.h"
 #include "round/SummaryFixture.h"
 #include "round/SummaryPanel.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
-#include "shell/Interstitials.h"
 #include "shell/TopBar.h"
+#include "shell/startup/SDKManager.h"
 
 namespace roundtest {
 namespace {

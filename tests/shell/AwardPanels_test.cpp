@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Text.h"
 #include "shell/UT_Helper.h"
 #include "support/StartupFixture.h"
+#include "tables/SysDefine.h"
 
 namespace shelltest {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "round/StageCardItem.h"
+#include "lobby/StageCardItem.h"
 #include "shell/NumberText.h"
 
 namespace {

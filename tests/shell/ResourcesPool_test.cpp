@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Debuger.h"
+#include "common/Debuger.h"
 #include "shell/ObjectPool.h"
 #include "shell/ResourcesManager.h"
 #include "shell/ReusbleObject.h"

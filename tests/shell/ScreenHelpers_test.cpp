@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ObjectType.h"
 #include "runtime/core/Resources.h"
 #include "runtime/core/Tween.h"
 #include "runtime/ui/CanvasGroup.h"
@@ -11,6 +10,7 @@
 #include "shell/CommonTemplates.h"
 #include "shell/ShellFixture.h"
 #include "shell/UT_Helper.h"
+#include "tables/ObjectType.h"
 
 namespace {
 

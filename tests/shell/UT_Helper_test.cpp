@@ -2,13 +2,13 @@
 #include <vector>
 
 #include "common/MessageCenter.h"
-#include "engine/ObjectType.h"
-#include "engine/SysDefine.h"
 #include "runtime/core/Resources.h"
 #include "shell/BasePanel.h"
 #include "shell/ShellFixture.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/ObjectType.h"
+#include "tables/SysDefine.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 // is on.
 #include <gtest/gtest.h>
 
-#include "engine/SysDefine.h"
-#include "platform/sandbox/SandboxDialogs.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -12,9 +10,11 @@
 #include "runtime/ui/Text.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
+#include "shell/sandbox/SandboxDialogs.h"
 #include "shop/CoinShopItem.h"
 #include "shop/IAP.h"
 #include "shop/ShopScreenFixture.h"
+#include "tables/SysDefine.h"
 
 namespace {
 

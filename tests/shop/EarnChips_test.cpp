@@ -4,9 +4,9 @@
 // for again.
 #include <gtest/gtest.h>
 
-#include "platform/sandbox/SandboxAdPanel.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
 #include "runtime/core/GameObject.h"
+#include "shell/sandbox/SandboxAdPanel.h"
 #include "shop/EarnVideoBtn.h"
 #include "shop/ShopScreenFixture.h"
 

@@ -7,7 +7,6 @@
 
 #include "BuildSettings.h"
 #include "common/MessageCenter.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/AtomicFile.h"
 #include "runtime/core/GameObject.h"
@@ -16,6 +15,7 @@
 #include "shop/GoogleInAppPurchManager.h"
 #include "shop/IAP.h"
 #include "support/BridgeFixture.h"
+#include "tables/SysDefine.h"
 
 namespace {
 

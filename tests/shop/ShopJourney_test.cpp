@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/sandbox/SandboxDialogs.h"
 #include "record/RecordManager.h"
 #include "round/LC_Cell.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Image.h"
+#include "shell/sandbox/SandboxDialogs.h"
 #include "shop/ShopScreenFixture.h"
 
 namespace {

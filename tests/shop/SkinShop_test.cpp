@@ -7,13 +7,13 @@
 
 #include "common/MessageCenter.h"
 #include "engine/GameManager.h"
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/PrefStore.h"
 #include "shop/ShopScreenFixture.h"
 #include "shop/SkinShopItem.h"
 #include "shop/SkinShopPanel.h"
+#include "tables/SysDefine.h"
 
 namespace {
 

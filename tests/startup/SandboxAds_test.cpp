@@ -8,13 +8,13 @@
 
 #include "platform/ads/AdsSuperManager.h"
 #include "platform/sandbox/SandboxAdConsentFile.h"
-#include "platform/sandbox/SandboxAdPanel.h"
-#include "platform/sandbox/SandboxDialogs.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/EventSystem.h"
+#include "shell/sandbox/SandboxAdPanel.h"
+#include "shell/sandbox/SandboxDialogs.h"
 #include "shell/startup/ClientAPP.h"
 #include "support/StartupFixture.h"
 

@@ -5,13 +5,13 @@
 
 #include "BuildSettings.h"
 #include "platform/CallAndroid.h"
-#include "platform/sandbox/SandboxDialogs.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"
+#include "shell/sandbox/SandboxDialogs.h"
 #include "shop/IAP.h"
 #include "support/StartupFixture.h"
 

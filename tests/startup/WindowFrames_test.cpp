@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "lobby/GameBoot.h"
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/core/Scene.h"
 #include "runtime/sdl/SdlWindowBackend.h"
-#include "shell/GameBoot.h"
 #include "support/StartupFixture.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
-#include "engine/CSVManager.h"
 #include "engine/GameManager.h"
-#include "engine/RandTools.h"
 #include "record/RecordManager.h"
 #include "runtime/core/AtomicFile.h"
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
 
 namespace enginetest {
 

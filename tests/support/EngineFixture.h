@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/IRandomSource.h"
 #include "support/ResetTest.h"
+#include "tables/IRandomSource.h"
 
 namespace enginetest {
 

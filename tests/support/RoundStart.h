@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "engine/CSVManager.h"
-#include "engine/ObjectType.h"
+#include "lobby/LobbyPanel.h"
 #include "round/BetPanel.h"
 #include "round/PowerupsPanel.h"
-#include "shell/LobbyPanel.h"
+#include "tables/CSVManager.h"
+#include "tables/ObjectType.h"
 
 namespace testsupport {
 

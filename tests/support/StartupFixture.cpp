@@ -4,12 +4,12 @@
 
 #include <fstream>
 
+#include "lobby/GameBoot.h"
 #include "platform/sandbox/SandboxAdConsentFile.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/PrefStore.h"
-#include "shell/GameBoot.h"
 #include "shell/guide/GuideManager.h"
 
 namespace testsupport {

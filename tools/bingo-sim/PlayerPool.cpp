@@ -7,12 +7,12 @@
 
 #include "bingo-sim/PlayerFolder.h"
 #include "bingo-sim/SimRun.h"
-#include "engine/CSVManager.h"
-#include "engine/EngineLog.h"
-#include "engine/RandTools.h"
-#include "engine/SeededRandomSource.h"
+#include "common/EngineLog.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Registry.h"
+#include "tables/CSVManager.h"
+#include "tables/RandTools.h"
+#include "tables/SeededRandomSource.h"
 
 namespace bingo::sim {
 namespace {

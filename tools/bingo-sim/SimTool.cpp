@@ -5,9 +5,9 @@
 #include "bingo-sim/PlayerPool.h"
 #include "bingo-sim/SimOptions.h"
 #include "bingo-sim/SimSummary.h"
-#include "engine/CSVManager.h"
 #include "runtime/core/Registry.h"
 #include "sim/RoundSimulator.h"
+#include "tables/CSVManager.h"
 
 namespace bingo::sim {
 namespace {

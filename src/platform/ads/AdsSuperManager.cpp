@@ -1,5 +1,6 @@
 #include "platform/ads/AdsSuperManager.h"
 
+#include "platform/ads/Interstitials.h"
 #include "platform/ads/MainAdsController.h"
 #include "platform/ads/MainAdsStrategy.h"
 #include "record/RecordManager.h"
@@ -8,8 +9,6 @@
 #include "runtime/core/Registry.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Templates.h"
-#include "shell/Interstitials.h"
-#include "shell/UIManager.h"
 
 namespace bingo {
 namespace {
@@ -18,6 +17,8 @@ struct AdsSlot {
     rt::Ref<AdsSuperManager> instance;
     // Init has run in this run.
     bool isInit = false;
+    // The layer the façade is made under.
+    std::function<rt::GameObject*()> layer;
 };
 
 void Run(const std::function<void()>& callback) {
@@ -47,7 +48,7 @@ AdsSuperManager* AdsSuperManager::Instance() {
     if (AdsSuperManager* held = slot.instance.Get()) return held;
     rt::Engine* engine = rt::Engine::Current();
     if (!engine) return nullptr;
-    rt::GameObject* parent = UIManager::Instance().CanvasTransformFix();
+    rt::GameObject* parent = slot.layer ? slot.layer() : nullptr;
     rt::GameObject* object =
         engine->GetTemplates().Instantiate(engine->GetScene(), kTemplatePath, parent);
     if (!object) object = &engine->GetScene().CreateObject("AdsSuperManager", parent);
@@ -56,6 +57,10 @@ AdsSuperManager* AdsSuperManager::Instance() {
     if (rt::GameObject* mask = manager->MaskImage()) mask->SetActive(false);
     slot.instance = rt::Ref<AdsSuperManager>(manager);
     return manager;
+}
+
+void AdsSuperManager::PlaceOn(std::function<rt::GameObject*()> layer) {
+    rt::Registry::Global().Get<AdsSlot>().layer = std::move(layer);
 }
 
 void AdsSuperManager::Init() {

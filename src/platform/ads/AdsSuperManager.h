@@ -28,8 +28,11 @@ class AdsSuperManager : public rt::Behaviour {
     static constexpr double kShowDelaySeconds = 0.08;
     static constexpr double kHideDelaySeconds = 0.1;
 
-    // The façade, created on first access from its template under the fixed layer.
+    // The façade, created on first access from its template under the layer named by PlaceOn.
     static AdsSuperManager* Instance();
+    // Where the façade and its mask are made: the shell, which owns the screen's layers, names
+    // its fixed layer (above every panel) at start. Without it they are made at the scene's root.
+    static void PlaceOn(std::function<rt::GameObject*()> layer);
     // The façade when it exists, without making one.
     static AdsSuperManager* Find();
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "BuildSettings.h"
-#include "engine/RandTools.h"
 #include "platform/CallAndroid.h"
 #include "platform/ads/MainAdsController.h"
 #include "platform/ads/OfferWallSwitch.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/PrefStore.h"
 #include "runtime/net/HttpGet.h"
+#include "tables/RandTools.h"
 
 namespace bingo {
 

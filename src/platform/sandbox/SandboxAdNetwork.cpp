@@ -1,14 +1,14 @@
 #include "platform/sandbox/SandboxAdNetwork.h"
 
 #include "platform/sandbox/SandboxAdConsentFile.h"
-#include "platform/sandbox/SandboxDialogs.h"
+#include "platform/sandbox/SandboxScreens.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
 #include "runtime/core/Log.h"
 
 namespace bingo {
 namespace {
 
-using AdKind = SandboxAdPanel::Kind;
+using AdKind = SandboxScreens::AdKind;
 using Kind = AdNetworkEvent::Kind;
 
 bool NoArguments(const std::vector<HostArg>& args) {
@@ -72,7 +72,8 @@ void SandboxAdNetwork::ShowConsentFormIfRequired() {
     }
     formOpen_ = true;
     const std::weak_ptr<bool> alive = alive_;
-    const bool shown = SandboxDialogs::ShowConsent([this, alive](bool granted) {
+    SandboxScreens* screens = SandboxScreens::Installed();
+    const bool shown = screens && screens->ShowConsent([this, alive](bool granted) {
         if (alive.expired()) return;
         formOpen_ = false;
         Consented(granted);
@@ -151,7 +152,7 @@ void SandboxAdNetwork::Show(AdKind kind) {
             if (!alive.expired()) Send(event);
         };
     };
-    SandboxAdPanel::Events events;
+    SandboxScreens::AdEvents events;
     events.clicked = sender(Of(kind, Kind::InterstitialClicked, Kind::RewardedClicked));
     events.closed = sender(Of(kind, Kind::InterstitialClosed, Kind::RewardedClosed));
     events.rewarded = [this, alive] {
@@ -160,7 +161,8 @@ void SandboxAdNetwork::Show(AdKind kind) {
                             .reward = AdNetworkEvent::Reward{1, "sandbox reward"}});
     };
     const bool scripted = SandboxScriptedAnswers::Instance().scripted;
-    if (!SandboxAdPanel::Show(kind, std::move(events), scripted)) {
+    SandboxScreens* screens = SandboxScreens::Installed();
+    if (!screens || !screens->ShowAd(kind, std::move(events), scripted)) {
         SendError(failed, "There is no screen to show the ad on.", kInternalError);
         return;
     }

@@ -13,8 +13,8 @@
 
 #include "platform/IHost.h"
 #include "platform/ads/AdNetworkEvent.h"
-#include "platform/sandbox/SandboxAdPanel.h"
 #include "platform/sandbox/SandboxOutbox.h"
+#include "platform/sandbox/SandboxScreens.h"
 
 namespace bingo {
 
@@ -41,9 +41,9 @@ class SandboxAdNetwork {
 
     void ShowConsentFormIfRequired();
     void Consented(bool granted);
-    void Load(SandboxAdPanel::Kind kind);
-    void Show(SandboxAdPanel::Kind kind);
-    Slot& SlotOf(SandboxAdPanel::Kind kind);
+    void Load(SandboxScreens::AdKind kind);
+    void Show(SandboxScreens::AdKind kind);
+    Slot& SlotOf(SandboxScreens::AdKind kind);
 
     void Send(const AdNetworkEvent& event, double delaySeconds = 0,
               std::function<void()> afterDelivery = {});

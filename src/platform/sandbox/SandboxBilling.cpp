@@ -4,8 +4,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "platform/sandbox/SandboxDialogs.h"
 #include "platform/sandbox/SandboxPrices.h"
+#include "platform/sandbox/SandboxScreens.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/StrictJson.h"
@@ -63,8 +63,9 @@ void SandboxBilling::Pay(const std::string& productId) {
     }
     dialogOpen_ = true;
     const std::weak_ptr<bool> alive = alive_;
+    SandboxScreens* screens = SandboxScreens::Installed();
     const bool shown =
-        SandboxDialogs::ShowPurchase(productId, *price, [this, alive, productId](bool bought) {
+        screens && screens->ShowPurchase(productId, *price, [this, alive, productId](bool bought) {
             if (alive.expired()) return;
             dialogOpen_ = false;
             if (bought) {

@@ -1,6 +1,6 @@
 #include "platform/sandbox/SandboxPhoto.h"
 
-#include "platform/sandbox/SandboxDialogs.h"
+#include "platform/sandbox/SandboxScreens.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
 #include "runtime/core/AtomicFile.h"
 #include "runtime/core/Log.h"
@@ -21,12 +21,14 @@ void SandboxPhoto::TakePhoto(int32_t type, const std::string& fileName) {
     }
     dialogOpen_ = true;
     const std::weak_ptr<bool> alive = alive_;
-    const bool shown = SandboxDialogs::ShowPhotoPicker(
-        type, [this, alive, fileName](std::optional<std::filesystem::path> picture) {
-            if (alive.expired()) return;
-            dialogOpen_ = false;
-            Finish(picture, fileName);
-        });
+    SandboxScreens* screens = SandboxScreens::Installed();
+    const bool shown =
+        screens && screens->ShowPhotoPicker(
+                       type, [this, alive, fileName](std::optional<std::filesystem::path> picture) {
+                           if (alive.expired()) return;
+                           dialogOpen_ = false;
+                           Finish(picture, fileName);
+                       });
     if (!shown) {
         dialogOpen_ = false;
         Finish(std::nullopt, fileName);

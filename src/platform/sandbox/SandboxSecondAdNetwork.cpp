@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/sandbox/SandboxAdPanel.h"
+#include "platform/sandbox/SandboxScreens.h"
 #include "platform/sandbox/SandboxScriptedAnswers.h"
 
 namespace bingo {
@@ -52,7 +52,7 @@ void SandboxSecondAdNetwork::Show(bool video) {
     held = false;
     const std::weak_ptr<bool> alive = alive_;
     auto earned = std::make_shared<bool>(false);
-    SandboxAdPanel::Events events;
+    SandboxScreens::AdEvents events;
     events.rewarded = [earned] { *earned = true; };
     events.closed = [this, alive, earned, video] {
         if (alive.expired()) return;
@@ -62,9 +62,11 @@ void SandboxSecondAdNetwork::Show(bool video) {
             Send(*earned ? ADEventCode::VideoShowSuccess : ADEventCode::VideoShowFaild);
         }
     };
-    const auto kind = video ? SandboxAdPanel::Kind::Rewarded : SandboxAdPanel::Kind::Interstitial;
-    if (!SandboxAdPanel::Show(kind, std::move(events),
-                              SandboxScriptedAnswers::Instance().scripted)) {
+    const auto kind =
+        video ? SandboxScreens::AdKind::Rewarded : SandboxScreens::AdKind::Interstitial;
+    SandboxScreens* screens = SandboxScreens::Installed();
+    if (!screens ||
+        !screens->ShowAd(kind, std::move(events), SandboxScriptedAnswers::Instance().scripted)) {
         Send(failed);
     }
 }

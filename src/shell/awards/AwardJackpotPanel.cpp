@@ -1,8 +1,8 @@
 #include "shell/awards/AwardJackpotPanel.h"
 
-#include "engine/SysDefine.h"
 #include "runtime/ui/Text.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -1,7 +1,7 @@
 #include "shell/awards/AwardRankPanel.h"
 
-#include "engine/SysDefine.h"
 #include "runtime/ui/Text.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -1,10 +1,10 @@
 #include "shell/awards/AwardTaskPanel.h"
 
-#include "engine/CSVManager.h"
-#include "engine/SysDefine.h"
 #include "runtime/ui/Text.h"
 #include "shell/SoundManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/CSVManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/ObjectType.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Templates.h"
 #include "runtime/core/Tween.h"
@@ -15,6 +14,7 @@
 #include "shell/awards/AwardTaskPanel.h"
 #include "shell/awards/UpgradePanel.h"
 #include "shell/startup/UiKit.h"
+#include "tables/ObjectType.h"
 
 namespace bingo {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/awards/UpgradePanel.h"
 
-#include "engine/SysDefine.h"
 #include "runtime/ui/Text.h"
 #include "shell/SoundManager.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

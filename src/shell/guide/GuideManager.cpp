@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Debuger.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -18,7 +19,6 @@
 #include "runtime/ui/Selectable.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UIElementList.h"
-#include "shell/Debuger.h"
 #include "shell/guide/GuideMask.h"
 #include "shell/guide/GuideTapRelay.h"
 

@@ -1,14 +1,14 @@
 #include "shell/profile/AvaterManager.h"
 
-#include "engine/SysDefine.h"
+#include "common/Debuger.h"
 #include "platform/CallAndroid.h"
 #include "record/RecordManager.h"
 #include "runtime/core/DataFolder.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/OutsidePictureLoads.h"
-#include "shell/Debuger.h"
 #include "shell/UT_Helper.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -1,6 +1,5 @@
 #include "shell/profile/HeadPanel.h"
 
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "shell/UT_Helper.h"
 #include "shell/profile/AvaterManager.h"
 #include "shell/profile/HeadToggleItem.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/SysDefine.h"
 #include "record/RecordManager.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Toggle.h"
 #include "runtime/ui/ToggleGroup.h"
 #include "shell/UT_Helper.h"
 #include "shell/profile/AvaterManager.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 

@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/CSVManager.h"
+#include "common/Debuger.h"
 #include "engine/GameManager.h"
 #include "platform/CallAndroid.h"
-#include "platform/SDKManager.h"
 #include "platform/ads/AdsSuperManager.h"
 #include "record/RecordManager.h"
 #include "record/TimeManager.h"
@@ -16,14 +15,15 @@
 #include "runtime/core/Registry.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/EventSystem.h"
-#include "shell/Debuger.h"
 #include "shell/ObjectPool.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "shell/UT_Helper.h"
 #include "shell/guide/GuideManager.h"
 #include "shell/startup/FadeTransitionPanel.h"
+#include "shell/startup/SDKManager.h"
 #include "shell/startup/WelcomeUICtrl.h"
+#include "tables/CSVManager.h"
 
 namespace bingo {
 namespace {

@@ -1,12 +1,12 @@
 #include "shell/startup/FadeTransitionPanel.h"
 
+#include "common/Debuger.h"
 #include "runtime/core/Sequence.h"
 #include "runtime/core/Tween.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITweens.h"
-#include "shell/Debuger.h"
 #include "shell/UT_Helper.h"
 #include "shell/startup/UiKit.h"
 

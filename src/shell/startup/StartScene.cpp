@@ -1,6 +1,5 @@
 #include "shell/startup/StartScene.h"
 
-#include "platform/SDKManager.h"
 #include "platform/ads/OfferWallController.h"
 #include "record/RecordSaver.h"
 #include "record/TimeManager.h"
@@ -16,6 +15,7 @@
 #include "shell/startup/ClientAPP.h"
 #include "shell/startup/DebugLogConsole.h"
 #include "shell/startup/FadeTransitionPanel.h"
+#include "shell/startup/SDKManager.h"
 #include "shell/startup/UiKit.h"
 
 namespace bingo {
