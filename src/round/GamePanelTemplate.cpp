@@ -255,8 +255,12 @@ void BuildRemedy(rt::GameObject& root, GamePanel& panel) {
     rt::GameObject& remedy = clock.GetGameObject();
     rt::Text& time = Caption(Centered(remedy, "Time", {176, 72}, {44, 0}), "00:45", 44);
     panel.uiTextRemedyTime = rt::Ref<rt::Text>(&time);
-    Caption(Centered(remedy, "Hint", {300, 30}, {0, 80}), "Last chance! Tap to finish", 19,
-            kWordsOnDark, rt::TextAnchor::MiddleCenter, kBodyFont);
+    // The hint stands over the stage's own backdrop, bright sky or sand: a dark band keeps it
+    // readable on every stage.
+    rt::GameObject& hint = Centered(remedy, "Hint", {272, 30}, {0, 80});
+    Fill(hint, rt::Color{0.09f, 0.05f, 0.19f, 0.78f}).SetRaycastTarget(false);
+    Caption(Stretched(hint, "Words"), "Last chance! Tap to finish", 19, kWordsOnDark,
+            rt::TextAnchor::MiddleCenter, kBodyFont);
     remedy.SetActive(false);
     panel.uiTransRemedy = remedy.Handle();
 
