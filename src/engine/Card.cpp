@@ -37,7 +37,7 @@ constexpr std::array<int32_t, 25> kLayoutOrder = MakeLayoutOrder();
 
 void SendCheckBingo(const char* info, int32_t cardIndex, int32_t count) {
     // Nobody to tell (a simulated round): skip building the message.
-    if (MessageCenter::ListenerCount(SysDefine::MsgType_CheckBingo) == 0) return;
+    if (!MessageCenter::HasListeners(SysDefine::MsgType_CheckBingo)) return;
     MessageCenter::SendMessage(
         SysDefine::MsgType_CheckBingo,
         KeyValuesUpdate(info, FloatPair{static_cast<float>(cardIndex), static_cast<float>(count)}));

@@ -178,7 +178,7 @@ bool GameManager::PutPowerupsToCell(ObjectType type, int32_t cardIndex, int32_t&
 
 void GameManager::SendGotAward(const char* info, int32_t value) const {
     // Nobody to tell (a simulated round): skip building the message.
-    if (MessageCenter::ListenerCount(gotAwardType_) == 0) return;
+    if (!MessageCenter::HasListeners(gotAwardType_)) return;
     MessageCenter::SendMessage(gotAwardType_, KeyValuesUpdate(info, std::to_string(value)));
 }
 

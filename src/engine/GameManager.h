@@ -230,7 +230,9 @@ class GameManager {
     void SelectCards(int32_t cardCount, std::vector<int32_t>& selected);
     // Adds the round's cards to the record's played cards.
     void CountPlayedCards(int32_t cardCount);
-    void ChooseCellsOfCard(CardData& data, const LineList& chosen, const LineList& banned);
+    // The use and blocking positions of the card; returns them as bits.
+    uint32_t ChooseCellsOfCard(const RandTools::Draws& draws, CardData& data,
+                               const LineList& chosen, const LineList& banned);
     void GiveOutNumbers(int32_t cardCount);
 
     // Announces a winnings counter on "GotAward".
@@ -249,6 +251,8 @@ class GameManager {
 
     // Working records of the planner, kept between rounds so their storage is reused.
     std::vector<CardData> cardDataList_;
+    // Each card's use and blocking positions as bits, while the plan gives out numbers.
+    std::array<uint32_t, PlayCardNumMax> planTakenPositions_{};
     ChannelBall banBalls_;
     ChannelBall useBalls_;
     ChannelBall onCardNotBan_;

@@ -54,6 +54,28 @@ constexpr std::array<std::array<int32_t, 5>, BingoLines::kCount> MakeBlockingOrd
 constexpr std::array<std::array<int32_t, 5>, BingoLines::kCount> kBlockingOrder =
     MakeBlockingOrder();
 
+// For the five cells of a line as bits (bit i for its i-th cell): how many are set, and which
+// cell is the n-th of them.
+struct FiveCells {
+    std::array<uint8_t, 32> count{};
+    std::array<std::array<uint8_t, 5>, 32> nth{};
+};
+constexpr FiveCells MakeFiveCells() {
+    FiveCells cells;
+    for (uint32_t bits = 0; bits < 32; ++bits) {
+        uint8_t n = 0;
+        for (uint8_t cell = 0; cell < 5; ++cell) {
+            if ((bits & (1u << cell)) != 0) cells.nth[bits][n++] = cell;
+        }
+        cells.count[bits] = n;
+    }
+    return cells;
+}
+constexpr FiveCells kFiveCells = MakeFiveCells();
+
+// The positions of each channel (p mod 5 = channel) as bits.
+constexpr uint32_t kPositionsOfChannel0 = 0x108421u;
+
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -300,8 +322,8 @@ LineList GameManager::GetBingoType(int32_t bingoNumber, LineList& banBingoType) 
 
 // ---- Use and blocking positions ----
 
-void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
-                                    const LineList& banned) {
+uint32_t GameManager::ChooseCellsOfCard(const RandTools::Draws& draws, CardData& data,
+                                        const LineList& chosen, const LineList& banned) {
     // The planner reads a line's cells (line positions) as layout positions.
     uint32_t useMask = 0;
     for (int32_t line : chosen) {
@@ -313,7 +335,6 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
     // The centre is daubed from the start and cannot keep a line open.
     const uint32_t closed = useMask | (1u << kCentre);
     uint32_t blockingMask = 0;
-    const RandTools::Draws draws;
     for (int32_t line : banned) {
         const uint32_t candidates = BingoLines::MaskOf(line) & ~closed;
         if ((candidates & blockingMask) != 0) continue;
@@ -328,11 +349,12 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
         for (size_t slot = 0; slot < cells.size(); ++slot) {
             slots |= ((candidates >> cells[slot]) & 1u) << slot;
         }
-        DrawPile<int32_t> pile(cells.data(), slots);
-        const int32_t position = draws.TakeFrom(pile);
+        const int32_t pick = draws.GetRandowInt32WithMax(kFiveCells.count[slots]);
+        const int32_t position = cells[kFiveCells.nth[slots][static_cast<size_t>(pick)]];
         data.cell_list_forbidden.Add(position);
         blockingMask |= 1u << position;
     }
+    return useMask | blockingMask;
 }
 
 // ---- Giving out numbers ----
@@ -379,16 +401,11 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
 
     for (size_t c = 0; c < cards; ++c) {
         CardData& data = cardDataList_[c];
-        uint32_t taken = 0;
+        // The other positions in ascending order: so each channel's list, one channel at a time.
+        const uint32_t left = kEveryPosition & ~planTakenPositions_[c];
         for (int32_t channel = 0; channel < kChannels; ++channel) {
-            for (int32_t position : data.cell_list_use.GetCellList(channel))
-                taken |= 1u << position;
-            for (int32_t position : data.cell_list_forbidden.GetCellList(channel)) {
-                taken |= 1u << position;
-            }
-        }
-        for (uint32_t left = kEveryPosition & ~taken; left != 0; left &= left - 1) {
-            data.AddLeftCell(std::countr_zero(left));
+            data.cell_list_left.GetCellList(channel).AppendBits(
+                (left >> channel) & kPositionsOfChannel0, channel);
         }
         data.FillLeftCell(ballBuf_global);
     }
@@ -542,12 +559,14 @@ void GameManager::PlanOrdinaryRound(int32_t cardCount, std::vector<int32_t>& pla
     }
 
     cardDataList_.resize(static_cast<size_t>(cardCount));
+    const RandTools::Draws draws;
     for (int32_t index = 0; index < cardCount; ++index) {
         CardData& data = cardDataList_[static_cast<size_t>(index)];
         data.Clear();
         LineList banned;
         const LineList chosen = GetBingoType(planBingoNums_[static_cast<size_t>(index)], banned);
-        ChooseCellsOfCard(data, chosen, banned);
+        planTakenPositions_[static_cast<size_t>(index)] =
+            ChooseCellsOfCard(draws, data, chosen, banned);
     }
 
     GiveOutNumbers(cardCount);

@@ -1,5 +1,7 @@
 #include "engine/RandTools.h"
 
+#include <algorithm>
+
 #include "engine/SecureRandomSource.h"
 #include "engine/SeededRandomSource.h"
 
@@ -40,7 +42,10 @@ void RandTools::FillMissing(Sources& sources) {
 }
 
 void RandTools::Stream::Refill() {
-    source_->Fill(words_.data(), words_.size());
+    // The words still waiting come first, so the stream's order is the source's.
+    const uint32_t waiting = kBlock - next_;
+    std::copy(words_.begin() + next_, words_.end(), words_.begin());
+    source_->Fill(words_.data() + waiting, kBlock - waiting);
     next_ = 0;
 }
 

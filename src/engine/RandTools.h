@@ -52,6 +52,18 @@ class RandTools {
             static_assert(Pile::kMaxItems < kReciprocals.size());
             return pile.TakeAt(SmallRemainder(sources_.strong, size));
         }
+        // The next count words of the strong stream (count at most 256), for a caller that
+        // draws count times in a row with TakeWith: its words, in their order.
+        [[gnu::always_inline]] const uint32_t* StrongWords(uint32_t count) const {
+            return sources_.strong.Take(count);
+        }
+        // Takes an item out of a pile that is not empty with one of the StrongWords, as
+        // TakeFrom takes it with the next word.
+        template <class Pile>
+        [[gnu::always_inline]] static auto TakeWith(uint32_t word, Pile& pile) {
+            static_assert(Pile::kMaxItems < kReciprocals.size());
+            return pile.TakeAt(SmallRemainderOf(word, static_cast<uint32_t>(pile.size())));
+        }
         // As RandTools::GetSimpleRandomRange.
         [[gnu::always_inline]] int32_t GetSimpleRandomRange(int32_t num1, int32_t num2) const {
             return EngineRange(sources_.engine, std::min(num1, num2),
@@ -115,6 +127,14 @@ class RandTools {
                 Refill();
             return words_[next_++];
         }
+        // The next count words (count at most kBlock), as count Next calls would give them.
+        [[gnu::always_inline]] const uint32_t* Take(uint32_t count) {
+            if (kBlock - next_ < count) [[unlikely]]
+                Refill();
+            const uint32_t* words = words_.data() + next_;
+            next_ += count;
+            return words;
+        }
         bool HasSource() const { return source_ != nullptr; }
         void Use(std::unique_ptr<IRandomSource> source) {
             source_ = std::move(source);
@@ -122,6 +142,7 @@ class RandTools {
         }
 
       private:
+        // Moves the words not handed out yet to the front and reads the rest of the block.
         void Refill();
 
         static constexpr uint32_t kBlock = 256;
@@ -152,9 +173,13 @@ class RandTools {
 
     // |word as signed| modulo a modulus from 1 to 128.
     [[gnu::always_inline]] static uint32_t SmallRemainder(Stream& strong, uint32_t modulus) {
+        return SmallRemainderOf(strong.Next(), modulus);
+    }
+    // |word as signed| modulo a modulus from 1 to 128.
+    [[gnu::always_inline]] static uint32_t SmallRemainderOf(uint32_t word, uint32_t modulus) {
         // Lemire's remainder by multiplication, exact for 32-bit values: the planner draws
         // hundreds of small remainders per round and a division would dominate.
-        const uint64_t low = kReciprocals[modulus] * Magnitude(strong.Next());
+        const uint64_t low = kReciprocals[modulus] * Magnitude(word);
         return static_cast<uint32_t>((static_cast<Wide>(low) * modulus) >> 64);
     }
 
