@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "common/MessageCenter.h"
 #include "engine/BingoLines.h"
 #include "engine/Card.h"
 #include "engine/CardData.h"
 #include "engine/ChannelBall.h"
 #include "engine/ObjectType.h"
 #include "engine/PositionMap.h"
+#include "engine/UT_HelperRules.h"
 
 namespace bingo {
 
@@ -101,7 +103,12 @@ class GameManager {
     std::string RandSelectNewBingo(int32_t cardIndex);
     // A line's cells as line positions (col x 5 + row) in daub order; empty for other keys.
     static std::vector<int32_t> GetCellsOfBingo(const std::string& keyStr);
-    bool IsLockBingoLimit(int32_t cardIndex) const;
+    bool IsLockBingoLimit(int32_t cardIndex) const {
+        // The cheap test first: the stage lookup only matters for a card at its limit.
+        if (cardIndex < 0 || cardIndex >= PlayCardNumMax) return false;
+        return HitBingoLimit[static_cast<size_t>(cardIndex)] &&
+               !UT_HelperRules::IsJackpotStage(StageIndex);
+    }
     bool IsHitBingoLimitAll() const;
     void CheckHitBingoLimit();
     bool IsValidCardIndex(int32_t cardIndex) const {
@@ -236,7 +243,11 @@ class GameManager {
     void GiveOutNumbers(int32_t cardCount);
 
     // Announces a winnings counter on "GotAward".
-    void SendGotAward(const char* info, int32_t value) const;
+    void SendGotAward(const char* info, int32_t value) const {
+        // Nobody to tell (a simulated round): skip building the message.
+        if (MessageCenter::HasListeners(gotAwardType_)) SendGotAwardNow(info, value);
+    }
+    void SendGotAwardNow(const char* info, int32_t value) const;
 
     // Kept as text once: the store and the message centre are keyed by text, and these are
     // used on every daub and every round.
@@ -258,7 +269,7 @@ class GameManager {
     ChannelBall onCardNotBan_;
     ChannelBall notOnCard_;
     ChannelBall planBalls_;
-    // The undaubed card numbers a fill ball of a special round is chosen from.
+    // The undaubed card numbers a fill ball of a special round or an extra ball is chosen from.
     std::vector<int32_t> onCardBalls_;
     std::vector<int32_t> planSelected_;
     bool hasPlanSelection_ = false;
