@@ -91,6 +91,12 @@ class FixedList {
         return false;
     }
 
+    // The list becomes the count items (at most the capacity) starting at items.
+    constexpr void Assign(const T* items, size_t count) {
+        size_ = std::min(count, Capacity);
+        std::copy(items, items + size_, items_.begin());
+    }
+
     // Appends first + step x i for each bit i set in bits, lowest bit first: the numbers of a
     // column or the positions of a channel kept as bits.
     constexpr void AppendBits(uint32_t bits, T first, T step = T{1}) {

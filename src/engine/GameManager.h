@@ -269,6 +269,9 @@ class GameManager {
     ChannelBall onCardNotBan_;
     ChannelBall notOnCard_;
     ChannelBall planBalls_;
+    // The numbers a short plan is topped up from.
+    std::vector<int32_t> fillPool_;
+    std::vector<int32_t> fillOffCards_;
     // The undaubed card numbers a fill ball of a special round or an extra ball is chosen from.
     std::vector<int32_t> onCardBalls_;
     std::vector<int32_t> planSelected_;
