@@ -15,7 +15,7 @@
 namespace bingo {
 namespace {}  // namespace
 
-GameManager& GameManager::Instance() {
+GameManager& GameManager::MakeInstance() {
     return rt::Registry::Global().Get<GameManager>();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ObjectType.h"
 #include "engine/PositionMap.h"
 #include "engine/UT_HelperRules.h"
+#include "runtime/core/Registry.h"
 
 namespace bingo {
 
@@ -35,7 +36,11 @@ class GameManager {
     static constexpr const auto& BingoTypes = BingoLines::kKeys;
 
     // The one round object.
-    static GameManager& Instance();
+    static GameManager& Instance() {
+        if (GameManager* found = rt::Registry::Global().Find<GameManager>()) [[likely]]
+            return *found;
+        return MakeInstance();
+    }
 
     // ---- Lifecycle and choices -------------------------------------------------------------
     // Resets everything (once at start-up).
@@ -218,6 +223,8 @@ class GameManager {
     std::string megabingokey = "megabingokey";
 
   private:
+    // The instance, made on first use.
+    static GameManager& MakeInstance();
     std::vector<int32_t>& DepotList(int32_t column);
     int32_t DepotTotalCount() const;
     // Takes a uniformly chosen depot ball that is not in `excluded` (and not of the column

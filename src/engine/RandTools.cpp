@@ -14,6 +14,10 @@ float RandTools::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * unit;
 }
 
+RandTools::Sources& RandTools::MakeState() {
+    return rt::Registry::Global().Get<Sources>();
+}
+
 void RandTools::UseSeed(uint64_t seed) {
     UseSources(std::make_unique<SeededRandomSource>(seed),
                std::make_unique<SeededRandomSource>(seed ^ 0xD1B54A32D192ED03ULL));

@@ -33,7 +33,7 @@ class RandTools {
     // layout, a plan step). Its draws are those of the static functions of the same names.
     class Draws {
       public:
-        Draws() : sources_(State()) {}
+        [[gnu::always_inline]] Draws() : sources_(State()) {}
 
         // As RandTools::GetRandowInt32WithMax(maxValue, false).
         [[gnu::always_inline]] int32_t GetRandowInt32WithMax(int32_t maxValue) const {
@@ -158,7 +158,12 @@ class RandTools {
         Stream engine;
     };
 
-    [[gnu::always_inline]] static Sources& State() { return rt::Registry::Global().Get<Sources>(); }
+    [[gnu::always_inline]] static Sources& State() {
+        if (Sources* found = rt::Registry::Global().Find<Sources>()) [[likely]]
+            return *found;
+        return MakeState();
+    }
+    static Sources& MakeState();
     static void FillMissing(Sources& sources);
 
     // |word as signed| modulo divisor (its magnitude); 0 for a zero divisor.
