@@ -180,16 +180,21 @@ void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardInd
     // Every daub is checked at once, so the card's lines recorded so far are all those complete
     // before this daub: the card's own check finds something only when the daub completes a
     // line through its cell, and only then it runs.
-    daubed |= 1u << (cell.Col * Card::kRows + cell.Row);
-    auto complete = [daubed](uint32_t line) { return (daubed & line) == line; };
-    // The cell's column and row (line positions run down each column), and the diagonals and
-    // the corners where the cell lies on them.
-    bool completes = complete(0x1Fu << (cell.Col * Card::kRows)) | complete(0x108421u << cell.Row);
+    const uint32_t cellBit = 1u << (cell.Col * Card::kRows + cell.Row);
+    daubed |= cellBit;
+    // The lines through the cell: its column and its row (line positions run down each
+    // column), and the diagonals and the corners where it lies on them.
+    uint32_t completed = 0;
+    auto check = [&](uint32_t line, bool through) {
+        completed |= through && (daubed & line) == line ? 1u : 0u;
+    };
+    check(0x1Fu << (cell.Col * Card::kRows), true);
+    check(0x108421u << cell.Row, true);
     for (int32_t line = BingoLines::kLine1; line < BingoLines::kCount; ++line) {
         const uint32_t cells = BingoLines::MaskOf(line);
-        completes |= (cells & (1u << (cell.Col * Card::kRows + cell.Row))) != 0 && complete(cells);
+        check(cells, (cells & cellBit) != 0);
     }
-    if (completes) round.CheckNewBingo(cardIndex);
+    if (completed != 0) round.CheckNewBingo(cardIndex);
 }
 
 }  // namespace bingo
