@@ -16,6 +16,7 @@
 #include "engine/ChannelBall.h"
 #include "engine/ObjectType.h"
 #include "engine/PositionMap.h"
+#include "engine/SysDefine.h"
 #include "engine/UT_HelperRules.h"
 #include "runtime/core/Registry.h"
 
@@ -252,14 +253,15 @@ class GameManager {
     // Announces a winnings counter on "GotAward".
     void SendGotAward(const char* info, int32_t value) const {
         // Nobody to tell (a simulated round): skip building the message.
-        if (MessageCenter::HasListeners(gotAwardType_)) SendGotAwardNow(info, value);
+        if (MessageCenter::HasListeners(gotAwardType_, kGotAwardBit)) SendGotAwardNow(info, value);
     }
     void SendGotAwardNow(const char* info, int32_t value) const;
 
     // Kept as text once: the store and the message centre are keyed by text, and these are
     // used on every daub and every round.
     std::string playGameTimesKey_ = "playGameTimes_Key";
-    std::string gotAwardType_ = "GotAward";
+    std::string gotAwardType_ = SysDefine::MsgType_GotAward;
+    static constexpr uint64_t kGotAwardBit = MessageCenter::TypeBit(SysDefine::MsgType_GotAward);
     int32_t _gotCoin = 0;
     int32_t _gotChips = 0;
     int32_t _gotExp = 0;
