@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "common/EngineLog.h"
-#include "engine/FixedList.h"
 #include "engine/GameManager.h"
 #include "record/RecordManager.h"
 #include "runtime/core/Log.h"
@@ -11,6 +10,8 @@
 #include "runtime/core/Registry.h"
 #include "tables/CSVManager.h"
 #include "tables/RandTools.h"
+
+#include "PlainDeal.h"
 
 namespace {
 
@@ -45,23 +46,7 @@ void BM_PlanRound(benchmark::State& state) {
 
 void BM_PlainDeal(benchmark::State& state) {
     bingo::GameManager& round = FreshRound(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state) {
-        round.Reset();
-        round.PlayCardNum = static_cast<int32_t>(state.range(0));
-        round.ComputeDataCtrlProp();
-        // Random cards and 29 distinct random balls: the simplest round there is.
-        for (int32_t index = 0; index < round.PlayCardNum; ++index) {
-            round.m_cardList.emplace_back(index).PrepareCellData();
-        }
-        bingo::FixedList<int32_t, 75> depot;
-        for (int32_t ball = 1; ball <= 75; ++ball) depot.push_back(ball);
-        round._planDepotList.clear();
-        for (int32_t i = 0; i < bingo::GameManager::HatchBallDefaultNum; ++i) {
-            round._planDepotList.push_back(depot.TakeAt(static_cast<size_t>(
-                bingo::RandTools::GetRandowInt32WithMax(static_cast<int32_t>(depot.size())))));
-        }
-        benchmark::DoNotOptimize(round._planDepotList.data());
-    }
+    for (auto _ : state) benchsupport::DealPlainRound(round, static_cast<int32_t>(state.range(0)));
 }
 
 }  // namespace

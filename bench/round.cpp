@@ -1,5 +1,6 @@
 // A whole simulated round as bingo-sim plays it: stake, preparation and plan, 29 balls daubed
-// on every card, bingo payout and the compensation pool.
+// on every card, bingo payout and the compensation pool; beside it the plain deal of the same
+// cards and 29 balls (as in bench_planner), so that the two are compared in one run.
 #include <benchmark/benchmark.h>
 
 #include "common/EngineLog.h"
@@ -10,6 +11,8 @@
 #include "sim/RoundSimulator.h"
 #include "tables/CSVManager.h"
 #include "tables/RandTools.h"
+
+#include "PlainDeal.h"
 
 namespace {
 
@@ -33,7 +36,22 @@ void BM_SimulatedRound(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+void BM_PlainDeal(benchmark::State& state) {
+    rt::Registry::Global().Reset();
+    rt::Prefs().HoldSaves(true);
+    rt::Log::SetSink([](rt::LogLevel, std::string_view) {});
+    bingo::EngineLog::SetStepLinesEnabled(false);
+    bingo::RandTools::UseSeed(11);
+    bingo::CSVManager::Instance().Init();
+    bingo::RecordManager::Instance().Init();
+    bingo::GameManager& round = bingo::GameManager::Instance();
+    round.Init();
+    round.PushData_SelectStage(1);
+    for (auto _ : state) benchsupport::DealPlainRound(round, static_cast<int32_t>(state.range(0)));
+}
+
 }  // namespace
 
 BENCHMARK(BM_SimulatedRound)->Arg(1)->Arg(4)->Arg(6);
+BENCHMARK(BM_PlainDeal)->Arg(1)->Arg(4)->Arg(6);
 BENCHMARK_MAIN();

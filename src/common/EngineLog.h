@@ -12,7 +12,10 @@ namespace bingo {
 class EngineLog {
   public:
     // Whether step lines are written (on unless switched off).
-    static bool StepLinesEnabled() { return !rt::Registry::Global().Get<Settings>().quiet; }
+    static bool StepLinesEnabled() {
+        const Settings* settings = rt::Registry::Global().Find<Settings>();
+        return settings == nullptr || !settings->quiet;
+    }
     static void SetStepLinesEnabled(bool enabled) {
         rt::Registry::Global().Get<Settings>().quiet = !enabled;
     }

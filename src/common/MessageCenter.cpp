@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "runtime/core/Log.h"
-#include "runtime/core/Registry.h"
 
 namespace bingo {
 
@@ -22,16 +21,19 @@ void MessageCenter::AddMsgListener(const std::string& messageType,
         rt::Log::Error("MessageCenter: an empty handler for \"" + messageType + "\" is refused");
         return;
     }
-    auto& slot = State().dicMessages_[messageType];
+    MessageCenter& state = State();
+    auto& slot = state.dicMessages_[messageType];
     // Copy on write: a delivery in progress keeps the list it started with.
     auto list = slot ? std::make_shared<HandlerList>(*slot) : std::make_shared<HandlerList>();
     list->push_back(handler);
     slot = std::move(list);
+    state.listenedTypes_ |= TypeBit(messageType);
 }
 
 void MessageCenter::RemoveMsgListener(const std::string& messageType,
                                       const DelMessageDelivery& handler) {
-    auto& map = State().dicMessages_;
+    MessageCenter& state = State();
+    auto& map = state.dicMessages_;
     auto found = map.find(messageType);
     if (found == map.end()) return;
     const HandlerList& current = *found->second;
@@ -40,14 +42,19 @@ void MessageCenter::RemoveMsgListener(const std::string& messageType,
     auto list = std::make_shared<HandlerList>(current);
     list->erase(list->begin() + (std::distance(last, current.rend()) - 1));
     found->second = std::move(list);
+    if (found->second->empty()) state.RefreshListenedTypes();
 }
 
 void MessageCenter::RemoveAllMsgListener() {
-    State().dicMessages_.clear();
+    MessageCenter& state = State();
+    state.dicMessages_.clear();
+    state.listenedTypes_ = 0;
 }
 
 void MessageCenter::SendMessage(const std::string& messageType, const KeyValuesUpdate& kv) {
-    auto& map = State().dicMessages_;
+    MessageCenter& state = State();
+    if ((state.listenedTypes_ & TypeBit(messageType)) == 0) return;
+    auto& map = state.dicMessages_;
     auto found = map.find(messageType);
     if (found == map.end() || found->second->empty()) return;
     const std::shared_ptr<HandlerList> snapshot = found->second;
@@ -62,6 +69,13 @@ size_t MessageCenter::ListenerCount(const std::string& messageType) {
 
 bool MessageCenter::HasEntry(const std::string& messageType) {
     return State().dicMessages_.count(messageType) != 0;
+}
+
+void MessageCenter::RefreshListenedTypes() {
+    listenedTypes_ = 0;
+    for (const auto& [type, list] : dicMessages_) {
+        if (!list->empty()) listenedTypes_ |= TypeBit(type);
+    }
 }
 
 }  // namespace bingo

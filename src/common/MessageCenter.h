@@ -7,10 +7,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "common/KeyValuesUpdate.h"
+#include "runtime/core/Registry.h"
 
 namespace bingo {
 
@@ -45,11 +47,34 @@ class MessageCenter {
     // Number of handlers registered for a type (0 without an entry); for checks and tests.
     static size_t ListenerCount(const std::string& messageType);
     static bool HasEntry(const std::string& messageType);
+    // Whether a handler listens to the type, so that a sender may skip building a message
+    // for nobody: a bit test, inline, answers for most types that nobody listens to.
+    static bool HasListeners(std::string_view messageType) {
+        return HasListeners(messageType, TypeBit(messageType));
+    }
+    // The same with the type's bit worked out beforehand (TypeBit), for a sender that asks often.
+    static bool HasListeners(std::string_view messageType, uint64_t typeBit) {
+        const MessageCenter* state = rt::Registry::Global().Find<MessageCenter>();
+        if (state == nullptr || (state->listenedTypes_ & typeBit) == 0) return false;
+        return ListenerCount(std::string(messageType)) != 0;
+    }
+    // One bit per type by its length and end letters; set for every type with a handler, so a
+    // clear bit means nobody listens (a set one may be another type's).
+    static constexpr uint64_t TypeBit(std::string_view messageType) {
+        if (messageType.empty()) return 1;
+        const size_t mix = messageType.size() * 7 +
+                           static_cast<unsigned char>(messageType.front()) * 3u +
+                           static_cast<unsigned char>(messageType.back());
+        return uint64_t{1} << (mix & 63);
+    }
 
   private:
     using HandlerList = std::vector<DelMessageDelivery>;
+    void RefreshListenedTypes();
+
     // Lists are shared so that a delivery can hold its snapshot while handlers change the map.
     std::unordered_map<std::string, std::shared_ptr<HandlerList>> dicMessages_;
+    uint64_t listenedTypes_ = 0;
     uint64_t nextHandlerId_ = 1;
 
     friend class DelMessageDelivery;

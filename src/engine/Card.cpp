@@ -37,7 +37,7 @@ constexpr std::array<int32_t, 25> kLayoutOrder = MakeLayoutOrder();
 
 void SendCheckBingo(const char* info, int32_t cardIndex, int32_t count) {
     // Nobody to tell (a simulated round): skip building the message.
-    if (MessageCenter::ListenerCount(SysDefine::MsgType_CheckBingo) == 0) return;
+    if (!MessageCenter::HasListeners(SysDefine::MsgType_CheckBingo)) return;
     MessageCenter::SendMessage(
         SysDefine::MsgType_CheckBingo,
         KeyValuesUpdate(info, FloatPair{static_cast<float>(cardIndex), static_cast<float>(count)}));
@@ -72,16 +72,19 @@ void Card::PrepareCellData() {
 }
 
 void Card::PrepareCellDataEditorMode(const PositionMap& dict) {
-    _cellNumberList.clear();
+    std::array<int32_t, kCols * kRows> numbers;
+#pragma GCC unroll 5
     for (int32_t col = 0; col < kCols; ++col) {
+#pragma GCC unroll 5
         for (int32_t row = 0; row < kRows; ++row) {
             Cell& cell = m_kCellData[static_cast<size_t>(col)][static_cast<size_t>(row)];
             cell.Col = col;
             cell.Row = row;
             cell.CellId = dict.Get(col + 5 * row);
-            _cellNumberList.push_back(cell.CellId);
+            numbers[static_cast<size_t>(col * kRows + row)] = cell.CellId;
         }
     }
+    _cellNumberList.Assign(numbers.data(), numbers.size());
     FreeCells freePositions(kLayoutOrder.data(), kEveryCell);
     PlaceObjects(freePositions);
 }

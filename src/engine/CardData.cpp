@@ -26,47 +26,51 @@ void CardData::FillLeftCell(const ChannelBall& ballBuff) {
 
 void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff,
                         ChannelBall* channelBall) {
-    const RandTools::Draws draws;
+    // Each position takes one number of its channel while the channel has numbers, channel
+    // by channel, positions in list order: so many draws in a row, their words taken at once.
+    std::array<uint32_t, 5> filled{};
+    uint32_t draws = 0;
+    for (size_t channel = 0; channel < filled.size(); ++channel) {
+        filled[channel] = static_cast<uint32_t>(
+            std::min(cellBuff.GetCellList(static_cast<int32_t>(channel)).size(),
+                     ballBuff.GetBallList(static_cast<int32_t>(channel)).size()));
+        draws += filled[channel];
+    }
+    const uint32_t* words = RandTools::Draws().StrongWords(draws);
     for (int32_t channel = 0; channel < 5; ++channel) {
         const ChannelCell::CellList& positions = cellBuff.GetCellList(channel);
         if (positions.empty()) continue;
         // This fill's own pile of the channel's numbers; the caller's list stays as it is.
         DrawPile<int32_t> numbers(ballBuff.GetBallList(channel));
         ChannelBall::BallList* given = channelBall ? &channelBall->GetBallList(channel) : nullptr;
-        // Each position takes one number while there are numbers.
-        const size_t filled = std::min<size_t>(positions.size(), numbers.size());
-        for (size_t i = 0; i < filled; ++i) {
-            const int32_t number = draws.TakeFrom(numbers);
-            if (!CellBallDictionary.TrySet(positions[i], number)) {
+        const uint32_t count = filled[static_cast<size_t>(channel)];
+        for (uint32_t i = 0; i < count; ++i) {
+            const int32_t number = RandTools::Draws::TakeWith(*words++, numbers);
+            if (!CellBallDictionary.TrySet(positions[i], number)) [[unlikely]] {
                 rt::Log::Warning("find repeat cell:" + std::to_string(positions[i]));
                 continue;
             }
             if (given) given->push_back(number);
         }
-        if (filled < positions.size()) rt::Log::Warning("fill cell overflow");
+        if (count < positions.size()) rt::Log::Warning("fill cell overflow");
     }
 }
 
 void CardData::CheckSelf() {
-    // 1 to 75 without the card's numbers, in ascending order per channel. The card's numbers
-    // are gathered as one bit per number first.
-    std::array<uint64_t, 2> onCardWords{};
-    for (int32_t position = 0; position < PositionMap::kPositions; ++position) {
-        const int32_t number = CellBallDictionary.Get(position);
-        if (static_cast<uint32_t>(number - 1) < 75) {
-            onCardWords[static_cast<size_t>(number >> 6)] |= uint64_t{1} << (number & 63);
-        }
-    }
+    // 1 to 75 without the card's numbers, in ascending order per channel.
+    const std::array<uint64_t, 2> held = CellBallDictionary.HeldNumbers();
     __extension__ using Bits128 = unsigned __int128;
-    const Bits128 onCard = (Bits128{onCardWords[1]} << 64) | onCardWords[0];
+    const Bits128 onCard = (Bits128{held[1]} << 64) | held[0];
     ball_List_NotOnCard.Clear();
     for (int32_t channel = 0; channel < 5; ++channel) {
-        ChannelBall::BallList& notOnCard = ball_List_NotOnCard.GetBallList(channel);
-        const auto column = static_cast<uint32_t>(onCard >> (15 * channel + 1)) & 0x7FFFu;
-        for (uint32_t left = ~column & 0x7FFFu; left != 0; left &= left - 1) {
-            notOnCard.push_back(15 * channel + 1 + std::countr_zero(left));
-        }
+        const auto column = static_cast<uint32_t>(onCard >> (15 * channel + 1));
+        ball_List_NotOnCard.GetBallList(channel).AppendBitsBelow<15>(~column, 15 * channel + 1);
     }
+    // Usually every position has its number by now.
+    const uint32_t everyPosition = (1u << PositionMap::kPositions) - 1;
+    const uint32_t empty =
+        (~CellBallDictionary.Mapped() | CellBallDictionary.MappedToZero()) & everyPosition;
+    if (empty == 0) return;
     for (int32_t position : GameManager::CheckDictStates(CellBallDictionary, 25)) {
         auto& numbers = ball_List_NotOnCard.GetBallList(position % 5);
         // A column has 15 numbers and a card 5 cells in it, so this stays filled.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -88,6 +89,44 @@ class FixedList {
             }
         }
         return false;
+    }
+
+    // The list becomes the count items (at most the capacity) starting at items.
+    constexpr void Assign(const T* items, size_t count) {
+        size_ = std::min(count, Capacity);
+        std::copy(items, items + size_, items_.begin());
+    }
+
+    // Appends first + step x i for each bit i set in bits, lowest bit first: the numbers of a
+    // column or the positions of a channel kept as bits.
+    constexpr void AppendBits(uint32_t bits, T first, T step = T{1}) {
+        size_t size = size_;
+        for (; bits != 0; bits &= bits - 1) {
+            if (size == Capacity) [[unlikely]] {
+                ReportFullList(Capacity);
+                break;
+            }
+            items_[size++] = static_cast<T>(first + step * static_cast<T>(std::countr_zero(bits)));
+        }
+        size_ = size;
+    }
+
+    // AppendBits for bits below 1 << Width, without a branch per bit: each of the Width items
+    // is written and counted only when its bit is set (when the list has room for all).
+    template <uint32_t Width>
+    constexpr void AppendBitsBelow(uint32_t bits, T first) {
+        static_assert(Width <= 32);
+        if (Capacity - size_ < Width) [[unlikely]] {
+            AppendBits(bits & static_cast<uint32_t>((uint64_t{1} << Width) - 1), first);
+            return;
+        }
+        size_t size = size_;
+#pragma GCC unroll 32
+        for (uint32_t i = 0; i < Width; ++i) {
+            items_[size] = static_cast<T>(first + static_cast<T>(i));
+            size += (bits >> i) & 1u;
+        }
+        size_ = size;
     }
 
     // Keeps the items whose index bit is set in keep, in order (lists of up to 32 items).

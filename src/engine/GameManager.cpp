@@ -15,7 +15,7 @@
 namespace bingo {
 namespace {}  // namespace
 
-GameManager& GameManager::Instance() {
+GameManager& GameManager::MakeInstance() {
     return rt::Registry::Global().Get<GameManager>();
 }
 
@@ -136,13 +136,6 @@ std::vector<int32_t> GameManager::GetCellsOfBingo(const std::string& keyStr) {
     return {positions.begin(), positions.end()};
 }
 
-bool GameManager::IsLockBingoLimit(int32_t cardIndex) const {
-    // The cheap test first: the stage lookup only matters for a card at its limit.
-    if (cardIndex < 0 || cardIndex >= PlayCardNumMax) return false;
-    return HitBingoLimit[static_cast<size_t>(cardIndex)] &&
-           !UT_HelperRules::IsJackpotStage(StageIndex);
-}
-
 bool GameManager::IsHitBingoLimitAll() const {
     if (PlayCardNum <= 0) return true;
     for (int32_t index = 0; index < PlayCardNum; ++index) {
@@ -176,9 +169,7 @@ bool GameManager::PutPowerupsToCell(ObjectType type, int32_t cardIndex, int32_t&
     return true;
 }
 
-void GameManager::SendGotAward(const char* info, int32_t value) const {
-    // Nobody to tell (a simulated round): skip building the message.
-    if (MessageCenter::ListenerCount(gotAwardType_) == 0) return;
+void GameManager::SendGotAwardNow(const char* info, int32_t value) const {
     MessageCenter::SendMessage(gotAwardType_, KeyValuesUpdate(info, std::to_string(value)));
 }
 

@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "common/MessageCenter.h"
 #include "engine/BingoLines.h"
 #include "engine/Card.h"
 #include "engine/CardData.h"
 #include "engine/ChannelBall.h"
 #include "engine/PositionMap.h"
+#include "record/UT_HelperRules.h"
+#include "runtime/core/Registry.h"
 #include "tables/ObjectType.h"
+#include "tables/SysDefine.h"
 
 namespace bingo {
 
@@ -33,7 +37,11 @@ class GameManager {
     static constexpr const auto& BingoTypes = BingoLines::kKeys;
 
     // The one round object.
-    static GameManager& Instance();
+    static GameManager& Instance() {
+        if (GameManager* found = rt::Registry::Global().Find<GameManager>()) [[likely]]
+            return *found;
+        return MakeInstance();
+    }
 
     // ---- Lifecycle and choices -------------------------------------------------------------
     // Resets everything (once at start-up).
@@ -101,7 +109,12 @@ class GameManager {
     std::string RandSelectNewBingo(int32_t cardIndex);
     // A line's cells as line positions (col x 5 + row) in daub order; empty for other keys.
     static std::vector<int32_t> GetCellsOfBingo(const std::string& keyStr);
-    bool IsLockBingoLimit(int32_t cardIndex) const;
+    bool IsLockBingoLimit(int32_t cardIndex) const {
+        // The cheap test first: the stage lookup only matters for a card at its limit.
+        if (cardIndex < 0 || cardIndex >= PlayCardNumMax) return false;
+        return HitBingoLimit[static_cast<size_t>(cardIndex)] &&
+               !UT_HelperRules::IsJackpotStage(StageIndex);
+    }
     bool IsHitBingoLimitAll() const;
     void CheckHitBingoLimit();
     bool IsValidCardIndex(int32_t cardIndex) const {
@@ -211,6 +224,8 @@ class GameManager {
     std::string megabingokey = "megabingokey";
 
   private:
+    // The instance, made on first use.
+    static GameManager& MakeInstance();
     std::vector<int32_t>& DepotList(int32_t column);
     int32_t DepotTotalCount() const;
     // Takes a uniformly chosen depot ball that is not in `excluded` (and not of the column
@@ -230,16 +245,23 @@ class GameManager {
     void SelectCards(int32_t cardCount, std::vector<int32_t>& selected);
     // Adds the round's cards to the record's played cards.
     void CountPlayedCards(int32_t cardCount);
-    void ChooseCellsOfCard(CardData& data, const LineList& chosen, const LineList& banned);
+    // The use and blocking positions of the card; returns them as bits.
+    uint32_t ChooseCellsOfCard(const RandTools::Draws& draws, CardData& data,
+                               const LineList& chosen, const LineList& banned);
     void GiveOutNumbers(int32_t cardCount);
 
     // Announces a winnings counter on "GotAward".
-    void SendGotAward(const char* info, int32_t value) const;
+    void SendGotAward(const char* info, int32_t value) const {
+        // Nobody to tell (a simulated round): skip building the message.
+        if (MessageCenter::HasListeners(gotAwardType_, kGotAwardBit)) SendGotAwardNow(info, value);
+    }
+    void SendGotAwardNow(const char* info, int32_t value) const;
 
     // Kept as text once: the store and the message centre are keyed by text, and these are
     // used on every daub and every round.
     std::string playGameTimesKey_ = "playGameTimes_Key";
-    std::string gotAwardType_ = "GotAward";
+    std::string gotAwardType_ = SysDefine::MsgType_GotAward;
+    static constexpr uint64_t kGotAwardBit = MessageCenter::TypeBit(SysDefine::MsgType_GotAward);
     int32_t _gotCoin = 0;
     int32_t _gotChips = 0;
     int32_t _gotExp = 0;
@@ -249,12 +271,17 @@ class GameManager {
 
     // Working records of the planner, kept between rounds so their storage is reused.
     std::vector<CardData> cardDataList_;
+    // Each card's use and blocking positions as bits, while the plan gives out numbers.
+    std::array<uint32_t, PlayCardNumMax> planTakenPositions_{};
     ChannelBall banBalls_;
     ChannelBall useBalls_;
     ChannelBall onCardNotBan_;
     ChannelBall notOnCard_;
     ChannelBall planBalls_;
-    // The undaubed card numbers a fill ball of a special round is chosen from.
+    // The numbers a short plan is topped up from.
+    std::vector<int32_t> fillPool_;
+    std::vector<int32_t> fillOffCards_;
+    // The undaubed card numbers a fill ball of a special round or an extra ball is chosen from.
     std::vector<int32_t> onCardBalls_;
     std::vector<int32_t> planSelected_;
     bool hasPlanSelection_ = false;

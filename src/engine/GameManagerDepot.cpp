@@ -116,15 +116,19 @@ bool GameManager::IsExistBall(int32_t keyNum) const {
 int32_t GameManager::GetRandBallData() {
     if (RandTools::GetRandowInt32WithMax(100) <
         PlayCardNum * kExtraBallOnCardPercentPerCard + kExtraBallOnCardPercent) {
-        std::vector<int32_t> onCards;
+        std::vector<int32_t>& onCards = onCardBalls_;
+        onCards.clear();
+        const std::bitset<128> drawn = AsSet(m_outBall) | AsSet(_latestBall) | AsSet(allBall);
+        auto isDrawn = [&](int32_t number) {
+            if (number >= 0 && number < 128) return drawn.test(static_cast<size_t>(number));
+            return Contains(m_outBall, number) || Contains(_latestBall, number) ||
+                   Contains(allBall, number);
+        };
         for (const Card& card : m_cardList) {
             for (int32_t col = 0; col < BoardColNum; ++col) {
                 for (int32_t row = 0; row < BoardRowNum; ++row) {
                     const Cell* cell = card.GetCell(col, row);
-                    if (cell == nullptr || cell->Lighten || Contains(m_outBall, cell->CellId) ||
-                        Contains(_latestBall, cell->CellId) || Contains(allBall, cell->CellId)) {
-                        continue;
-                    }
+                    if (cell == nullptr || cell->Lighten || isDrawn(cell->CellId)) continue;
                     // Every number gathered here leaves the depot, not only the one returned.
                     RemoveDepotBallFromBuff(cell->CellId);
                     onCards.push_back(cell->CellId);

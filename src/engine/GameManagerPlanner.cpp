@@ -6,6 +6,7 @@
 #include <bit>
 #include <bitset>
 #include <cmath>
+#include <optional>
 
 #include "common/EngineLog.h"
 #include "engine/DrawPile.h"
@@ -54,8 +55,63 @@ constexpr std::array<std::array<int32_t, 5>, BingoLines::kCount> MakeBlockingOrd
 constexpr std::array<std::array<int32_t, 5>, BingoLines::kCount> kBlockingOrder =
     MakeBlockingOrder();
 
+// For the five cells of a line as bits (bit i for its i-th cell): how many are set, and which
+// cell is the n-th of them.
+struct FiveCells {
+    std::array<uint8_t, 32> count{};
+    std::array<std::array<uint8_t, 5>, 32> nth{};
+};
+constexpr FiveCells MakeFiveCells() {
+    FiveCells cells;
+    for (uint32_t bits = 0; bits < 32; ++bits) {
+        uint8_t n = 0;
+        for (uint8_t cell = 0; cell < 5; ++cell) {
+            if ((bits & (1u << cell)) != 0) cells.nth[bits][n++] = cell;
+        }
+        cells.count[bits] = n;
+    }
+    return cells;
+}
+constexpr FiveCells kFiveCells = MakeFiveCells();
+
+// The positions of each channel (p mod 5 = channel) as bits.
+constexpr uint32_t kPositionsOfChannel0 = 0x108421u;
+
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The ball number's bit in a set of two words (numbers below 128).
+struct SeenNumbers {
+    std::array<uint64_t, 2> words{};
+    // Marks the number; whether it was new.
+    bool Mark(int32_t number) {
+        const auto value = static_cast<uint32_t>(number);
+        uint64_t& word = words[(value >> 6) & 1u];
+        const uint64_t bit = uint64_t{1} << (value & 63u);
+        const bool fresh = (word & bit) == 0;
+        word |= bit;
+        return fresh;
+    }
+};
+
+// The lists' numbers in channel order, 0 skipped and later repetitions dropped, into all;
+// returns how many there were before the repetitions were dropped.
+size_t FlattenDistinct(const ChannelBall& balls, std::vector<int32_t>& all) {
+    all.resize(static_cast<size_t>(balls.TotalCount()));
+    SeenNumbers seen;
+    size_t nonZero = 0;
+    size_t kept = 0;
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        for (int32_t value : balls.GetBallList(channel)) {
+            all[kept] = value;
+            const bool counted = value != 0;
+            nonZero += counted ? 1 : 0;
+            kept += counted && seen.Mark(value) ? 1 : 0;
+        }
+    }
+    all.resize(kept);
+    return nonZero;
 }
 
 // Drops later repetitions of the ball numbers, keeping the order.
@@ -79,20 +135,28 @@ using ColumnBits = std::array<uint32_t, kChannels>;
 // Numbers a channel's list holds that are not of its column, which the bits cannot mark: the
 // planner never makes them, but they are still kept apart correctly, compared one by one.
 using StrayList = FixedList<int32_t, 2 * ChannelBall::BallList::capacity()>;
-using Strays = std::array<StrayList, kChannels>;
+// Made only when there are strays.
+using Strays = std::optional<std::array<StrayList, kChannels>>;
 constexpr StrayList kNoStrays{};
+
+const StrayList& StraysOf(const Strays& strays, int32_t channel) {
+    return strays ? (*strays)[static_cast<size_t>(channel)] : kNoStrays;
+}
 
 // Marks the numbers of the lists in the set, those of another column in strays.
 void MarkSeen(ColumnBits& seen, Strays& strays, const ChannelBall& balls) {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
+        uint32_t column = seen[static_cast<size_t>(channel)];
         for (int32_t number : balls.GetBallList(channel)) {
             const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
-            if (bit >= 15) {
-                strays[static_cast<size_t>(channel)].push_back(number);
+            if (bit >= 15) [[unlikely]] {
+                if (!strays) strays.emplace();
+                (*strays)[static_cast<size_t>(channel)].push_back(number);
                 continue;
             }
-            seen[static_cast<size_t>(channel)] |= 1u << bit;
+            column |= 1u << bit;
         }
+        seen[static_cast<size_t>(channel)] = column;
     }
 }
 
@@ -136,7 +200,7 @@ std::pair<int32_t, int32_t> OffCardLengths(const std::vector<CardData>& cards,
         for (const CardData& data : cards) {
             const ChannelBall::BallList& offCard = data.ball_List_NotOnCard.GetBallList(channel);
             AddNew(all, offCard, channel, allSeen, kNoStrays);
-            AddNew(kept, offCard, channel, keptSeen, strays[static_cast<size_t>(channel)]);
+            AddNew(kept, offCard, channel, keptSeen, StraysOf(strays, channel));
         }
         lengths.first += static_cast<int32_t>(all.size());
         lengths.second += static_cast<int32_t>(kept.size());
@@ -300,8 +364,8 @@ LineList GameManager::GetBingoType(int32_t bingoNumber, LineList& banBingoType) 
 
 // ---- Use and blocking positions ----
 
-void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
-                                    const LineList& banned) {
+uint32_t GameManager::ChooseCellsOfCard(const RandTools::Draws& draws, CardData& data,
+                                        const LineList& chosen, const LineList& banned) {
     // The planner reads a line's cells (line positions) as layout positions.
     uint32_t useMask = 0;
     for (int32_t line : chosen) {
@@ -313,7 +377,6 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
     // The centre is daubed from the start and cannot keep a line open.
     const uint32_t closed = useMask | (1u << kCentre);
     uint32_t blockingMask = 0;
-    const RandTools::Draws draws;
     for (int32_t line : banned) {
         const uint32_t candidates = BingoLines::MaskOf(line) & ~closed;
         if ((candidates & blockingMask) != 0) continue;
@@ -328,11 +391,12 @@ void GameManager::ChooseCellsOfCard(CardData& data, const LineList& chosen,
         for (size_t slot = 0; slot < cells.size(); ++slot) {
             slots |= ((candidates >> cells[slot]) & 1u) << slot;
         }
-        DrawPile<int32_t> pile(cells.data(), slots);
-        const int32_t position = draws.TakeFrom(pile);
+        const int32_t pick = draws.GetRandowInt32WithMax(kFiveCells.count[slots]);
+        const int32_t position = cells[kFiveCells.nth[slots][static_cast<size_t>(pick)]];
         data.cell_list_forbidden.Add(position);
         blockingMask |= 1u << position;
     }
+    return useMask | blockingMask;
 }
 
 // ---- Giving out numbers ----
@@ -379,16 +443,11 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
 
     for (size_t c = 0; c < cards; ++c) {
         CardData& data = cardDataList_[c];
-        uint32_t taken = 0;
+        // The other positions in ascending order: so each channel's list, one channel at a time.
+        const uint32_t left = kEveryPosition & ~planTakenPositions_[c];
         for (int32_t channel = 0; channel < kChannels; ++channel) {
-            for (int32_t position : data.cell_list_use.GetCellList(channel))
-                taken |= 1u << position;
-            for (int32_t position : data.cell_list_forbidden.GetCellList(channel)) {
-                taken |= 1u << position;
-            }
-        }
-        for (uint32_t left = kEveryPosition & ~taken; left != 0; left &= left - 1) {
-            data.AddLeftCell(std::countr_zero(left));
+            data.cell_list_left.GetCellList(channel).AppendBits(
+                (left >> channel) & kPositionsOfChannel0, channel);
         }
         data.FillLeftCell(ballBuf_global);
     }
@@ -448,7 +507,7 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
         gathered[static_cast<size_t>(channel)] = true;
         for (const CardData& data : _cardDataList) {
             AddNew(list, data.ball_List_NotOnCard.GetBallList(channel), channel,
-                   seenOffCard[static_cast<size_t>(channel)], strays[static_cast<size_t>(channel)]);
+                   seenOffCard[static_cast<size_t>(channel)], StraysOf(strays, channel));
         }
         return list;
     };
@@ -459,34 +518,34 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
     const std::array<int32_t, kChannels> toAdd = plan.DealColBalance(HatchBallDefaultNum);
     const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
+        ChannelBall::BallList& planned = plan.GetBallList(channel);
         auto& fromCardsList = onCardNotBan.GetBallList(channel);
         DrawPile<int32_t> fromCards(fromCardsList);
         const int32_t count = toAdd[static_cast<size_t>(channel)];
-        int32_t added = 0;
-        for (; added < count && !fromCards.empty(); ++added) {
-            plan.Add(channel, draws.TakeFrom(fromCards));
-        }
+        const int32_t fromCardsCount = std::min(count, static_cast<int32_t>(fromCards.size()));
+        for (int32_t i = 0; i < fromCardsCount; ++i) planned.push_back(draws.TakeFrom(fromCards));
         fromCardsList.KeepOnly(fromCards.Left());
-        if (added == count) continue;
+        if (fromCardsCount == count) continue;
         auto& offCardsList = gatherOffCards(channel);
         DrawPile<int32_t> offCards(offCardsList);
-        for (; added < count && !offCards.empty(); ++added) {
-            plan.Add(channel, draws.TakeFrom(offCards));
-        }
+        const int32_t offCardsCount =
+            std::min(count - fromCardsCount, static_cast<int32_t>(offCards.size()));
+        for (int32_t i = 0; i < offCardsCount; ++i) planned.push_back(draws.TakeFrom(offCards));
         offCardsList.KeepOnly(offCards.Left());
     }
 
-    plan.CopyTotalAmountTo(planBallList_Result);
-    EngineLog::Step([&] { return "Plan  List: " + std::to_string(planBallList_Result.size()); });
-    RemoveRepetitions(planBallList_Result);
+    const size_t flat = FlattenDistinct(plan, planBallList_Result);
+    EngineLog::Step([&] { return "Plan  List: " + std::to_string(flat); });
     EngineLog::Step(
         [&] { return "去重后: Plan  List: " + std::to_string(planBallList_Result.size()); });
 
     const int32_t missing = HatchBallDefaultNum - static_cast<int32_t>(planBallList_Result.size());
     if (missing <= 0) return;
     for (int32_t channel = 0; channel < kChannels; ++channel) gatherOffCards(channel);
-    std::vector<int32_t> pool = onCardNotBan.GetTotalAmount();
-    const std::vector<int32_t> offCardsAll = notOnCard.GetTotalAmount();
+    std::vector<int32_t>& pool = fillPool_;
+    onCardNotBan.CopyTotalAmountTo(pool);
+    std::vector<int32_t>& offCardsAll = fillOffCards_;
+    notOnCard.CopyTotalAmountTo(offCardsAll);
     pool.insert(pool.end(), offCardsAll.begin(), offCardsAll.end());
     for (int32_t i = 0; i < missing && !pool.empty(); ++i) {
         const int32_t pick = draws.GetSimpleRandomRange(0, static_cast<int32_t>(pool.size()) - 1);
@@ -542,12 +601,14 @@ void GameManager::PlanOrdinaryRound(int32_t cardCount, std::vector<int32_t>& pla
     }
 
     cardDataList_.resize(static_cast<size_t>(cardCount));
+    const RandTools::Draws draws;
     for (int32_t index = 0; index < cardCount; ++index) {
         CardData& data = cardDataList_[static_cast<size_t>(index)];
         data.Clear();
         LineList banned;
         const LineList chosen = GetBingoType(planBingoNums_[static_cast<size_t>(index)], banned);
-        ChooseCellsOfCard(data, chosen, banned);
+        planTakenPositions_[static_cast<size_t>(index)] =
+            ChooseCellsOfCard(draws, data, chosen, banned);
     }
 
     GiveOutNumbers(cardCount);

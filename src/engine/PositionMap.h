@@ -52,12 +52,35 @@ class PositionMap {
     uint32_t Mapped() const { return mapped_; }
     // Bit p is set for each position p mapped to 0.
     uint32_t MappedToZero() const { return zeros_; }
+    // The numbers 1 to 127 that mapped positions hold, one bit each (number n is bit n % 64
+    // of word n / 64); other values are left out.
+    std::array<uint64_t, 2> HeldNumbers() const {
+        uint64_t low = 0;
+        uint64_t high = 0;
+        // Every position, without a branch on what it holds.
+#pragma GCC unroll 25
+        for (int32_t position = 0; position < kPositions; ++position) {
+            const auto number = (mapped_ & Bit(position)) != 0
+                                    ? static_cast<uint32_t>(values_[Index(position)])
+                                    : 0;
+            const uint64_t bit = uint64_t{1} << (number & 63);
+            low |= number - 1 < 63 ? bit : 0;
+            high |= number - 64 < 64 ? bit : 0;
+        }
+        return {low, high};
+    }
 
   private:
     static void RefuseOutside(int32_t position);
-    static bool InRange(int32_t position) { return position >= 0 && position < kPositions; }
-    static size_t Index(int32_t position) { return static_cast<size_t>(position); }
-    static uint32_t Bit(int32_t position) { return 1u << position; }
+    static bool InRange(int32_t position) {
+        return position >= 0 && position < kPositions;
+    }
+    static size_t Index(int32_t position) {
+        return static_cast<size_t>(position);
+    }
+    static uint32_t Bit(int32_t position) {
+        return 1u << position;
+    }
 
     std::array<int32_t, kPositions> values_{};
     uint32_t mapped_ = 0;

@@ -8,8 +8,12 @@
 namespace bingo {
 namespace {
 
-void Announce(const char* info, const std::string& value) {
-    MessageCenter::SendMessage(SysDefine::MsgType_CashAsset, KeyValuesUpdate(info, value));
+template <class Number>
+void Announce(const char* info, Number value) {
+    // Nobody to tell (a simulated round): skip building the message.
+    if (!MessageCenter::HasListeners(SysDefine::MsgType_CashAsset)) return;
+    MessageCenter::SendMessage(SysDefine::MsgType_CashAsset,
+                               KeyValuesUpdate(info, std::to_string(value)));
 }
 
 // balance + num, but never above the cap (and never wrapped round).
@@ -30,17 +34,17 @@ CashAsset::CashAsset()
 
 void CashAsset::SetCoin(uint64_t value) {
     m_uiCoin = value;
-    Announce(SysDefine::MsgInfo_CashAsset_CoinChange, std::to_string(value));
+    Announce(SysDefine::MsgInfo_CashAsset_CoinChange, value);
 }
 
 void CashAsset::SetChips(uint64_t value) {
     m_uiChips = value;
-    Announce(SysDefine::MsgInfo_CashAsset_ChipsChange, std::to_string(value));
+    Announce(SysDefine::MsgInfo_CashAsset_ChipsChange, value);
 }
 
 void CashAsset::SetKeys(uint64_t value) {
     m_uiKeys = value;
-    Announce(SysDefine::MsgInfo_CashAsset_KeysChange, std::to_string(value));
+    Announce(SysDefine::MsgInfo_CashAsset_KeysChange, value);
 }
 
 void CashAsset::AddCoin(uint64_t num) {
@@ -76,7 +80,7 @@ bool CashAsset::TryUseKeys(uint64_t num) {
 void CashAsset::SetHeadIndex(int32_t value) {
     if (value == m_iHeadIndex) return;
     m_iHeadIndex = value;
-    Announce(SysDefine::MsgInfo_CashAsset_HeadIndexChange, std::to_string(value));
+    Announce(SysDefine::MsgInfo_CashAsset_HeadIndexChange, value);
 }
 
 std::string CashAsset::GetPuzzleCardData(size_t index) const {

@@ -66,7 +66,7 @@ void CheckWalletJson(const std::string& json) {
 }
 
 // The store's values as the engine's store of this run.
-void LoadStore(const std::map<std::string, rt::PrefStore::Value>& values) {
+void LoadStore(const rt::PrefStore::ValueMap& values) {
     rt::PrefStore& store = rt::Prefs();
     store.HoldSaves(true);
     for (const auto& [key, value] : values) {

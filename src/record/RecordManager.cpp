@@ -55,7 +55,7 @@ RecordManager::RecordManager() {
     SkinData[0] = true;
 }
 
-RecordManager& RecordManager::Instance() {
+RecordManager& RecordManager::MakeInstance() {
     return rt::Registry::Global().Get<RecordManager>();
 }
 

@@ -13,6 +13,7 @@
 #include "record/CashAsset.h"
 #include "record/OperationQueue.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/Registry.h"
 
 namespace bingo {
 
@@ -27,7 +28,11 @@ class RecordManager {
     RecordManager();
 
     // The one record of this run.
-    static RecordManager& Instance();
+    static RecordManager& Instance() {
+        if (RecordManager* found = rt::Registry::Global().Find<RecordManager>()) [[likely]]
+            return *found;
+        return MakeInstance();
+    }
 
     // ---- Start-up and saving ---------------------------------------------------------------
     // A new player's record in memory: reset wallet, level 1, default skin (writes no key).
@@ -245,6 +250,8 @@ class RecordManager {
     std::array<bool, kSkinCount> SkinData{};
 
   private:
+    // The instance, made on first use.
+    static RecordManager& MakeInstance();
     // Takes the level ladder the save file carries, when it carries one.
     void AdoptSavedLadder();
     // The wallet carries the live level ladder, so the saver sees it change and writes it.

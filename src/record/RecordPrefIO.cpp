@@ -36,7 +36,7 @@ std::optional<Result> Default(const RecordPrefKey<T>& key) {
 // The stored value of a present key as Stored; logged and nullopt when it is of another kind.
 template <class Stored, class T>
 std::optional<Stored> Find(const RecordPrefKey<T>& key, const char* kindName) {
-    const auto* value = rt::Prefs().Find(std::string(key.name));
+    const auto* value = rt::Prefs().Find(key.name);
     if (!value) return std::nullopt;
     if (const auto* typed = std::get_if<Stored>(value)) return *typed;
     rt::Log::Warning("Preference \"" + std::string(key.name) + "\" is not " + kindName +
@@ -47,7 +47,7 @@ std::optional<Stored> Find(const RecordPrefKey<T>& key, const char* kindName) {
 // Reads a key stored as Stored whose field is T, with the kind and meaning checks.
 template <class Stored, class T, class Result = Stored>
 std::optional<Result> ReadChecked(const RecordPrefKey<T>& key, const char* kindName) {
-    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
+    if (!rt::Prefs().HasKey(key.name)) return std::nullopt;
     const auto stored = Find<Stored>(key, kindName);
     if (!stored) return Default<T, Result>(key);
     if (key.meaningful && !key.meaningful(T(*stored))) {
@@ -66,7 +66,7 @@ void FlushIfAsked(const RecordPrefKey<T>& key) {
 }  // namespace
 
 std::optional<bool> RecordPrefIO::Read(const RecordPrefKey<bool>& key) {
-    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
+    if (!rt::Prefs().HasKey(key.name)) return std::nullopt;
     const auto stored = Find<int32_t>(key, "an integer");
     return stored ? *stored != 0 : key.fallback;
 }
@@ -80,7 +80,7 @@ std::optional<float> RecordPrefIO::Read(const RecordPrefKey<float>& key) {
 }
 
 std::optional<int64_t> RecordPrefIO::Read(const RecordPrefKey<int64_t>& key) {
-    if (!rt::Prefs().HasKey(std::string(key.name))) return std::nullopt;
+    if (!rt::Prefs().HasKey(key.name)) return std::nullopt;
     const auto text = Find<std::string>(key, "a text");
     if (!text) return key.fallback;
     if (const auto number = ParseInt64(*text)) return number;
@@ -94,27 +94,27 @@ std::optional<std::string> RecordPrefIO::Read(const RecordPrefKey<std::string_vi
 }
 
 void RecordPrefIO::Write(const RecordPrefKey<bool>& key, bool value) {
-    rt::Prefs().SetInt(std::string(key.name), value ? 1 : 0);
+    rt::Prefs().SetInt(key.name, value ? 1 : 0);
     FlushIfAsked(key);
 }
 
 void RecordPrefIO::Write(const RecordPrefKey<int32_t>& key, int32_t value) {
-    rt::Prefs().SetInt(std::string(key.name), value);
+    rt::Prefs().SetInt(key.name, value);
     FlushIfAsked(key);
 }
 
 void RecordPrefIO::Write(const RecordPrefKey<float>& key, float value) {
-    rt::Prefs().SetFloat(std::string(key.name), value);
+    rt::Prefs().SetFloat(key.name, value);
     FlushIfAsked(key);
 }
 
 void RecordPrefIO::Write(const RecordPrefKey<int64_t>& key, int64_t value) {
-    rt::Prefs().SetString(std::string(key.name), std::to_string(value));
+    rt::Prefs().SetString(key.name, std::to_string(value));
     FlushIfAsked(key);
 }
 
 void RecordPrefIO::Write(const RecordPrefKey<std::string_view>& key, const std::string& value) {
-    rt::Prefs().SetString(std::string(key.name), value);
+    rt::Prefs().SetString(key.name, value);
     FlushIfAsked(key);
 }
 

@@ -1,7 +1,9 @@
 #include "shell/BasePanel.h"
 
 #include "common/MessageCenter.h"
+#include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Resources.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "shell/UIManager.h"
@@ -29,6 +31,9 @@ void BasePanel::OnExit() {
     rt::GameObject& object = GetGameObject();
     object.SetActive(false);
     object.GetScene().Destroy(object);
+    // What only this screen showed is not kept for a later one.
+    if (rt::Engine* engine = rt::Engine::Current())
+        engine->GetResources().ReleaseUnusedPicturesSoon();
 }
 
 void BasePanel::OnExitAnimDidStart() {

@@ -1,7 +1,9 @@
 // Typed loading by resource path with an optional cache that is never emptied. Pictures,
 // fonts, sounds and text come from the engine's resources; a template (the stand-in for a
 // prefab) comes from the engine's template registry. A missing resource is reported through
-// the logging facade and yields nothing.
+// the logging facade and yields nothing. A cached picture keeps its pixels only while something
+// shows it: asked for again after that, it is loaded again (the engine's resources let go of
+// pictures nobody shows when a screen leaves).
 #pragma once
 
 #include <memory>
@@ -58,6 +60,8 @@ class ResourcesManager : public rt::Behaviour {
     struct CachedResource {
         std::type_index type;
         std::shared_ptr<void> value;
+        // A picture is held here without keeping it alive.
+        std::weak_ptr<void> picture;
     };
 
     static std::shared_ptr<rt::Sprite> Load(rt::Engine& engine, const std::string& path,
@@ -77,16 +81,29 @@ class ResourcesManager : public rt::Behaviour {
 
 template <class T>
 std::shared_ptr<T> ResourcesManager::LoadResource(const std::string& path, bool isCatch) {
-    if (auto it = ht.find(path); it != ht.end()) {
-        if (it->second.type != std::type_index(typeid(T))) return nullptr;
-        return std::static_pointer_cast<T>(it->second.value);
+    constexpr bool kPicture = std::is_same_v<T, rt::Sprite>;
+    const auto found = ht.find(path);
+    if (found != ht.end()) {
+        if (found->second.type != std::type_index(typeid(T))) return nullptr;
+        if constexpr (!kPicture) return std::static_pointer_cast<T>(found->second.value);
+        if (auto shown = found->second.picture.lock()) return std::static_pointer_cast<T>(shown);
     }
     std::shared_ptr<T> loaded = Load(GetEngine(), path, std::type_identity<T>{});
     if (!loaded) {
         ReportMissing(path);
         return nullptr;
     }
-    if (isCatch) ht.emplace(path, CachedResource{std::type_index(typeid(T)), loaded});
+    if (found != ht.end()) {
+        found->second.picture = loaded;
+    } else if (isCatch) {
+        CachedResource cached{std::type_index(typeid(T)), nullptr, {}};
+        if constexpr (kPicture) {
+            cached.picture = loaded;
+        } else {
+            cached.value = loaded;
+        }
+        ht.emplace(path, std::move(cached));
+    }
     return loaded;
 }
 

@@ -87,15 +87,29 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
 
     // The round screen draws while balls are left and not every card is locked; a draw that
     // yields no ball would yield none again, so the simulated round ends there.
+    CardWatches watches;
+    Watch(round, watches);
     while (!round.LockBingoLimitAll && round.HatchBallLeftNum > 0) {
         const int32_t ball = round.HatchBallData();
         if (ball <= 0) break;
         if (keepDetails) result.drawn.push_back(ball);
-        for (int32_t card = 0; card < round.PlayCardNum; ++card) {
+        const int32_t column = GameManager::GetBingoIndex(ball);
+        uint8_t& showing = watches.cardsShowing[static_cast<size_t>(ball)];
+        for (uint32_t cards = showing; cards != 0; cards &= cards - 1) {
+            const int32_t card = std::countr_zero(cards);
             if (round.IsLockBingoLimit(card)) continue;
-            if (Cell* cell = CellToDaub(round.m_cardList[static_cast<size_t>(card)], ball)) {
-                Daub(round, wallet, card, *cell);
+            int8_t& row = watches.rowOf[static_cast<size_t>(card)][static_cast<size_t>(ball)];
+            Card& shown = round.m_cardList[static_cast<size_t>(card)];
+            Daub(round, wallet, card, *shown.GetCell(column, row),
+                 watches.daubed[static_cast<size_t>(card)]);
+            // A number shown twice in its column waits for another call.
+            int8_t next = row + 1;
+            while (next < Card::kRows && (shown.GetCell(column, next)->CellId != ball ||
+                                          shown.GetCell(column, next)->Lighten)) {
+                ++next;
             }
+            row = next < Card::kRows ? next : int8_t{-1};
+            if (row < 0) showing &= static_cast<uint8_t>(~(1u << card));
         }
     }
 
@@ -130,9 +144,57 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
     result.hitCards = record.HitCards();
 }
 
-void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell) {
+void RoundSimulator::Watch(const GameManager& round, CardWatches& watches) {
+    watches.cardsShowing.fill(0);
+    const size_t cards = std::min({round.m_cardList.size(), watches.rowOf.size(),
+                                   static_cast<size_t>(std::max(round.PlayCardNum, 0))});
+    for (size_t card = 0; card < cards; ++card) {
+        const Card& shown = round.m_cardList[card];
+        std::array<int8_t, 76>& rowOf = watches.rowOf[card];
+        uint32_t& daubed = watches.daubed[card];
+        rowOf.fill(-1);
+        daubed = 0;
+        for (int32_t column = 0; column < Card::kCols; ++column) {
+            // Upwards, so the first row showing a number is the one kept.
+            for (int32_t row = Card::kRows - 1; row >= 0; --row) {
+                const Cell& cell = *shown.GetCell(column, row);
+                if (cell.Lighten) {
+                    daubed |= 1u << (column * Card::kRows + row);
+                    continue;
+                }
+                if (cell.CellId < 1 || cell.CellId > 75 ||
+                    GameManager::GetBingoIndex(cell.CellId) != column) {
+                    continue;
+                }
+                rowOf[static_cast<size_t>(cell.CellId)] = static_cast<int8_t>(row);
+                watches.cardsShowing[static_cast<size_t>(cell.CellId)] |=
+                    static_cast<uint8_t>(1u << card);
+            }
+        }
+    }
+}
+
+void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell,
+                          uint32_t& daubed) {
     RoundRules::RightDaub(round, wallet, cardIndex, cell);
-    round.CheckNewBingo(cardIndex);
+    // Every daub is checked at once, so the card's lines recorded so far are all those complete
+    // before this daub: the card's own check finds something only when the daub completes a
+    // line through its cell, and only then it runs.
+    const uint32_t cellBit = 1u << (cell.Col * Card::kRows + cell.Row);
+    daubed |= cellBit;
+    // The lines through the cell: its column and its row (line positions run down each
+    // column), and the diagonals and the corners where it lies on them.
+    uint32_t completed = 0;
+    auto check = [&](uint32_t line, bool through) {
+        completed |= through && (daubed & line) == line ? 1u : 0u;
+    };
+    check(0x1Fu << (cell.Col * Card::kRows), true);
+    check(0x108421u << cell.Row, true);
+    for (int32_t line = BingoLines::kLine1; line < BingoLines::kCount; ++line) {
+        const uint32_t cells = BingoLines::MaskOf(line);
+        check(cells, (cells & cellBit) != 0);
+    }
+    if (completed != 0) round.CheckNewBingo(cardIndex);
 }
 
 }  // namespace bingo

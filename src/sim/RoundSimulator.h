@@ -5,7 +5,7 @@
 // simulator tool and the benchmarks use it.
 #pragma once
 
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,21 +62,23 @@ class RoundSimulator {
     void PlayRound(bool keepDetails, Result& result) const;
 
   private:
-    // The right daub of the number on the card, as a tap on its cell would make it.
-    static void Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell);
-    // The first undaubed cell of the number's column showing the number, or nullptr; found
-    // without a branch per row, as most cards do not show the ball at all.
-    [[gnu::always_inline]] static Cell* CellToDaub(Card& card, int32_t number) {
-        Cell* column = card.GetCell(GameManager::GetBingoIndex(number), 0);
-        if (column == nullptr) return nullptr;
-        uint32_t showing = 0;
-#pragma GCC unroll 5
-        for (int32_t row = 0; row < Card::kRows; ++row) {
-            const Cell& cell = column[row];
-            showing |= static_cast<uint32_t>((cell.CellId == number) & !cell.Lighten) << row;
-        }
-        return showing == 0 ? nullptr : &column[std::countr_zero(showing)];
-    }
+    // What the round's loop keeps of the cards: for each number, the cards that show it
+    // undaubed (a bit per card) and on each of them the row of the number's column that the
+    // call of the number daubs (the first undaubed one showing it); each card's daubed cells as
+    // bits over line positions (col x 5 + row).
+    struct CardWatches {
+        std::array<uint8_t, 76> cardsShowing{};
+        std::array<std::array<int8_t, 76>, GameManager::PlayCardNumMax> rowOf{};
+        std::array<uint32_t, GameManager::PlayCardNumMax> daubed{};
+    };
+
+    // The watches of the laid-out cards. A cell's daub changes only when its own number is
+    // called and this loop daubs it, so the rows found now are those a look at the column
+    // would find at the call.
+    static void Watch(const GameManager& round, CardWatches& watches);
+    // The right daub of the cell, as a tap on it would make it, and the bingo check after it.
+    static void Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell,
+                     uint32_t& daubed);
 
     Choice choice_;
     // The bet's position among the stage's bets and the puzzle pieces per card it brings.

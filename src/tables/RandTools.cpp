@@ -1,5 +1,7 @@
 #include "tables/RandTools.h"
 
+#include <algorithm>
+
 #include "tables/SecureRandomSource.h"
 #include "tables/SeededRandomSource.h"
 
@@ -10,6 +12,10 @@ float RandTools::Range(float minInclusive, float maxInclusive) {
     // 24 bits fill a float's mantissa; dividing by 2^24 - 1 lets both bounds occur.
     const float unit = static_cast<float>(word >> 8) / static_cast<float>((1u << 24) - 1);
     return minInclusive + (maxInclusive - minInclusive) * unit;
+}
+
+RandTools::Sources& RandTools::MakeState() {
+    return rt::Registry::Global().Get<Sources>();
 }
 
 void RandTools::UseSeed(uint64_t seed) {
@@ -40,7 +46,10 @@ void RandTools::FillMissing(Sources& sources) {
 }
 
 void RandTools::Stream::Refill() {
-    source_->Fill(words_.data(), words_.size());
+    // The words still waiting come first, so the stream's order is the source's.
+    const uint32_t waiting = kBlock - next_;
+    std::copy(words_.begin() + next_, words_.end(), words_.begin());
+    source_->Fill(words_.data() + waiting, kBlock - waiting);
     next_ = 0;
 }
 

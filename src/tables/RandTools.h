@@ -33,7 +33,7 @@ class RandTools {
     // layout, a plan step). Its draws are those of the static functions of the same names.
     class Draws {
       public:
-        Draws() : sources_(State()) {}
+        [[gnu::always_inline]] Draws() : sources_(State()) {}
 
         // As RandTools::GetRandowInt32WithMax(maxValue, false).
         [[gnu::always_inline]] int32_t GetRandowInt32WithMax(int32_t maxValue) const {
@@ -51,6 +51,18 @@ class RandTools {
             // A pile holds 1 to kMaxItems items: the remainder needs no sign or size checks.
             static_assert(Pile::kMaxItems < kReciprocals.size());
             return pile.TakeAt(SmallRemainder(sources_.strong, size));
+        }
+        // The next count words of the strong stream (count at most 256), for a caller that
+        // draws count times in a row with TakeWith: its words, in their order.
+        [[gnu::always_inline]] const uint32_t* StrongWords(uint32_t count) const {
+            return sources_.strong.Take(count);
+        }
+        // Takes an item out of a pile that is not empty with one of the StrongWords, as
+        // TakeFrom takes it with the next word.
+        template <class Pile>
+        [[gnu::always_inline]] static auto TakeWith(uint32_t word, Pile& pile) {
+            static_assert(Pile::kMaxItems < kReciprocals.size());
+            return pile.TakeAt(SmallRemainderOf(word, static_cast<uint32_t>(pile.size())));
         }
         // As RandTools::GetSimpleRandomRange.
         [[gnu::always_inline]] int32_t GetSimpleRandomRange(int32_t num1, int32_t num2) const {
@@ -115,6 +127,14 @@ class RandTools {
                 Refill();
             return words_[next_++];
         }
+        // The next count words (count at most kBlock), as count Next calls would give them.
+        [[gnu::always_inline]] const uint32_t* Take(uint32_t count) {
+            if (kBlock - next_ < count) [[unlikely]]
+                Refill();
+            const uint32_t* words = words_.data() + next_;
+            next_ += count;
+            return words;
+        }
         bool HasSource() const { return source_ != nullptr; }
         void Use(std::unique_ptr<IRandomSource> source) {
             source_ = std::move(source);
@@ -122,6 +142,7 @@ class RandTools {
         }
 
       private:
+        // Moves the words not handed out yet to the front and reads the rest of the block.
         void Refill();
 
         static constexpr uint32_t kBlock = 256;
@@ -137,7 +158,12 @@ class RandTools {
         Stream engine;
     };
 
-    [[gnu::always_inline]] static Sources& State() { return rt::Registry::Global().Get<Sources>(); }
+    [[gnu::always_inline]] static Sources& State() {
+        if (Sources* found = rt::Registry::Global().Find<Sources>()) [[likely]]
+            return *found;
+        return MakeState();
+    }
+    static Sources& MakeState();
     static void FillMissing(Sources& sources);
 
     // |word as signed| modulo divisor (its magnitude); 0 for a zero divisor.
@@ -152,9 +178,13 @@ class RandTools {
 
     // |word as signed| modulo a modulus from 1 to 128.
     [[gnu::always_inline]] static uint32_t SmallRemainder(Stream& strong, uint32_t modulus) {
+        return SmallRemainderOf(strong.Next(), modulus);
+    }
+    // |word as signed| modulo a modulus from 1 to 128.
+    [[gnu::always_inline]] static uint32_t SmallRemainderOf(uint32_t word, uint32_t modulus) {
         // Lemire's remainder by multiplication, exact for 32-bit values: the planner draws
         // hundreds of small remainders per round and a division would dominate.
-        const uint64_t low = kReciprocals[modulus] * Magnitude(strong.Next());
+        const uint64_t low = kReciprocals[modulus] * Magnitude(word);
         return static_cast<uint32_t>((static_cast<Wide>(low) * modulus) >> 64);
     }
 

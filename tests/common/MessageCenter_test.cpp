@@ -82,6 +82,28 @@ TEST_F(MessageCenterTest, AFailingHandlerStopsTheDeliveryAndReachesTheSender) {
     EXPECT_EQ(MessageCenter::ListenerCount("T"), 2u);
 }
 
+TEST_F(MessageCenterTest, WhetherAnyoneListensFollowsTheListeners) {
+    // Types of the same length and end letters share their quick test; the lists decide.
+    EXPECT_FALSE(MessageCenter::HasListeners("GotAward"));
+    auto a = Recorder("a");
+    MessageCenter::AddMsgListener("GotAward", a);
+    EXPECT_TRUE(MessageCenter::HasListeners("GotAward"));
+    EXPECT_FALSE(MessageCenter::HasListeners("GetAward")) << "another type, same quick test";
+    EXPECT_FALSE(MessageCenter::HasListeners("CheckBingo"));
+    auto b = Recorder("b");
+    MessageCenter::AddMsgListener("GetAward", b);
+    MessageCenter::RemoveMsgListener("GotAward", a);
+    EXPECT_FALSE(MessageCenter::HasListeners("GotAward"));
+    EXPECT_TRUE(MessageCenter::HasListeners("GetAward"));
+    MessageCenter::SendMessage("GetAward", Kv());
+    EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
+    MessageCenter::RemoveAllMsgListener();
+    EXPECT_FALSE(MessageCenter::HasListeners("GetAward"));
+    MessageCenter::AddMsgListener("GotAward", a);
+    MessageCenter::SendMessage("GotAward", Kv());
+    EXPECT_EQ(calls, (std::vector<std::string>{"b", "a"}));
+}
+
 TEST_F(MessageCenterTest, AnEmptyHandlerIsRefusedWithALogLine) {
     std::vector<std::string> logged;
     rt::Log::SetSink([&](rt::LogLevel, std::string_view line) { logged.emplace_back(line); });

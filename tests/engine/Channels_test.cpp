@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <set>
 
@@ -146,6 +147,23 @@ TEST_F(ChannelsTest, FillCellWarnsOnARepeatedPosition) {
     card.FillUseCell(use);
     EXPECT_TRUE(Logged("find repeat cell:3"));
     EXPECT_EQ(card.CellBallDictionary.Get(3), 64);
+}
+
+TEST_F(ChannelsTest, AMapsHeldNumbersAreItsMappedValuesFrom1To127) {
+    bingo::PositionMap map;
+    map.Set(0, 1);
+    map.Set(3, 64);
+    map.Set(4, 127);
+    map.Set(5, 0);
+    map.Set(6, 128);
+    map.Set(7, -3);
+    map.Set(8, 75);
+    map.Set(8, 74);  // mapped again: only the number it holds now
+    const auto held = map.HeldNumbers();
+    EXPECT_EQ(held[0], uint64_t{1} << 1);
+    EXPECT_EQ(held[1], (uint64_t{1} << 0) | (uint64_t{1} << 63) | (uint64_t{1} << 10));
+    map.Clear();
+    EXPECT_EQ(map.HeldNumbers(), (std::array<uint64_t, 2>{}));
 }
 
 TEST_F(ChannelsTest, DictStatesAddsMissingKeys) {

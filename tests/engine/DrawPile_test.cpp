@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 
 #include "engine/DrawPile.h"
@@ -53,6 +54,24 @@ TEST_F(DrawPileTest, PartialPilesAndKeepingTheRest) {
         }
         EXPECT_EQ(bingo::CountBits(bits), n);
     }
+}
+
+TEST_F(DrawPileTest, ListsFromBitsAndWholeCopies) {
+    bingo::FixedList<int32_t, 20> list = {7};
+    list.AppendBits(0b1010010u, 100);
+    EXPECT_EQ(list, (bingo::FixedList<int32_t, 20>{7, 101, 104, 106}));
+    list.AppendBitsBelow<15>(0xFFFF8003u, 30);  // bits 15 and above are not the column's
+    EXPECT_EQ(list, (bingo::FixedList<int32_t, 20>{7, 101, 104, 106, 30, 31}));
+    list.AppendBits(0b101u, 2, 5);
+    EXPECT_EQ(list, (bingo::FixedList<int32_t, 20>{7, 101, 104, 106, 30, 31, 2, 12}));
+    // Without room for every bit the list takes what fits and says so.
+    bingo::FixedList<int32_t, 3> small = {1};
+    small.AppendBitsBelow<15>(0x7FFFu, 40);
+    EXPECT_EQ(small, (bingo::FixedList<int32_t, 3>{1, 40, 41}));
+    EXPECT_TRUE(Logged("list full at 3 items"));
+    const std::array<int32_t, 4> items = {5, 6, 7, 8};
+    small.Assign(items.data(), items.size());
+    EXPECT_EQ(small, (bingo::FixedList<int32_t, 3>{5, 6, 7}));
 }
 
 TEST_F(DrawPileTest, ConditionalAppendKeepsOnlyWhatIsAsked) {

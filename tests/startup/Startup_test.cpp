@@ -65,12 +65,11 @@ TEST_F(StartupTest, ANewPlayerAcceptsTheTermsAndReachesTheLobbyThenReturnsWithou
 }
 
 // The preference file's values as they are on disk now (none when there is no file).
-std::map<std::string, rt::PrefStore::Value> PrefsOnDisk(const std::filesystem::path& dataDir) {
+rt::PrefStore::ValueMap PrefsOnDisk(const std::filesystem::path& dataDir) {
     std::ifstream in(dataDir / "Preferences.json");
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     std::string whyNot;
-    return rt::PrefStore::Parse(text, &whyNot)
-        .value_or(std::map<std::string, rt::PrefStore::Value>{});
+    return rt::PrefStore::Parse(text, &whyNot).value_or(rt::PrefStore::ValueMap{});
 }
 
 TEST_F(StartupTest, TheGateTheNewIdAndTheFirstSaveReachTheDiskWithoutAnOrderlyExit) {

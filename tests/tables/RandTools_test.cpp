@@ -104,6 +104,21 @@ TEST_F(RandToolsTest, SameSeedSameStreams) {
     EXPECT_NE(draw(), first);
 }
 
+TEST_F(RandToolsTest, WordsTakenSeveralAtOnceAreTheStreamsWordsInOrder) {
+    // Runs of 1 to 40 words, many of them across the end of a block read ahead, between single
+    // draws: the same words as one at a time.
+    RandTools::UseSeed(21);
+    bingo::SeededRandomSource reference(21);
+    const RandTools::Draws draws;
+    for (int pass = 0; pass < 20; ++pass) {
+        for (uint32_t count = 1; count <= 40; ++count) {
+            const uint32_t* words = draws.StrongWords(count);
+            for (uint32_t i = 0; i < count; ++i) ASSERT_EQ(words[i], reference.NextU32()) << count;
+            ASSERT_EQ(static_cast<uint32_t>(RandTools::GetRandowInt32()), reference.NextU32());
+        }
+    }
+}
+
 TEST_F(RandToolsTest, RealSourcesSpreadOverTheRange) {
     RandTools::UseRealSources();
     std::set<int32_t> seen;

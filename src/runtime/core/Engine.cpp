@@ -102,6 +102,10 @@ void Engine::RunFrame(double realSeconds, bool draw) {
 
     // 7. drawing
     if (draw) Draw();
+
+    // 8. pictures nobody shows any more, when asked: only now, as the frame on screen holds
+    // its pictures until this one replaces it
+    resources_->ReleaseUnusedPicturesIfAsked();
 }
 
 void Engine::Draw() {

@@ -8,6 +8,7 @@
 //   5. tweens, then clips
 //   6. deferred destruction
 //   7. drawing, when asked for
+//   8. the pictures nobody shows any more, when a screen that left asked for it
 #pragma once
 
 #include <cstdint>

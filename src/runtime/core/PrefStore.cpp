@@ -29,15 +29,15 @@ const char* TypeName(const PrefStore::Value& value) {
 }  // namespace
 
 template <class T>
-T PrefStore::GetTyped(const std::string& key, const T& fallback) const {
+T PrefStore::GetTyped(std::string_view key, const T& fallback) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (const T* typed = std::get_if<T>(&it->second)) return *typed;
     // Read as another type than the one stored: a file written by hand or by something else.
     // Said once, not at every read of the key.
-    if (wrongTypeLogged_.insert(key).second) {
-        Log::Warning("The preference \"" + key + "\" holds " + TypeName(it->second) + ", not " +
-                     TypeName(Value(T{})) + "; it reads as its default");
+    if (wrongTypeLogged_.emplace(key).second) {
+        Log::Warning("The preference \"" + std::string(key) + "\" holds " + TypeName(it->second) +
+                     ", not " + TypeName(Value(T{})) + "; it reads as its default");
     }
     return fallback;
 }
@@ -92,7 +92,7 @@ bool PrefStore::Open(const std::filesystem::path& file) {
     values_.clear();
     wrongTypeLogged_.clear();
     // The check keeps what it parsed, so the accepted file is parsed once.
-    std::optional<std::map<std::string, Value>> parsed;
+    std::optional<ValueMap> parsed;
     std::vector<std::string> dropped;
     const auto loaded = GuardedFile::Load(
         file, kMaxFileSize, [&parsed, &dropped](const std::string& text, std::string* whyNot) {
@@ -114,44 +114,51 @@ bool PrefStore::Open(const std::filesystem::path& file) {
     return !loaded.mainWasUnreadable;
 }
 
-int32_t PrefStore::GetInt(const std::string& key, int32_t fallback) const {
+int32_t PrefStore::GetInt(std::string_view key, int32_t fallback) const {
     return GetTyped(key, fallback);
 }
 
-float PrefStore::GetFloat(const std::string& key, float fallback) const {
+float PrefStore::GetFloat(std::string_view key, float fallback) const {
     return GetTyped(key, fallback);
 }
 
-std::string PrefStore::GetString(const std::string& key, const std::string& fallback) const {
+std::string PrefStore::GetString(std::string_view key, const std::string& fallback) const {
     return GetTyped(key, fallback);
 }
 
-void PrefStore::SetInt(const std::string& key, int32_t value) {
+template <class T>
+void PrefStore::Store(std::string_view key, T value) {
+    if (const auto logged = wrongTypeLogged_.find(key); logged != wrongTypeLogged_.end()) {
+        wrongTypeLogged_.erase(logged);
+    }
+    if (auto it = values_.find(key); it != values_.end()) {
+        it->second = std::move(value);
+        return;
+    }
+    values_.emplace(std::string(key), std::move(value));
+}
+
+void PrefStore::SetInt(std::string_view key, int32_t value) {
     Store(key, value);
 }
-void PrefStore::SetFloat(const std::string& key, float value) {
+void PrefStore::SetFloat(std::string_view key, float value) {
     Store(key, value);
 }
-void PrefStore::SetString(const std::string& key, const std::string& value) {
+void PrefStore::SetString(std::string_view key, const std::string& value) {
     Store(key, value);
 }
 
-void PrefStore::Store(const std::string& key, Value value) {
-    values_[key] = std::move(value);
-    wrongTypeLogged_.erase(key);
+bool PrefStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
 }
 
-bool PrefStore::HasKey(const std::string& key) const {
-    return values_.contains(key);
-}
-
-const PrefStore::Value* PrefStore::Find(const std::string& key) const {
+const PrefStore::Value* PrefStore::Find(std::string_view key) const {
     const auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;
 }
 
-void PrefStore::DeleteKey(const std::string& key) {
-    values_.erase(key);
+void PrefStore::DeleteKey(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 void PrefStore::DeleteAll() {
     values_.clear();
@@ -181,10 +188,10 @@ nlohmann::json PrefStore::ToJson() const {
     return all;
 }
 
-std::optional<std::map<std::string, PrefStore::Value>> PrefStore::Parse(
-    const std::string& text, std::string* whyNot, std::vector<std::string>* dropped) {
+std::optional<PrefStore::ValueMap> PrefStore::Parse(const std::string& text, std::string* whyNot,
+                                                    std::vector<std::string>* dropped) {
     std::string reason;
-    auto fail = [&](std::string why) -> std::optional<std::map<std::string, Value>> {
+    auto fail = [&](std::string why) -> std::optional<ValueMap> {
         if (whyNot) *whyNot = std::move(why);
         return std::nullopt;
     };
@@ -201,7 +208,7 @@ std::optional<std::map<std::string, PrefStore::Value>> PrefStore::Parse(
     }
     const auto& entries = document->at("values");
     if (!entries.is_object()) return fail("the preference values are not an object");
-    std::map<std::string, Value> values;
+    ValueMap values;
     for (const auto& [key, entry] : entries.items()) {
         auto value = ParseValue(entry, &reason);
         if (!value) {
@@ -214,7 +221,7 @@ std::optional<std::map<std::string, PrefStore::Value>> PrefStore::Parse(
     return values;
 }
 
-std::string PrefStore::Serialize(const std::map<std::string, Value>& values) {
+std::string PrefStore::Serialize(const ValueMap& values) {
     nlohmann::json entries = nlohmann::json::object();
     for (const auto& [key, value] : values) {
         if (const auto* number = std::get_if<int32_t>(&value)) {
@@ -229,10 +236,6 @@ std::string PrefStore::Serialize(const std::map<std::string, Value>& values) {
         {"format", kFormatName}, {"version", kFormatVersion}, {"values", entries}};
     // Text that is not UTF-8 is saved with replacement characters rather than failing the save.
     return document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
-
-PrefStore& Prefs() {
-    return Registry::Global().Get<PrefStore>();
 }
 
 }  // namespace rt

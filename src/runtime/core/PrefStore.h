@@ -9,16 +9,21 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "runtime/core/Registry.h"
 
 namespace rt {
 
 class PrefStore {
   public:
     using Value = std::variant<int32_t, float, std::string>;
+    // Key to value; looked up by any text without making a string of it.
+    using ValueMap = std::map<std::string, Value, std::less<>>;
 
     PrefStore() = default;
 
@@ -31,16 +36,16 @@ class PrefStore {
 
     // A value of the asked type, or the fallback when the key is absent or holds another type
     // (logged once: a file written by hand or by something else).
-    int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
-    float GetFloat(const std::string& key, float fallback = 0.0f) const;
-    std::string GetString(const std::string& key, const std::string& fallback = "") const;
-    void SetInt(const std::string& key, int32_t value);
-    void SetFloat(const std::string& key, float value);
-    void SetString(const std::string& key, const std::string& value);
-    bool HasKey(const std::string& key) const;
+    int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, const std::string& fallback = "") const;
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, const std::string& value);
+    bool HasKey(std::string_view key) const;
     // The stored value of key with its type, or nullptr when absent.
-    const Value* Find(const std::string& key) const;
-    void DeleteKey(const std::string& key);
+    const Value* Find(std::string_view key) const;
+    void DeleteKey(std::string_view key);
     void DeleteAll();
 
     // Writes the store to its file (atomically); false, with a log line, when that failed.
@@ -52,16 +57,16 @@ class PrefStore {
     void HoldSaves(bool held) { savesHeld_ = held; }
 
     // Every key with its typed value.
-    const std::map<std::string, Value>& Values() const { return values_; }
+    const ValueMap& Values() const { return values_; }
     // The whole store as one JSON object, key to value (for the scripted dump).
     nlohmann::json ToJson() const;
 
     // Parses the text of a preference file; nullopt, with the reason, when it is not one. An
     // entry whose value is not of its declared type (or out of that type's range) is left
     // out, and its key and the reason are added to dropped.
-    static std::optional<std::map<std::string, Value>> Parse(
-        const std::string& text, std::string* whyNot, std::vector<std::string>* dropped = nullptr);
-    static std::string Serialize(const std::map<std::string, Value>& values);
+    static std::optional<ValueMap> Parse(const std::string& text, std::string* whyNot,
+                                         std::vector<std::string>* dropped = nullptr);
+    static std::string Serialize(const ValueMap& values);
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -69,11 +74,13 @@ class PrefStore {
     // The value of key when it holds a T; else the fallback (a value of another type is
     // logged, once until the key is set again).
     template <class T>
-    T GetTyped(const std::string& key, const T& fallback) const;
-    void Store(const std::string& key, Value value);
+    T GetTyped(std::string_view key, const T& fallback) const;
+    // Sets the key's value, adding the key when it is new.
+    template <class T>
+    void Store(std::string_view key, T value);
 
-    std::map<std::string, Value> values_;
-    mutable std::set<std::string> wrongTypeLogged_;
+    ValueMap values_;
+    mutable std::set<std::string, std::less<>> wrongTypeLogged_;
     std::filesystem::path file_;
     bool savesHeld_ = false;
     bool leftInPlace_ = false;
@@ -83,5 +90,7 @@ class PrefStore {
 
 namespace rt {
 // The store of this run; the engine opens it on its file at start-up.
-PrefStore& Prefs();
+inline PrefStore& Prefs() {
+    return Registry::Global().Get<PrefStore>();
+}
 }  // namespace rt

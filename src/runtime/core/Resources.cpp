@@ -1,6 +1,9 @@
 #include "runtime/core/Resources.h"
 
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sstream>
 
 #include "runtime/core/Backend.h"
@@ -66,6 +69,22 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, Vec2 size
     if (!sprite) ReportMissing("picture", path);
     sprites_[key] = sprite;
     return sprite;
+}
+
+void Resources::ReleaseUnusedPicturesIfAsked() {
+    if (!releaseAsked_) return;
+    releaseAsked_ = false;
+    // A missing picture keeps its empty entry, so it is reported once.
+    const size_t released = std::erase_if(sprites_, [](const auto& entry) {
+        return entry.second != nullptr && entry.second.use_count() == 1;
+    });
+#if defined(__GLIBC__)
+    // The pixels go back to the system, not only to the allocator's free lists: a picture's
+    // pixels are large blocks that the allocator keeps in its heap once it has freed one.
+    if (released > 0) malloc_trim(0);
+#else
+    (void)released;
+#endif
 }
 
 std::shared_ptr<Font> Resources::LoadFont(const std::string& path) {

@@ -42,6 +42,13 @@ class Resources {
     // A text asset: "<path>", "<path>.txt", "<path>.json" or "<path>.csv".
     std::optional<std::string> LoadText(const std::string& path);
 
+    // Asks for the pictures nobody holds any more to be let go at the end of this frame, once
+    // its objects are destroyed and it is drawn (a screen that leaves gives back what only it
+    // showed); a picture asked for again is loaded again.
+    void ReleaseUnusedPicturesSoon() { releaseAsked_ = true; }
+    // Lets them go if that was asked; the engine calls it at the end of each frame.
+    void ReleaseUnusedPicturesIfAsked();
+
     bool Exists(const std::string& path) const;
     const std::filesystem::path& AssetRoot() const { return assetRoot_; }
 
@@ -61,6 +68,7 @@ class Resources {
     std::unordered_map<std::string, std::shared_ptr<AudioClip>> audioClips_;
     std::unordered_map<std::string, std::array<float, 4>> borders_;
     std::set<std::string> reported_;
+    bool releaseAsked_ = false;
 };
 
 }  // namespace rt

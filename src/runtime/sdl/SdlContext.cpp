@@ -11,6 +11,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/sdl/AcceleratedRendererProbe.h"
+#include "runtime/sdl/RememberedRenderer.h"
 
 namespace rt {
 namespace {
@@ -29,7 +30,15 @@ bool PreferSoftwareRenderer() {
         return false;
     }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
-    const std::optional<std::string> accelerated = AcceleratedRendererProbe::Ask();
+    // The answer of an earlier start on this machine as it runs now, else the child's, kept
+    // for the next start when it is one (a child that gave none is asked again next time).
+    const std::optional<std::string> machine = RememberedRenderer::MachineFacts();
+    std::optional<std::string> accelerated =
+        machine ? RememberedRenderer::Recall(*machine) : std::nullopt;
+    if (!accelerated) {
+        accelerated = AcceleratedRendererProbe::Ask();
+        if (accelerated && machine) RememberedRenderer::Keep(*machine, *accelerated);
+    }
     if (!accelerated || !AcceleratedRendererProbe::IsSoftware(*accelerated)) return false;
     Log::Info("the accelerated renderer draws in software (" + *accelerated +
               "): the window uses SDL's software renderer");
