@@ -25,6 +25,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/EventSystem.h"
+#include "support/DumpedRound.h"
 #include "support/StartupFixture.h"
 
 namespace {
@@ -173,22 +174,10 @@ class WindowTourTest : public testsupport::StartupTest {
     template <class Tap>
     bool DaubWhatIsCalled(const nlohmann::json& state, Tap&& tap) {
         if (!state.contains("round")) return false;
-        const auto& round = state["round"];
-        const auto drawn = round["drawn"].get<std::set<int>>();
-        const auto tappable = state["tappable"].get<std::set<std::string>>();
-        bool daubed = false;
-        for (const auto& card : round["cards"]) {
-            for (const auto& cell : card["cells"]) {
-                const std::string path = cell["path"];
-                if (!cell["daubed"].get<bool>() && drawn.count(cell["number"].get<int>()) &&
-                    tappable.count(path)) {
-                    tap(path);
-                    daubed = true;
-                }
-            }
-        }
+        const std::vector<std::string> cells = testsupport::CellsToDaub(state);
+        for (const std::string& path : cells) tap(path);
         // Not after a daub: a daubed extra-balls cell brings the round back from its remedy.
-        return !daubed && round["state"] == "CS_STATE_REMEDY";
+        return cells.empty() && state["round"]["state"] == "CS_STATE_REMEDY";
     }
 
     void DaubTheRound() {

@@ -11,6 +11,7 @@
 #include "shell/BasePanel.h"
 #include "shell/MsgBoxPanel.h"
 #include "shell/UIManager.h"
+#include "support/DumpedRound.h"
 
 namespace lobbytest {
 
@@ -129,25 +130,15 @@ bool LobbyTest::PlayRoundToTheSummary(double maxSeconds) {
                 return true;
             }
             if (!state.contains("round")) return false;
-            const auto& round = state["round"];
-            const std::set<int> drawn = round["drawn"].get<std::set<int>>();
-            const auto tappable = state["tappable"].get<std::set<std::string>>();
-            bool daubed = false;
-            for (const auto& card : round["cards"]) {
-                for (const auto& cell : card["cells"]) {
-                    const std::string path = cell["path"];
-                    if (!cell["daubed"].get<bool>() && drawn.count(cell["number"].get<int>()) &&
-                        tappable.count(path)) {
-                        TapPath(path);
-                        ++taps;
-                        daubed = true;
-                    }
-                }
-            }
+            const std::vector<std::string> cells = testsupport::CellsToDaub(state);
+            for (const std::string& path : cells) TapPath(path);
+            taps += static_cast<int>(cells.size());
             // With every ball called and nothing left to daub the player taps the remedy's
             // clock to finish. Not after a daub: what this look saw may be gone (a daubed
             // extra-balls cell takes the clock away while its two balls are drawn).
-            if (!daubed && round["state"] == "CS_STATE_REMEDY" && tappable.count(remedy)) {
+            const auto tappable = state["tappable"].get<std::set<std::string>>();
+            if (cells.empty() && state["round"]["state"] == "CS_STATE_REMEDY" &&
+                tappable.count(remedy)) {
                 TapPath(remedy);
             }
             runner->Wait(0.2);
