@@ -96,6 +96,16 @@ class BingoLines {
                (has(kLine2) << kLine2) | (has(kCorner) << kCorner);
     }
 
+    // Of those, the two diagonals and the corners alone.
+    static constexpr uint32_t CompletedOthers(uint32_t daubed) {
+        auto has = [daubed](int32_t line) {
+            return (daubed & kMasks[static_cast<size_t>(line)]) == kMasks[static_cast<size_t>(line)]
+                       ? 1u
+                       : 0u;
+        };
+        return (has(kLine1) << kLine1) | (has(kLine2) << kLine2) | (has(kCorner) << kCorner);
+    }
+
     // The line's cells as line positions (col x 5 + row), in the order the rocket daubs them;
     // empty for an index outside 0 to 12.
     static constexpr const LinePositions& PositionsOf(int32_t line) {

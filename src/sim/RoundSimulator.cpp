@@ -89,6 +89,7 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
     // yields no ball would yield none again, so the simulated round ends there.
     CardWatches watches;
     Watch(round, watches);
+    int32_t daubs = 0;
     while (!round.LockBingoLimitAll && round.HatchBallLeftNum > 0) {
         const int32_t ball = round.HatchBallData();
         if (ball <= 0) break;
@@ -106,8 +107,11 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
             if (rows == 0) showing &= static_cast<uint8_t>(~(1u << card));
             Daub(round, wallet, card,
                  *round.m_cardList[static_cast<size_t>(card)].GetCell(column, row), watches);
+            ++daubs;
         }
     }
+    // Nothing of the round reads its experience before the summary pays it.
+    RoundRules::PayDaubsExperience(round, daubs);
 
     RoundRules::PayBingos(round);
     round.FreshInOutCompensatePool();
@@ -153,31 +157,41 @@ void RoundSimulator::Watch(const GameManager& round, CardWatches& watches) {
             for (int32_t row = 0; row < Card::kRows; ++row) {
                 const Cell& cell = *shown.GetCell(column, row);
                 daubed |= static_cast<uint32_t>(cell.Lighten) << (column * Card::kRows + row);
-                // A daubed cell, or one without a number of its column, waits for no call.
-                const bool waits = !cell.Lighten && cell.CellId >= 1 && cell.CellId <= 75 &&
-                                   GameManager::GetBingoIndex(cell.CellId) == column;
-                if (!waits) continue;
-                rowsOf[static_cast<size_t>(cell.CellId)] |= static_cast<uint8_t>(1u << row);
-                watches.cardsShowing[static_cast<size_t>(cell.CellId)] |=
-                    static_cast<uint8_t>(1u << card);
+                // A daubed cell, or one without a number of its column's fifteen, waits for no
+                // call: its bits go to the number 0, which is never called.
+                const bool waits =
+                    !cell.Lighten &&
+                    static_cast<uint32_t>(cell.CellId - 1 - column * GameManager::DepotRowNum) <
+                        static_cast<uint32_t>(GameManager::DepotRowNum);
+                const auto number = static_cast<size_t>(waits ? cell.CellId : 0);
+                rowsOf[number] |= static_cast<uint8_t>(static_cast<uint32_t>(waits) << row);
+                watches.cardsShowing[number] |=
+                    static_cast<uint8_t>(static_cast<uint32_t>(waits) << card);
             }
         }
         watches.daubed[card] = daubed;
-        watches.completedLines[card] = BingoLines::CompletedLines(daubed);
+        watches.completedOthers[card] = BingoLines::CompletedOthers(daubed);
     }
 }
 
 void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell,
                           CardWatches& watches) {
-    RoundRules::RightDaub(round, wallet, cardIndex, cell);
+    RoundRules::RightDaubOwingExperience(round, wallet, cardIndex, cell);
     // Every daub is checked at once, so the card's lines recorded so far are all those complete
     // before this daub: the card's own check finds something only when this daub completes a
-    // line, and only then it runs.
+    // line, and only then it runs. The daub completes its column or its row when that is full
+    // now, and a diagonal or the corners when they are full now and were not before.
     const auto card = static_cast<size_t>(cardIndex);
-    watches.daubed[card] |= 1u << (cell.Col * Card::kRows + cell.Row);
-    const uint32_t completed = BingoLines::CompletedLines(watches.daubed[card]);
-    if (completed == watches.completedLines[card]) return;
-    watches.completedLines[card] = completed;
+    uint32_t& daubed = watches.daubed[card];
+    daubed |= 1u << (cell.Col * Card::kRows + cell.Row);
+    const uint32_t column = BingoLines::MaskOf(BingoLines::kFirstCol + cell.Col);
+    const uint32_t row = BingoLines::MaskOf(BingoLines::kFirstRow + cell.Row);
+    const uint32_t others = BingoLines::CompletedOthers(daubed);
+    if ((daubed & column) != column && (daubed & row) != row &&
+        others == watches.completedOthers[card]) {
+        return;
+    }
+    watches.completedOthers[card] = others;
     round.CheckNewBingo(cardIndex);
 }
 
