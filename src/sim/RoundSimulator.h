@@ -66,11 +66,12 @@ class RoundSimulator {
     // undaubed (a bit per card) and on each of them the rows of the number's column that show
     // it undaubed (a bit per row; a call daubs the first of them); each card's daubed cells as
     // bits over line positions (col x 5 + row), and the diagonals and corners those complete.
+    // Watch fills what the round's cards use; the rest stays unset, as nothing reads it.
     struct CardWatches {
-        std::array<uint8_t, 76> cardsShowing{};
-        std::array<std::array<uint8_t, 76>, GameManager::PlayCardNumMax> rowsOf{};
-        std::array<uint32_t, GameManager::PlayCardNumMax> daubed{};
-        std::array<uint32_t, GameManager::PlayCardNumMax> completedOthers{};
+        std::array<uint8_t, 76> cardsShowing;
+        std::array<std::array<uint8_t, 76>, GameManager::PlayCardNumMax> rowsOf;
+        std::array<uint32_t, GameManager::PlayCardNumMax> daubed;
+        std::array<uint32_t, GameManager::PlayCardNumMax> completedOthers;
     };
 
     // The watches of the laid-out cards. A cell's daub changes only when its own number is
