@@ -87,13 +87,7 @@ class BingoLines {
                                  ((runsOfFive >> 16) & 16u);
         const uint32_t rows =
             daubed & (daubed >> 5) & (daubed >> 10) & (daubed >> 15) & (daubed >> 20) & 31u;
-        auto has = [daubed](int32_t line) {
-            return (daubed & kMasks[static_cast<size_t>(line)]) == kMasks[static_cast<size_t>(line)]
-                       ? 1u
-                       : 0u;
-        };
-        return (columns << kFirstCol) | (rows << kFirstRow) | (has(kLine1) << kLine1) |
-               (has(kLine2) << kLine2) | (has(kCorner) << kCorner);
+        return (columns << kFirstCol) | (rows << kFirstRow) | CompletedOthers(daubed);
     }
 
     // Of those, the two diagonals and the corners alone.
