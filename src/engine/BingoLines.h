@@ -87,13 +87,17 @@ class BingoLines {
                                  ((runsOfFive >> 16) & 16u);
         const uint32_t rows =
             daubed & (daubed >> 5) & (daubed >> 10) & (daubed >> 15) & (daubed >> 20) & 31u;
+        return (columns << kFirstCol) | (rows << kFirstRow) | CompletedOthers(daubed);
+    }
+
+    // Of those, the two diagonals and the corners alone.
+    static constexpr uint32_t CompletedOthers(uint32_t daubed) {
         auto has = [daubed](int32_t line) {
             return (daubed & kMasks[static_cast<size_t>(line)]) == kMasks[static_cast<size_t>(line)]
                        ? 1u
                        : 0u;
         };
-        return (columns << kFirstCol) | (rows << kFirstRow) | (has(kLine1) << kLine1) |
-               (has(kLine2) << kLine2) | (has(kCorner) << kCorner);
+        return (has(kLine1) << kLine1) | (has(kLine2) << kLine2) | (has(kCorner) << kCorner);
     }
 
     // The line's cells as line positions (col x 5 + row), in the order the rocket daubs them;

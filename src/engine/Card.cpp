@@ -140,7 +140,8 @@ void Card::Reset() {
     }
     m_waitFlyCellCount = 0;
     _bingoRecord.clear();
-    _newBingoBuff.clear();
+    newBingosFrom_ = 0;
+    newBingoCount_ = 0;
     recordedLines_ = 0;
     _cellNumberList.clear();
 }
@@ -148,9 +149,7 @@ void Card::Reset() {
 // ---- Bingo detection ----
 
 void Card::RecordLine(int32_t line) {
-    const std::string key(BingoLines::kKeys[static_cast<size_t>(line)]);
-    _bingoRecord.push_back(key);
-    _newBingoBuff.push_back(key);
+    _bingoRecord.emplace_back(BingoLines::kKeys[static_cast<size_t>(line)]);
     recordedLines_ |= 1u << line;
     for (int32_t q : BingoLines::PositionsOf(line)) {
         m_kCellData[static_cast<size_t>(q / 5)][static_cast<size_t>(q % 5)].Bingo = true;
@@ -170,22 +169,26 @@ uint32_t Card::DaubedMask() const {
 }
 
 void Card::CheckNewBingo() {
-    _newBingoBuff.clear();
+    newBingoCount_ = 0;
     // Most daubs complete nothing: find the new lines with bit tests before touching texts.
     const uint32_t newLines = BingoLines::CompletedLines(DaubedMask()) & ~recordedLines_;
     if (newLines == 0) return;
 
     const int32_t countBefore = GetBingoCount();
+    // A card that scores once keeps room for every line it may still complete.
+    if (_bingoRecord.capacity() == 0) _bingoRecord.reserve(BingoLines::kCount);
+    newBingosFrom_ = _bingoRecord.size();
     // Rows, then columns, then the diagonals, then the corners.
     constexpr std::array<int32_t, BingoLines::kCount> kCheckOrder = {5, 6, 7, 8,  9,  0, 1,
                                                                      2, 3, 4, 10, 11, 12};
     for (int32_t line : kCheckOrder) {
         if ((newLines & (1u << line)) != 0) RecordLine(line);
     }
-    if (_newBingoBuff.empty()) return;
+    newBingoCount_ = _bingoRecord.size() - newBingosFrom_;
+    const auto found = static_cast<int32_t>(newBingoCount_);
 
-    AddAchievementOfBingo(static_cast<int32_t>(_newBingoBuff.size()), countBefore);
-    AddBingo(static_cast<int32_t>(_newBingoBuff.size()));
+    AddAchievementOfBingo(found, countBefore);
+    AddBingo(found);
 
     if (GetBingoCount() >= GameManager::LimitBingoNum) {
         GameManager& round = GameManager::Instance();

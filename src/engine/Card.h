@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,7 +64,10 @@ class Card {
     // Every key scored, in the order scored.
     const std::vector<std::string>& BingoRecord() const { return _bingoRecord; }
     // The keys found by the most recent check.
-    const std::vector<std::string>& NewBingoBuff() const { return _newBingoBuff; }
+    std::vector<std::string> NewBingoBuff() const {
+        const auto from = _bingoRecord.begin() + static_cast<std::ptrdiff_t>(newBingosFrom_);
+        return {from, from + static_cast<std::ptrdiff_t>(newBingoCount_)};
+    }
     // The line the rocket should complete, or "" when every line is done.
     std::string RandSelectNewBingo();
     // Completing willKey would also fill a cell that an almost complete line waits for.
@@ -100,7 +104,9 @@ class Card {
     FixedList<int32_t, 25> _cellNumberList;
     int32_t m_waitFlyCellCount = 0;
     std::vector<std::string> _bingoRecord;
-    std::vector<std::string> _newBingoBuff;
+    // Where in _bingoRecord the most recent check's keys start, and how many it found.
+    size_t newBingosFrom_ = 0;
+    size_t newBingoCount_ = 0;
     // Which of the 13 lines are in _bingoRecord, so a check does not search the texts.
     uint32_t recordedLines_ = 0;
 };

@@ -11,14 +11,29 @@ namespace bingo {
 
 void RoundRules::RightDaub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell) {
     cell.Lighten = true;
-    PayDaubedCell(round, wallet, cardIndex, cell);
+    PayDaubsExperience(round, 1);
+    PayObjectAndCount(round, wallet, cardIndex, cell);
+}
+
+void RoundRules::RightDaubOwingExperience(GameManager& round, CashAsset& wallet, int32_t cardIndex,
+                                          Cell& cell) {
+    cell.Lighten = true;
+    PayObjectAndCount(round, wallet, cardIndex, cell);
+}
+
+void RoundRules::PayDaubsExperience(GameManager& round, int32_t daubs) {
+    round.SetGotExp(round.GotExp() + daubs * SysDefine::ExpOfNormalCell);
+}
+
+void RoundRules::PayObjectAndCount(GameManager& round, CashAsset& wallet, int32_t cardIndex,
+                                   Cell& cell) {
+    // Most cells hold nothing.
+    if (cell.ObjType != ObjectType::None) PayObject(round, wallet, cardIndex, cell);
     wallet.SetToday_DaubTiles(wallet.Today_DaubTiles() + 1);
     wallet.SetWeek_DaubTiles(wallet.Week_DaubTiles() + 1);
 }
 
-void RoundRules::PayDaubedCell(GameManager& round, CashAsset& wallet, int32_t cardIndex,
-                               Cell& cell) {
-    round.SetGotExp(round.GotExp() + SysDefine::ExpOfNormalCell);
+void RoundRules::PayObject(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell) {
     switch (cell.ObjType) {
         case ObjectType::EXP:
             round.SetGotExp(round.GotExp() + SysDefine::ExpPerCell);

@@ -89,6 +89,7 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
     // yields no ball would yield none again, so the simulated round ends there.
     CardWatches watches;
     Watch(round, watches);
+    int32_t daubs = 0;
     while (!round.LockBingoLimitAll && round.HatchBallLeftNum > 0) {
         const int32_t ball = round.HatchBallData();
         if (ball <= 0) break;
@@ -98,20 +99,19 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
         for (uint32_t cards = showing; cards != 0; cards &= cards - 1) {
             const int32_t card = std::countr_zero(cards);
             if (round.IsLockBingoLimit(card)) continue;
-            int8_t& row = watches.rowOf[static_cast<size_t>(card)][static_cast<size_t>(ball)];
-            Card& shown = round.m_cardList[static_cast<size_t>(card)];
-            Daub(round, wallet, card, *shown.GetCell(column, row),
-                 watches.daubed[static_cast<size_t>(card)]);
-            // A number shown twice in its column waits for another call.
-            int8_t next = row + 1;
-            while (next < Card::kRows && (shown.GetCell(column, next)->CellId != ball ||
-                                          shown.GetCell(column, next)->Lighten)) {
-                ++next;
-            }
-            row = next < Card::kRows ? next : int8_t{-1};
-            if (row < 0) showing &= static_cast<uint8_t>(~(1u << card));
+            // The first row showing the number is daubed; a number shown twice in its column
+            // waits for another call.
+            uint8_t& rows = watches.rowsOf[static_cast<size_t>(card)][static_cast<size_t>(ball)];
+            const int32_t row = std::countr_zero(rows);
+            rows &= static_cast<uint8_t>(rows - 1);
+            if (rows == 0) showing &= static_cast<uint8_t>(~(1u << card));
+            Daub(round, wallet, card,
+                 *round.m_cardList[static_cast<size_t>(card)].GetCell(column, row), watches);
+            ++daubs;
         }
     }
+    // Nothing of the round reads its experience before the summary pays it.
+    RoundRules::PayDaubsExperience(round, daubs);
 
     RoundRules::PayBingos(round);
     round.FreshInOutCompensatePool();
@@ -146,55 +146,53 @@ void RoundSimulator::PlayRound(bool keepDetails, Result& result) const {
 
 void RoundSimulator::Watch(const GameManager& round, CardWatches& watches) {
     watches.cardsShowing.fill(0);
-    const size_t cards = std::min({round.m_cardList.size(), watches.rowOf.size(),
+    const size_t cards = std::min({round.m_cardList.size(), watches.rowsOf.size(),
                                    static_cast<size_t>(std::max(round.PlayCardNum, 0))});
     for (size_t card = 0; card < cards; ++card) {
         const Card& shown = round.m_cardList[card];
-        std::array<int8_t, 76>& rowOf = watches.rowOf[card];
-        uint32_t& daubed = watches.daubed[card];
-        rowOf.fill(-1);
-        daubed = 0;
+        std::array<uint8_t, 76>& rowsOf = watches.rowsOf[card];
+        rowsOf.fill(0);
+        uint32_t daubed = 0;
         for (int32_t column = 0; column < Card::kCols; ++column) {
-            // Upwards, so the first row showing a number is the one kept.
-            for (int32_t row = Card::kRows - 1; row >= 0; --row) {
+            for (int32_t row = 0; row < Card::kRows; ++row) {
                 const Cell& cell = *shown.GetCell(column, row);
-                if (cell.Lighten) {
-                    daubed |= 1u << (column * Card::kRows + row);
-                    continue;
-                }
-                if (cell.CellId < 1 || cell.CellId > 75 ||
-                    GameManager::GetBingoIndex(cell.CellId) != column) {
-                    continue;
-                }
-                rowOf[static_cast<size_t>(cell.CellId)] = static_cast<int8_t>(row);
-                watches.cardsShowing[static_cast<size_t>(cell.CellId)] |=
-                    static_cast<uint8_t>(1u << card);
+                daubed |= static_cast<uint32_t>(cell.Lighten) << (column * Card::kRows + row);
+                // A daubed cell, or one without a number of its column's fifteen, waits for no
+                // call: its bits go to the number 0, which is never called.
+                const bool waits =
+                    !cell.Lighten &&
+                    static_cast<uint32_t>(cell.CellId - 1 - column * GameManager::DepotRowNum) <
+                        static_cast<uint32_t>(GameManager::DepotRowNum);
+                const auto number = static_cast<size_t>(waits ? cell.CellId : 0);
+                rowsOf[number] |= static_cast<uint8_t>(static_cast<uint32_t>(waits) << row);
+                watches.cardsShowing[number] |=
+                    static_cast<uint8_t>(static_cast<uint32_t>(waits) << card);
             }
         }
+        watches.daubed[card] = daubed;
+        watches.completedOthers[card] = BingoLines::CompletedOthers(daubed);
     }
 }
 
 void RoundSimulator::Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell,
-                          uint32_t& daubed) {
-    RoundRules::RightDaub(round, wallet, cardIndex, cell);
+                          CardWatches& watches) {
+    RoundRules::RightDaubOwingExperience(round, wallet, cardIndex, cell);
     // Every daub is checked at once, so the card's lines recorded so far are all those complete
-    // before this daub: the card's own check finds something only when the daub completes a
-    // line through its cell, and only then it runs.
-    const uint32_t cellBit = 1u << (cell.Col * Card::kRows + cell.Row);
-    daubed |= cellBit;
-    // The lines through the cell: its column and its row (line positions run down each
-    // column), and the diagonals and the corners where it lies on them.
-    uint32_t completed = 0;
-    auto check = [&](uint32_t line, bool through) {
-        completed |= through && (daubed & line) == line ? 1u : 0u;
-    };
-    check(0x1Fu << (cell.Col * Card::kRows), true);
-    check(0x108421u << cell.Row, true);
-    for (int32_t line = BingoLines::kLine1; line < BingoLines::kCount; ++line) {
-        const uint32_t cells = BingoLines::MaskOf(line);
-        check(cells, (cells & cellBit) != 0);
+    // before this daub: the card's own check finds something only when this daub completes a
+    // line, and only then it runs. The daub completes its column or its row when that is full
+    // now, and a diagonal or the corners when they are full now and were not before.
+    const auto card = static_cast<size_t>(cardIndex);
+    uint32_t& daubed = watches.daubed[card];
+    daubed |= 1u << (cell.Col * Card::kRows + cell.Row);
+    const uint32_t column = BingoLines::MaskOf(BingoLines::kFirstCol + cell.Col);
+    const uint32_t row = BingoLines::MaskOf(BingoLines::kFirstRow + cell.Row);
+    const uint32_t others = BingoLines::CompletedOthers(daubed);
+    if ((daubed & column) != column && (daubed & row) != row &&
+        others == watches.completedOthers[card]) {
+        return;
     }
-    if (completed != 0) round.CheckNewBingo(cardIndex);
+    watches.completedOthers[card] = others;
+    round.CheckNewBingo(cardIndex);
 }
 
 }  // namespace bingo

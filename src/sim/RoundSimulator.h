@@ -63,22 +63,25 @@ class RoundSimulator {
 
   private:
     // What the round's loop keeps of the cards: for each number, the cards that show it
-    // undaubed (a bit per card) and on each of them the row of the number's column that the
-    // call of the number daubs (the first undaubed one showing it); each card's daubed cells as
-    // bits over line positions (col x 5 + row).
+    // undaubed (a bit per card) and on each of them the rows of the number's column that show
+    // it undaubed (a bit per row; a call daubs the first of them); each card's daubed cells as
+    // bits over line positions (col x 5 + row), and the diagonals and corners those complete.
+    // Watch fills what the round's cards use; the rest stays unset, as nothing reads it.
     struct CardWatches {
-        std::array<uint8_t, 76> cardsShowing{};
-        std::array<std::array<int8_t, 76>, GameManager::PlayCardNumMax> rowOf{};
-        std::array<uint32_t, GameManager::PlayCardNumMax> daubed{};
+        std::array<uint8_t, 76> cardsShowing;
+        std::array<std::array<uint8_t, 76>, GameManager::PlayCardNumMax> rowsOf;
+        std::array<uint32_t, GameManager::PlayCardNumMax> daubed;
+        std::array<uint32_t, GameManager::PlayCardNumMax> completedOthers;
     };
 
     // The watches of the laid-out cards. A cell's daub changes only when its own number is
     // called and this loop daubs it, so the rows found now are those a look at the column
-    // would find at the call.
+    // would find at each call.
     static void Watch(const GameManager& round, CardWatches& watches);
-    // The right daub of the cell, as a tap on it would make it, and the bingo check after it.
+    // The right daub of the cell, as a tap on it would make it (its experience left for the
+    // round's end), and the bingo check after it.
     static void Daub(GameManager& round, CashAsset& wallet, int32_t cardIndex, Cell& cell,
-                     uint32_t& daubed);
+                     CardWatches& watches);
 
     Choice choice_;
     // The bet's position among the stage's bets and the puzzle pieces per card it brings.

@@ -129,6 +129,12 @@ TEST_F(CardTest, TwoLinesInOneDaubAreOneMessage) {
     EXPECT_EQ(wallet.Today_GetTripleBingos(), 0);
     for (int32_t col = 0; col < 5; ++col) EXPECT_TRUE(card.GetCell(col, 0)->Bingo);
     EXPECT_FALSE(card.GetCell(0, 1)->Bingo);
+    // A forced cell is no check's find; a check that finds nothing empties the list.
+    gm.GmSetCellBingo(0, 3, 3);
+    EXPECT_EQ(card.NewBingoBuff(), (std::vector<std::string>{"row0", "line1"}));
+    EXPECT_EQ(card.BingoRecord(), (std::vector<std::string>{"row0", "line1", "cell_3_3"}));
+    gm.CheckNewBingo(0);
+    EXPECT_TRUE(card.NewBingoBuff().empty());
 }
 
 TEST_F(CardTest, GoalCountersCountDoublesAndTriplesOnce) {

@@ -200,5 +200,30 @@ TEST_F(PrefStoreTest, ToJsonGivesEveryKeyWithItsPlainValue) {
     EXPECT_EQ(rt::Prefs().ToJson().dump(), R"({"i":1,"s":"x"})");
 }
 
+TEST_F(PrefStoreTest, KeysAddedDeletedAndReopenedAreFoundAsTheyStandAndListedInOrder) {
+    auto& prefs = rt::Prefs();
+    for (const char* key : {"Option_B", "Option_A", "Option_C"}) prefs.SetInt(key, 1);
+    prefs.SetInt("Option_A", 2);
+    prefs.DeleteKey("Option_B");
+    prefs.DeleteKey("Option_missing");
+    EXPECT_EQ(prefs.GetInt("Option_A"), 2);
+    EXPECT_FALSE(prefs.HasKey("Option_B"));
+    EXPECT_EQ(prefs.Find("Option_B"), nullptr);
+    prefs.SetString("Option_B", "again");
+    EXPECT_EQ(prefs.GetString("Option_B"), "again");
+    EXPECT_EQ(prefs.ToJson().dump(), R"({"Option_A":2,"Option_B":"again","Option_C":1})");
+    ASSERT_TRUE(prefs.Save());
+    prefs.DeleteAll();
+    EXPECT_FALSE(prefs.HasKey("Option_A"));
+    prefs.SetInt("Option_D", 4);
+    ReopenPrefs();
+    EXPECT_EQ(prefs.GetInt("Option_A"), 2);
+    EXPECT_EQ(prefs.GetInt("Option_C"), 1);
+    EXPECT_FALSE(prefs.HasKey("Option_D"));
+    prefs.SetInt("Option_C", 3);
+    EXPECT_EQ(prefs.GetInt("Option_C"), 3);
+    EXPECT_EQ(prefs.Values().size(), 3u);
+}
+
 }  // namespace
 }  // namespace recordtest

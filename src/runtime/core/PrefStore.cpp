@@ -30,13 +30,13 @@ const char* TypeName(const PrefStore::Value& value) {
 
 template <class T>
 T PrefStore::GetTyped(std::string_view key, const T& fallback) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    if (const T* typed = std::get_if<T>(&it->second)) return *typed;
+    const Value* value = Slot(key);
+    if (value == nullptr) return fallback;
+    if (const T* typed = std::get_if<T>(value)) return *typed;
     // Read as another type than the one stored: a file written by hand or by something else.
     // Said once, not at every read of the key.
     if (wrongTypeLogged_.emplace(key).second) {
-        Log::Warning("The preference \"" + std::string(key) + "\" holds " + TypeName(it->second) +
+        Log::Warning("The preference \"" + std::string(key) + "\" holds " + TypeName(*value) +
                      ", not " + TypeName(Value(T{})) + "; it reads as its default");
     }
     return fallback;
@@ -90,6 +90,7 @@ std::optional<PrefStore::Value> ParseValue(const nlohmann::json& entry, std::str
 bool PrefStore::Open(const std::filesystem::path& file) {
     file_ = file;
     values_.clear();
+    index_.clear();
     wrongTypeLogged_.clear();
     // The check keeps what it parsed, so the accepted file is parsed once.
     std::optional<ValueMap> parsed;
@@ -107,6 +108,7 @@ bool PrefStore::Open(const std::filesystem::path& file) {
     }
     if (loaded.source != GuardedFile::Source::None && parsed) {
         values_ = std::move(*parsed);
+        RebuildIndex();
         for (const auto& reason : dropped) {
             Log::Warning(reason + "; it is left out and reads as its default");
         }
@@ -131,11 +133,12 @@ void PrefStore::Store(std::string_view key, T value) {
     if (const auto logged = wrongTypeLogged_.find(key); logged != wrongTypeLogged_.end()) {
         wrongTypeLogged_.erase(logged);
     }
-    if (auto it = values_.find(key); it != values_.end()) {
-        it->second = std::move(value);
+    if (Value* stored = Slot(key)) {
+        *stored = std::move(value);
         return;
     }
-    values_.emplace(std::string(key), std::move(value));
+    const auto added = values_.emplace(std::string(key), std::move(value)).first;
+    index_.emplace(added->first, &added->second);
 }
 
 void PrefStore::SetInt(std::string_view key, int32_t value) {
@@ -149,19 +152,28 @@ void PrefStore::SetString(std::string_view key, const std::string& value) {
 }
 
 bool PrefStore::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
+    return Slot(key) != nullptr;
 }
 
 const PrefStore::Value* PrefStore::Find(std::string_view key) const {
-    const auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    return Slot(key);
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
-    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    index_.erase(it->first);
+    values_.erase(it);
 }
 void PrefStore::DeleteAll() {
+    index_.clear();
     values_.clear();
+}
+
+void PrefStore::RebuildIndex() {
+    index_.clear();
+    index_.reserve(values_.size());
+    for (auto& [key, value] : values_) index_.emplace(key, &value);
 }
 
 bool PrefStore::Save() {

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,9 @@ class PrefStore {
     using ValueMap = std::map<std::string, Value, std::less<>>;
 
     PrefStore() = default;
+    // The index points into the store's own map: a copy would point into another's.
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
 
     // Binds the store to its file and loads it. A missing file is an empty store (or its last
     // good copy); a file that is not a preference file is moved aside under a name that says
@@ -79,7 +83,19 @@ class PrefStore {
     template <class T>
     void Store(std::string_view key, T value);
 
+    // The value of key, or nullptr when absent.
+    Value* Slot(std::string_view key) const {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : found->second;
+    }
+    // Makes the index name every key of values_ again.
+    void RebuildIndex();
+
+    // Ordered, as the file and the dump list the keys.
     ValueMap values_;
+    // Each key's value in values_, found by hashing its text: the record reads and writes
+    // preferences on every round, and every key begins with the same few letters.
+    std::unordered_map<std::string_view, Value*> index_;
     mutable std::set<std::string, std::less<>> wrongTypeLogged_;
     std::filesystem::path file_;
     bool savesHeld_ = false;
