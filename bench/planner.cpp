@@ -2,28 +2,17 @@
 // balls, so the planner's cost can be read against the simplest possible round.
 #include <benchmark/benchmark.h>
 
-#include "common/EngineLog.h"
 #include "engine/GameManager.h"
 #include "record/RecordManager.h"
-#include "runtime/core/Log.h"
-#include "runtime/core/PrefStore.h"
-#include "runtime/core/Registry.h"
-#include "tables/CSVManager.h"
-#include "tables/RandTools.h"
 
+#include "FreshPlayer.h"
 #include "PlainDeal.h"
 
 namespace {
 
 // A round object with the stage table and a new player's record, nothing on disk.
 bingo::GameManager& FreshRound(int32_t cards) {
-    rt::Registry::Global().Reset();
-    rt::Prefs().HoldSaves(true);
-    rt::Log::SetSink([](rt::LogLevel, std::string_view) {});
-    bingo::EngineLog::SetStepLinesEnabled(false);
-    bingo::RandTools::UseSeed(7);
-    bingo::CSVManager::Instance().Init();
-    bingo::RecordManager::Instance().Init();
+    benchsupport::FreshPlayer(7);
     bingo::GameManager& round = bingo::GameManager::Instance();
     round.Init();
     round.PushData_SelectStage(1);

@@ -3,28 +3,15 @@
 // cards and 29 balls (as in bench_planner), so that the two are compared in one run.
 #include <benchmark/benchmark.h>
 
-#include "common/EngineLog.h"
-#include "record/RecordManager.h"
-#include "runtime/core/Log.h"
-#include "runtime/core/PrefStore.h"
-#include "runtime/core/Registry.h"
 #include "sim/RoundSimulator.h"
-#include "tables/CSVManager.h"
-#include "tables/RandTools.h"
 
+#include "FreshPlayer.h"
 #include "PlainDeal.h"
 
 namespace {
 
 void BM_SimulatedRound(benchmark::State& state) {
-    rt::Registry::Global().Reset();
-    // The preference store holds its saves, as the simulator's does.
-    rt::Prefs().HoldSaves(true);
-    rt::Log::SetSink([](rt::LogLevel, std::string_view) {});
-    bingo::EngineLog::SetStepLinesEnabled(false);
-    bingo::RandTools::UseSeed(11);
-    bingo::CSVManager::Instance().Init();
-    bingo::RecordManager::Instance().Init();
+    benchsupport::FreshPlayer(11);
     bingo::RoundSimulator::Choice choice{1, 0, static_cast<int32_t>(state.range(0))};
     bingo::RoundSimulator::Validate(choice);
     const bingo::RoundSimulator simulator(choice);
@@ -37,13 +24,7 @@ void BM_SimulatedRound(benchmark::State& state) {
 }
 
 void BM_PlainDeal(benchmark::State& state) {
-    rt::Registry::Global().Reset();
-    rt::Prefs().HoldSaves(true);
-    rt::Log::SetSink([](rt::LogLevel, std::string_view) {});
-    bingo::EngineLog::SetStepLinesEnabled(false);
-    bingo::RandTools::UseSeed(11);
-    bingo::CSVManager::Instance().Init();
-    bingo::RecordManager::Instance().Init();
+    benchsupport::FreshPlayer(11);
     bingo::GameManager& round = bingo::GameManager::Instance();
     round.Init();
     round.PushData_SelectStage(1);
