@@ -14,19 +14,19 @@
 namespace bingo {
 
 void CardData::FillForbiddenCell(const ChannelBall& ballBuff) {
-    FillCell(cell_list_forbidden, ballBuff, &ball_List_inCard_isBan);
+    FillCell(cell_list_forbidden, ballBuff, nullptr);
 }
 
 void CardData::FillUseCell(const ChannelBall& ballBuff) {
     FillCell(cell_list_use, ballBuff, nullptr);
 }
 
-void CardData::FillLeftCell(const ChannelBall& ballBuff) {
-    FillCell(cell_list_left, ballBuff, &ball_List_inCard_NotBan);
+void CardData::FillLeftCell(const ChannelBall& ballBuff, DistinctBalls& onCards) {
+    FillCell(cell_list_left, ballBuff, &onCards);
 }
 
 void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff,
-                        ChannelBall* channelBall) {
+                        DistinctBalls* given) {
     // Each position takes one number of its channel while the channel has numbers, channel
     // by channel, positions in list order: so many draws in a row, their words taken at once.
     std::array<uint32_t, 5> filled{};
@@ -41,7 +41,6 @@ void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff
     for (int32_t channel = 0; channel < 5; ++channel) {
         const ChannelCell::CellList& positions = cellBuff.GetCellList(channel);
         if (positions.empty()) continue;
-        ChannelBall::BallList* given = channelBall ? &channelBall->GetBallList(channel) : nullptr;
         const uint32_t count = filled[static_cast<size_t>(channel)];
         // This fill's own pile of the channel's numbers; the caller's list stays as it is.
         WithPileOf(ballBuff.GetBallList(channel), [&](auto& numbers) {
@@ -51,7 +50,7 @@ void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff
                     rt::Log::Warning("find repeat cell:" + std::to_string(positions[i]));
                     continue;
                 }
-                if (given) given->push_back(number);
+                if (given) given->Add(channel, number);
             }
         });
         if (count < positions.size()) rt::Log::Warning("fill cell overflow");
@@ -88,8 +87,6 @@ void CardData::Clear() {
     cell_list_forbidden.Clear();
     cell_list_left.Clear();
     notOnCard_.fill(0);
-    ball_List_inCard_NotBan.Clear();
-    ball_List_inCard_isBan.Clear();
     CellBallDictionary.Clear();
 }
 

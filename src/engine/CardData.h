@@ -7,6 +7,7 @@
 
 #include "engine/ChannelBall.h"
 #include "engine/ChannelCell.h"
+#include "engine/DistinctBalls.h"
 #include "engine/PositionMap.h"
 
 namespace bingo {
@@ -29,12 +30,12 @@ class CardData {
     ChannelAmount GetUseCellAmount() const { return cell_list_use.GetAmount(); }
     ChannelAmount GetForbiddenCellAmount() const { return cell_list_forbidden.GetAmount(); }
 
-    // Numbers for the blocking cells from a copy of ballBuff, recorded in ball_List_inCard_isBan.
+    // Numbers for the blocking cells from a copy of ballBuff.
     void FillForbiddenCell(const ChannelBall& ballBuff);
     // Numbers for the cells of the chosen lines from a copy of ballBuff.
     void FillUseCell(const ChannelBall& ballBuff);
-    // Numbers for the other cells from a copy of ballBuff, recorded in ball_List_inCard_NotBan.
-    void FillLeftCell(const ChannelBall& ballBuff);
+    // Numbers for the other cells from a copy of ballBuff, each also added to onCards.
+    void FillLeftCell(const ChannelBall& ballBuff, DistinctBalls& onCards);
     // Gives every still empty position a number not on the card, then notes the numbers of
     // each column that the card does not hold.
     void CheckSelf();
@@ -51,13 +52,10 @@ class CardData {
     ChannelCell cell_list_use;
     ChannelCell cell_list_forbidden;
     ChannelCell cell_list_left;
-    ChannelBall ball_List_inCard_NotBan;
-    ChannelBall ball_List_inCard_isBan;
     PositionMap CellBallDictionary;
 
   private:
-    void FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff,
-                  ChannelBall* channelBall);
+    void FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff, DistinctBalls* given);
 
     std::array<uint32_t, 5> notOnCard_{};
 };

@@ -150,31 +150,6 @@ void MarkSeen(ColumnBits& seen, const ChannelBall& balls) {
     }
 }
 
-// Appends the numbers of the channel's list that are not in the target yet, in order: the
-// same list as appending everything and then removing repetitions. column holds one bit per
-// number of the channel's column that the target holds.
-void AddNew(ChannelBall::BallList& target, const ChannelBall::BallList& from, int32_t channel,
-            uint32_t& column) {
-    for (int32_t number : from) {
-        const auto bit = static_cast<uint32_t>(number - FirstNumberOf(channel));
-        if (bit >= 15) [[unlikely]] {
-            // Not a number of this column: kept once, compared one by one.
-            if (!target.Contains(number)) target.push_back(number);
-            continue;
-        }
-        target.PushBackIf(number, (column & (1u << bit)) == 0);
-        column |= 1u << bit;
-    }
-}
-
-// AddNew for every channel.
-void AddNew(ChannelBall& into, const ChannelBall& from, ColumnBits& seen) {
-    for (int32_t channel = 0; channel < kChannels; ++channel) {
-        AddNew(into.GetBallList(channel), from.GetBallList(channel), channel,
-               seen[static_cast<size_t>(channel)]);
-    }
-}
-
 // Appends, card after card, the numbers of the channel's column that a card does not hold
 // and that are not in the set yet, each in ascending order: the cards' off-card lists joined
 // without repetitions and without the set's numbers.
@@ -434,6 +409,7 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
         ballBuf_global.GetBallList(channel).KeepOnly(pool[static_cast<size_t>(channel)].Left());
     }
 
+    onCardNotBan_.Clear();
     for (size_t c = 0; c < cards; ++c) {
         CardData& data = cardDataList_[c];
         // The other positions in ascending order: so each channel's list, one channel at a time.
@@ -442,7 +418,7 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
             data.cell_list_left.GetCellList(channel).AppendBits(
                 (left >> channel) & kPositionsOfChannel0, channel);
         }
-        data.FillLeftCell(ballBuf_global);
+        data.FillLeftCell(ballBuf_global, onCardNotBan_);
     }
     EngineLog::Step(
         [&] { return "ballBuf_global: " + std::to_string(ballBuf_global.TotalCount()); });
@@ -468,19 +444,17 @@ FixedList<int32_t, PositionMap::kPositions> GameManager::CheckDictStates(Positio
 void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
                                std::vector<CardData>& _cardDataList, const ChannelBall& ballBuf_use,
                                const ChannelBall& ballBuff_Ban) {
-    ChannelBall& onCardNotBan = onCardNotBan_;
+    // The cards' other numbers, gathered while they were given out.
+    ChannelBall& onCardNotBan = onCardNotBan_.Balls();
     ChannelBall& notOnCard = notOnCard_;
-    onCardNotBan.Clear();
     notOnCard.Clear();
-    ColumnBits seenOnCard{};
-    for (const CardData& data : _cardDataList) {
-        AddNew(onCardNotBan, data.ball_List_inCard_NotBan, seenOnCard);
-    }
     // The off-card numbers without the ban and on-card numbers. A channel's list is only
     // needed once its on-card numbers run out, so it is gathered then.
     ColumnBits seenOffCard{};
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        seenOffCard[static_cast<size_t>(channel)] = onCardNotBan_.AddedOfColumn(channel);
+    }
     MarkSeen(seenOffCard, ballBuff_Ban);
-    MarkSeen(seenOffCard, onCardNotBan);
     EngineLog::Step([&] {
         return LengthsLine(
             "移除前的长度: ballNotInCard: ", OffCardLengths(_cardDataList, seenOffCard).first,

@@ -123,7 +123,6 @@ TEST_F(ChannelsTest, FillCellOverflowLeavesCellsForCheckSelf) {
     card.FillForbiddenCell(ban);
     EXPECT_EQ(CountLogged("fill cell overflow"), 1);
     EXPECT_EQ(card.CellBallDictionary.Count(), 2);
-    EXPECT_EQ(card.ball_List_inCard_isBan.b.size(), 2u);
     EXPECT_EQ(ban.b.size(), 2u);  // the caller's numbers are not consumed
 
     // A position mapped to 0 counts as missing too.
