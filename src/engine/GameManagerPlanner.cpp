@@ -8,8 +8,10 @@
 #include <cmath>
 
 #include "common/EngineLog.h"
+#include "engine/ColumnNumbers.h"
 #include "engine/DrawPile.h"
 #include "engine/GameManager.h"
+#include "engine/ShortPile.h"
 #include "record/RecordManager.h"
 #include "record/UT_HelperRules.h"
 #include "runtime/core/Log.h"
@@ -177,11 +179,13 @@ std::pair<int32_t, int32_t> OffCardLengths(const std::vector<CardData>& cards,
 }
 
 // The pool's numbers per channel, drawn from while its lists stay as they are.
-using PoolPiles = std::array<DrawPile<int32_t>, kChannels>;
+using PoolPiles = std::array<ShortPile<int32_t>, kChannels>;
 
-PoolPiles PilesOf(const ChannelBall& pool) {
-    return {DrawPile<int32_t>(pool.b), DrawPile<int32_t>(pool.ii), DrawPile<int32_t>(pool.n),
-            DrawPile<int32_t>(pool.g), DrawPile<int32_t>(pool.o)};
+// The piles of a fresh pool: each column's 15 numbers, ascending.
+PoolPiles FreshPoolPiles() {
+    return {ShortPile<int32_t>(kColumnNumbers[0]), ShortPile<int32_t>(kColumnNumbers[1]),
+            ShortPile<int32_t>(kColumnNumbers[2]), ShortPile<int32_t>(kColumnNumbers[3]),
+            ShortPile<int32_t>(kColumnNumbers[4])};
 }
 
 // Takes count numbers per channel out of the pool into the target, warning when a channel
@@ -190,7 +194,7 @@ void TakeFromPool(PoolPiles& pool, ChannelBall& target, const std::array<int32_t
                   const char* overflowWarning) {
     const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        DrawPile<int32_t>& left = pool[static_cast<size_t>(channel)];
+        ShortPile<int32_t>& left = pool[static_cast<size_t>(channel)];
         ChannelBall::BallList& taken = target.GetBallList(channel);
         const int32_t count = counts[static_cast<size_t>(channel)];
         const int32_t available = static_cast<int32_t>(left.size());
@@ -395,9 +399,9 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
         useCounts[static_cast<size_t>(channel)] = mostUse;
     }
 
-    // The ban and the use numbers leave the pool lists together, once the use numbers are
-    // taken; nothing reads the pool in between.
-    PoolPiles pool = PilesOf(ballBuf_global);
+    // The ban and the use numbers leave the pool lists (fresh, as just reset) together, once
+    // the use numbers are taken; nothing reads the pool in between.
+    PoolPiles pool = FreshPoolPiles();
     banBalls_.Clear();
     TakeFromPool(pool, banBalls_, banCounts, "forbidden ball is overflow,channel:");
     for (size_t c = 0; c < cards; ++c) cardDataList_[c].FillForbiddenCell(banBalls_);
@@ -481,19 +485,19 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
     const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         ChannelBall::BallList& planned = plan.GetBallList(channel);
-        auto& fromCardsList = onCardNotBan.GetBallList(channel);
-        DrawPile<int32_t> fromCards(fromCardsList);
+        // Takes up to count numbers out of the list into the plan; returns how many.
+        auto planFrom = [&](ChannelBall::BallList& list, int32_t count) {
+            return WithPileOf(list, [&](auto& pile) {
+                const int32_t taken = std::min(count, static_cast<int32_t>(pile.size()));
+                for (int32_t i = 0; i < taken; ++i) planned.push_back(draws.TakeFrom(pile));
+                list.KeepOnly(pile.Left());
+                return taken;
+            });
+        };
         const int32_t count = toAdd[static_cast<size_t>(channel)];
-        const int32_t fromCardsCount = std::min(count, static_cast<int32_t>(fromCards.size()));
-        for (int32_t i = 0; i < fromCardsCount; ++i) planned.push_back(draws.TakeFrom(fromCards));
-        fromCardsList.KeepOnly(fromCards.Left());
+        const int32_t fromCardsCount = planFrom(onCardNotBan.GetBallList(channel), count);
         if (fromCardsCount == count) continue;
-        auto& offCardsList = gatherOffCards(channel);
-        DrawPile<int32_t> offCards(offCardsList);
-        const int32_t offCardsCount =
-            std::min(count - fromCardsCount, static_cast<int32_t>(offCards.size()));
-        for (int32_t i = 0; i < offCardsCount; ++i) planned.push_back(draws.TakeFrom(offCards));
-        offCardsList.KeepOnly(offCards.Left());
+        planFrom(gatherOffCards(channel), count - fromCardsCount);
     }
 
     const size_t flat = FlattenDistinct(plan, planBallList_Result);

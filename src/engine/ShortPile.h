@@ -5,6 +5,7 @@
 // list that fits it and a DrawPile for a longer one.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -18,7 +19,14 @@ class ShortPile {
   public:
     static constexpr size_t kMaxItems = 16;
 
-    // Every item of the list (at most kMaxItems of them) is in the pile.
+    // Every item of the array is in the pile.
+    template <size_t Count>
+    explicit ShortPile(const std::array<T, Count>& items)
+        : items_(items.data()), left_((1u << Count) - 1), size_(Count) {
+        static_assert(Count <= kMaxItems, "a short pile holds at most 16 items");
+    }
+    // Every item of the list, which holds at most kMaxItems (WithPileOf picks a pile by
+    // that), is in the pile.
     template <class List>
     explicit ShortPile(const List& list)
         : items_(list.begin()),
