@@ -9,7 +9,6 @@
 
 #include "common/EngineLog.h"
 #include "engine/ColumnNumbers.h"
-#include "engine/DrawPile.h"
 #include "engine/GameManager.h"
 #include "engine/ShortPile.h"
 #include "record/RecordManager.h"
