@@ -7,25 +7,26 @@
 
 #include "engine/DrawPile.h"
 #include "engine/GameManager.h"
+#include "engine/ShortPile.h"
 #include "runtime/core/Log.h"
 #include "tables/RandTools.h"
 
 namespace bingo {
 
 void CardData::FillForbiddenCell(const ChannelBall& ballBuff) {
-    FillCell(cell_list_forbidden, ballBuff, &ball_List_inCard_isBan);
+    FillCell(cell_list_forbidden, ballBuff, nullptr);
 }
 
 void CardData::FillUseCell(const ChannelBall& ballBuff) {
     FillCell(cell_list_use, ballBuff, nullptr);
 }
 
-void CardData::FillLeftCell(const ChannelBall& ballBuff) {
-    FillCell(cell_list_left, ballBuff, &ball_List_inCard_NotBan);
+void CardData::FillLeftCell(const ChannelBall& ballBuff, DistinctBalls& onCards) {
+    FillCell(cell_list_left, ballBuff, &onCards);
 }
 
 void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff,
-                        ChannelBall* channelBall) {
+                        DistinctBalls* given) {
     // Each position takes one number of its channel while the channel has numbers, channel
     // by channel, positions in list order: so many draws in a row, their words taken at once.
     std::array<uint32_t, 5> filled{};
@@ -40,31 +41,28 @@ void CardData::FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff
     for (int32_t channel = 0; channel < 5; ++channel) {
         const ChannelCell::CellList& positions = cellBuff.GetCellList(channel);
         if (positions.empty()) continue;
-        // This fill's own pile of the channel's numbers; the caller's list stays as it is.
-        DrawPile<int32_t> numbers(ballBuff.GetBallList(channel));
-        ChannelBall::BallList* given = channelBall ? &channelBall->GetBallList(channel) : nullptr;
         const uint32_t count = filled[static_cast<size_t>(channel)];
-        for (uint32_t i = 0; i < count; ++i) {
-            const int32_t number = RandTools::Draws::TakeWith(*words++, numbers);
-            if (!CellBallDictionary.TrySet(positions[i], number)) [[unlikely]] {
-                rt::Log::Warning("find repeat cell:" + std::to_string(positions[i]));
-                continue;
+        // This fill's own pile of the channel's numbers; the caller's list stays as it is.
+        WithPileOf(ballBuff.GetBallList(channel), [&](auto& numbers) {
+            for (uint32_t i = 0; i < count; ++i) {
+                const int32_t number = RandTools::Draws::TakeWith(*words++, numbers);
+                if (!CellBallDictionary.TrySet(positions[i], number)) [[unlikely]] {
+                    rt::Log::Warning("find repeat cell:" + std::to_string(positions[i]));
+                    continue;
+                }
+                if (given) given->Add(channel, number);
             }
-            if (given) given->push_back(number);
-        }
+        });
         if (count < positions.size()) rt::Log::Warning("fill cell overflow");
     }
 }
 
 void CardData::CheckSelf() {
-    // 1 to 75 without the card's numbers, in ascending order per channel.
     const std::array<uint64_t, 2> held = CellBallDictionary.HeldNumbers();
     __extension__ using Bits128 = unsigned __int128;
     const Bits128 onCard = (Bits128{held[1]} << 64) | held[0];
-    ball_List_NotOnCard.Clear();
-    for (int32_t channel = 0; channel < 5; ++channel) {
-        const auto column = static_cast<uint32_t>(onCard >> (15 * channel + 1));
-        ball_List_NotOnCard.GetBallList(channel).AppendBitsBelow<15>(~column, 15 * channel + 1);
+    for (size_t channel = 0; channel < notOnCard_.size(); ++channel) {
+        notOnCard_[channel] = ~static_cast<uint32_t>(onCard >> (15 * channel + 1)) & 0x7FFFu;
     }
     // Usually every position has its number by now.
     const uint32_t everyPosition = (1u << PositionMap::kPositions) - 1;
@@ -72,12 +70,15 @@ void CardData::CheckSelf() {
         (~CellBallDictionary.Mapped() | CellBallDictionary.MappedToZero()) & everyPosition;
     if (empty == 0) return;
     for (int32_t position : GameManager::CheckDictStates(CellBallDictionary, 25)) {
-        auto& numbers = ball_List_NotOnCard.GetBallList(position % 5);
+        // One of the column's numbers not on the card, the pick-th in ascending order.
+        uint32_t& left = notOnCard_[static_cast<size_t>(position % 5)];
         // A column has 15 numbers and a card 5 cells in it, so this stays filled.
-        if (numbers.empty()) continue;
-        const auto pick = static_cast<size_t>(
-            RandTools::GetRandowInt32WithMax(static_cast<int32_t>(numbers.size())));
-        CellBallDictionary.Set(position, numbers.TakeAt(pick));
+        if (left == 0) continue;
+        const auto pick = static_cast<uint32_t>(
+            RandTools::GetRandowInt32WithMax(static_cast<int32_t>(CountBits(left))));
+        const uint32_t bit = SelectBit(left, pick);
+        left &= ~(1u << bit);
+        CellBallDictionary.Set(position, 15 * (position % 5) + 1 + static_cast<int32_t>(bit));
     }
 }
 
@@ -85,9 +86,7 @@ void CardData::Clear() {
     cell_list_use.Clear();
     cell_list_forbidden.Clear();
     cell_list_left.Clear();
-    ball_List_NotOnCard.Clear();
-    ball_List_inCard_NotBan.Clear();
-    ball_List_inCard_isBan.Clear();
+    notOnCard_.fill(0);
     CellBallDictionary.Clear();
 }
 

@@ -2,10 +2,12 @@
 // must stay open, the rest, and the number each cell gets.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/ChannelBall.h"
 #include "engine/ChannelCell.h"
+#include "engine/DistinctBalls.h"
 #include "engine/PositionMap.h"
 
 namespace bingo {
@@ -28,28 +30,34 @@ class CardData {
     ChannelAmount GetUseCellAmount() const { return cell_list_use.GetAmount(); }
     ChannelAmount GetForbiddenCellAmount() const { return cell_list_forbidden.GetAmount(); }
 
-    // Numbers for the blocking cells from a copy of ballBuff, recorded in ball_List_inCard_isBan.
+    // Numbers for the blocking cells from a copy of ballBuff.
     void FillForbiddenCell(const ChannelBall& ballBuff);
     // Numbers for the cells of the chosen lines from a copy of ballBuff.
     void FillUseCell(const ChannelBall& ballBuff);
-    // Numbers for the other cells from a copy of ballBuff, recorded in ball_List_inCard_NotBan.
-    void FillLeftCell(const ChannelBall& ballBuff);
-    // Gives every still empty position a number not on the card and builds ball_List_NotOnCard.
+    // Numbers for the other cells from a copy of ballBuff, each also added to onCards.
+    void FillLeftCell(const ChannelBall& ballBuff, DistinctBalls& onCards);
+    // Gives every still empty position a number not on the card, then notes the numbers of
+    // each column that the card does not hold.
     void CheckSelf();
+    // The numbers of the channel's column that the card does not hold, as of the last
+    // CheckSelf: bit k for the number 15 x channel + 1 + k (0 outside channels 0 to 4).
+    uint32_t NumbersNotOnCard(int32_t channel) const {
+        return static_cast<uint32_t>(channel) < notOnCard_.size()
+                   ? notOnCard_[static_cast<size_t>(channel)]
+                   : 0;
+    }
     // Back to an empty record (keeping storage for the next round).
     void Clear();
 
     ChannelCell cell_list_use;
     ChannelCell cell_list_forbidden;
     ChannelCell cell_list_left;
-    ChannelBall ball_List_NotOnCard;
-    ChannelBall ball_List_inCard_NotBan;
-    ChannelBall ball_List_inCard_isBan;
     PositionMap CellBallDictionary;
 
   private:
-    void FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff,
-                  ChannelBall* channelBall);
+    void FillCell(const ChannelCell& cellBuff, const ChannelBall& ballBuff, DistinctBalls* given);
+
+    std::array<uint32_t, 5> notOnCard_{};
 };
 
 }  // namespace bingo

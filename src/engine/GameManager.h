@@ -14,6 +14,7 @@
 #include "engine/Card.h"
 #include "engine/CardData.h"
 #include "engine/ChannelBall.h"
+#include "engine/DistinctBalls.h"
 #include "engine/PositionMap.h"
 #include "record/UT_HelperRules.h"
 #include "runtime/core/Registry.h"
@@ -275,7 +276,8 @@ class GameManager {
     std::array<uint32_t, PlayCardNumMax> planTakenPositions_{};
     ChannelBall banBalls_;
     ChannelBall useBalls_;
-    ChannelBall onCardNotBan_;
+    // The numbers of the cards' other cells, each once, in the order given.
+    DistinctBalls onCardNotBan_;
     ChannelBall notOnCard_;
     ChannelBall planBalls_;
     // The numbers a short plan is topped up from.

@@ -6,11 +6,11 @@
 #include <bit>
 #include <bitset>
 #include <cmath>
-#include <optional>
 
 #include "common/EngineLog.h"
-#include "engine/DrawPile.h"
+#include "engine/ColumnNumbers.h"
 #include "engine/GameManager.h"
+#include "engine/ShortPile.h"
 #include "record/RecordManager.h"
 #include "record/UT_HelperRules.h"
 #include "runtime/core/Log.h"
@@ -130,90 +130,61 @@ void RemoveRepetitions(std::vector<int32_t>& list) {
     list.resize(kept);
 }
 
-// One bit per number of each column.
+// One bit per number of each column: bit k of channel c for the number 15 x c + 1 + k.
 using ColumnBits = std::array<uint32_t, kChannels>;
-// Numbers a channel's list holds that are not of its column, which the bits cannot mark: the
-// planner never makes them, but they are still kept apart correctly, compared one by one.
-using StrayList = FixedList<int32_t, 2 * ChannelBall::BallList::capacity()>;
-// Made only when there are strays.
-using Strays = std::optional<std::array<StrayList, kChannels>>;
-constexpr StrayList kNoStrays{};
 
-const StrayList& StraysOf(const Strays& strays, int32_t channel) {
-    return strays ? (*strays)[static_cast<size_t>(channel)] : kNoStrays;
+constexpr int32_t FirstNumberOf(int32_t channel) {
+    return 15 * channel + 1;
 }
 
-// Marks the numbers of the lists in the set, those of another column in strays.
-void MarkSeen(ColumnBits& seen, Strays& strays, const ChannelBall& balls) {
+// Marks the numbers of the lists that are of their channel's column. A number of another
+// column (which the planner never makes) cannot be one of a column's numbers, the only ones
+// the set is asked about.
+void MarkSeen(ColumnBits& seen, const ChannelBall& balls) {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         uint32_t column = seen[static_cast<size_t>(channel)];
         for (int32_t number : balls.GetBallList(channel)) {
-            const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
-            if (bit >= 15) [[unlikely]] {
-                if (!strays) strays.emplace();
-                (*strays)[static_cast<size_t>(channel)].push_back(number);
-                continue;
-            }
-            column |= 1u << bit;
+            const auto bit = static_cast<uint32_t>(number - FirstNumberOf(channel));
+            column |= (bit < 15 ? 1u : 0u) << (bit & 15u);
         }
         seen[static_cast<size_t>(channel)] = column;
     }
 }
 
-// Appends the numbers of the channel's list that are neither in the set nor in strays yet, in
-// order: the same list as appending everything, removing repetitions and then every number of
-// the set and of strays as they stood at the start. column holds one bit per number of the
-// channel's column.
-void AddNew(ChannelBall::BallList& target, const ChannelBall::BallList& from, int32_t channel,
-            uint32_t& column, const StrayList& strays) {
-    for (int32_t number : from) {
-        const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
-        if (bit >= 15) [[unlikely]] {
-            // Not a number of this column: kept once, compared one by one.
-            if (!target.Contains(number) && !strays.Contains(number)) target.push_back(number);
-            continue;
-        }
-        target.PushBackIf(number, (column & (1u << bit)) == 0);
-        column |= 1u << bit;
-    }
-}
-
-// AddNew for every channel, with nothing set apart.
-void AddNew(ChannelBall& into, const ChannelBall& from, ColumnBits& seen) {
-    for (int32_t channel = 0; channel < kChannels; ++channel) {
-        AddNew(into.GetBallList(channel), from.GetBallList(channel), channel,
-               seen[static_cast<size_t>(channel)], kNoStrays);
+// Appends, card after card, the numbers of the channel's column that a card does not hold
+// and that are not in the set yet, each in ascending order: the cards' off-card lists joined
+// without repetitions and without the set's numbers.
+void AddOffCardNumbers(ChannelBall::BallList& target, const std::vector<CardData>& cards,
+                       int32_t channel, uint32_t& column) {
+    for (const CardData& data : cards) {
+        const uint32_t fresh = data.NumbersNotOnCard(channel) & ~column;
+        target.AppendBits(fresh, FirstNumberOf(channel));
+        column |= fresh;
     }
 }
 
 // How many numbers the cards' off-card lists hold together, repetitions removed, before and
-// after the numbers of set and strays leave them: the lengths the step lines report, counted
-// without touching the plan's own lists.
+// after the numbers of the set leave them: the lengths the step lines report.
 std::pair<int32_t, int32_t> OffCardLengths(const std::vector<CardData>& cards,
-                                           const ColumnBits& set, const Strays& strays) {
+                                           const ColumnBits& set) {
     std::pair<int32_t, int32_t> lengths{0, 0};
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        ChannelBall::BallList all;
-        ChannelBall::BallList kept;
-        uint32_t allSeen = 0;
-        uint32_t keptSeen = set[static_cast<size_t>(channel)];
-        for (const CardData& data : cards) {
-            const ChannelBall::BallList& offCard = data.ball_List_NotOnCard.GetBallList(channel);
-            AddNew(all, offCard, channel, allSeen, kNoStrays);
-            AddNew(kept, offCard, channel, keptSeen, StraysOf(strays, channel));
-        }
-        lengths.first += static_cast<int32_t>(all.size());
-        lengths.second += static_cast<int32_t>(kept.size());
+        uint32_t all = 0;
+        for (const CardData& data : cards) all |= data.NumbersNotOnCard(channel);
+        lengths.first += std::popcount(all);
+        lengths.second += std::popcount(all & ~set[static_cast<size_t>(channel)]);
     }
     return lengths;
 }
 
 // The pool's numbers per channel, drawn from while its lists stay as they are.
-using PoolPiles = std::array<DrawPile<int32_t>, kChannels>;
+using PoolPiles = std::array<ShortPile<int32_t>, kChannels>;
 
-PoolPiles PilesOf(const ChannelBall& pool) {
-    return {DrawPile<int32_t>(pool.b), DrawPile<int32_t>(pool.ii), DrawPile<int32_t>(pool.n),
-            DrawPile<int32_t>(pool.g), DrawPile<int32_t>(pool.o)};
+// The piles of a fresh pool: each column's 15 numbers, ascending.
+PoolPiles FreshPoolPiles() {
+    return {ShortPile<int32_t>(kColumnNumbers[0]), ShortPile<int32_t>(kColumnNumbers[1]),
+            ShortPile<int32_t>(kColumnNumbers[2]), ShortPile<int32_t>(kColumnNumbers[3]),
+            ShortPile<int32_t>(kColumnNumbers[4])};
 }
 
 // Takes count numbers per channel out of the pool into the target, warning when a channel
@@ -222,7 +193,7 @@ void TakeFromPool(PoolPiles& pool, ChannelBall& target, const std::array<int32_t
                   const char* overflowWarning) {
     const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
-        DrawPile<int32_t>& left = pool[static_cast<size_t>(channel)];
+        ShortPile<int32_t>& left = pool[static_cast<size_t>(channel)];
         ChannelBall::BallList& taken = target.GetBallList(channel);
         const int32_t count = counts[static_cast<size_t>(channel)];
         const int32_t available = static_cast<int32_t>(left.size());
@@ -427,9 +398,9 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
         useCounts[static_cast<size_t>(channel)] = mostUse;
     }
 
-    // The ban and the use numbers leave the pool lists together, once the use numbers are
-    // taken; nothing reads the pool in between.
-    PoolPiles pool = PilesOf(ballBuf_global);
+    // The ban and the use numbers leave the pool lists (fresh, as just reset) together, once
+    // the use numbers are taken; nothing reads the pool in between.
+    PoolPiles pool = FreshPoolPiles();
     banBalls_.Clear();
     TakeFromPool(pool, banBalls_, banCounts, "forbidden ball is overflow,channel:");
     for (size_t c = 0; c < cards; ++c) cardDataList_[c].FillForbiddenCell(banBalls_);
@@ -441,6 +412,7 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
         ballBuf_global.GetBallList(channel).KeepOnly(pool[static_cast<size_t>(channel)].Left());
     }
 
+    onCardNotBan_.Clear();
     for (size_t c = 0; c < cards; ++c) {
         CardData& data = cardDataList_[c];
         // The other positions in ascending order: so each channel's list, one channel at a time.
@@ -449,7 +421,7 @@ void GameManager::GiveOutNumbers(int32_t cardCount) {
             data.cell_list_left.GetCellList(channel).AppendBits(
                 (left >> channel) & kPositionsOfChannel0, channel);
         }
-        data.FillLeftCell(ballBuf_global);
+        data.FillLeftCell(ballBuf_global, onCardNotBan_);
     }
     EngineLog::Step(
         [&] { return "ballBuf_global: " + std::to_string(ballBuf_global.TotalCount()); });
@@ -475,40 +447,33 @@ FixedList<int32_t, PositionMap::kPositions> GameManager::CheckDictStates(Positio
 void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
                                std::vector<CardData>& _cardDataList, const ChannelBall& ballBuf_use,
                                const ChannelBall& ballBuff_Ban) {
-    ChannelBall& onCardNotBan = onCardNotBan_;
+    // The cards' other numbers, gathered while they were given out.
+    ChannelBall& onCardNotBan = onCardNotBan_.Balls();
     ChannelBall& notOnCard = notOnCard_;
-    onCardNotBan.Clear();
     notOnCard.Clear();
-    ColumnBits seenOnCard{};
-    for (const CardData& data : _cardDataList) {
-        AddNew(onCardNotBan, data.ball_List_inCard_NotBan, seenOnCard);
-    }
     // The off-card numbers without the ban and on-card numbers. A channel's list is only
-    // needed once its on-card numbers run out, so it is gathered then, skipping the ban and
-    // on-card numbers as it goes.
+    // needed once its on-card numbers run out, so it is gathered then.
     ColumnBits seenOffCard{};
-    Strays strays;
-    MarkSeen(seenOffCard, strays, ballBuff_Ban);
-    MarkSeen(seenOffCard, strays, onCardNotBan);
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        seenOffCard[static_cast<size_t>(channel)] = onCardNotBan_.AddedOfColumn(channel);
+    }
+    MarkSeen(seenOffCard, ballBuff_Ban);
     EngineLog::Step([&] {
-        return LengthsLine("移除前的长度: ballNotInCard: ",
-                           OffCardLengths(_cardDataList, seenOffCard, strays).first, ballBuff_Ban,
-                           onCardNotBan);
+        return LengthsLine(
+            "移除前的长度: ballNotInCard: ", OffCardLengths(_cardDataList, seenOffCard).first,
+            ballBuff_Ban, onCardNotBan);
     });
     EngineLog::Step([&] {
-        return LengthsLine("移除后的长度: ballNotInCard: ",
-                           OffCardLengths(_cardDataList, seenOffCard, strays).second, ballBuff_Ban,
-                           onCardNotBan);
+        return LengthsLine(
+            "移除后的长度: ballNotInCard: ", OffCardLengths(_cardDataList, seenOffCard).second,
+            ballBuff_Ban, onCardNotBan);
     });
     std::array<bool, kChannels> gathered{};
     auto gatherOffCards = [&](int32_t channel) -> ChannelBall::BallList& {
         ChannelBall::BallList& list = notOnCard.GetBallList(channel);
         if (gathered[static_cast<size_t>(channel)]) return list;
         gathered[static_cast<size_t>(channel)] = true;
-        for (const CardData& data : _cardDataList) {
-            AddNew(list, data.ball_List_NotOnCard.GetBallList(channel), channel,
-                   seenOffCard[static_cast<size_t>(channel)], StraysOf(strays, channel));
-        }
+        AddOffCardNumbers(list, _cardDataList, channel, seenOffCard[static_cast<size_t>(channel)]);
         return list;
     };
 
@@ -519,19 +484,19 @@ void GameManager::FillPlanBall(std::vector<int32_t>& planBallList_Result,
     const RandTools::Draws draws;
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         ChannelBall::BallList& planned = plan.GetBallList(channel);
-        auto& fromCardsList = onCardNotBan.GetBallList(channel);
-        DrawPile<int32_t> fromCards(fromCardsList);
+        // Takes up to count numbers out of the list into the plan; returns how many.
+        auto planFrom = [&](ChannelBall::BallList& list, int32_t count) {
+            return WithPileOf(list, [&](auto& pile) {
+                const int32_t taken = std::min(count, static_cast<int32_t>(pile.size()));
+                for (int32_t i = 0; i < taken; ++i) planned.push_back(draws.TakeFrom(pile));
+                list.KeepOnly(pile.Left());
+                return taken;
+            });
+        };
         const int32_t count = toAdd[static_cast<size_t>(channel)];
-        const int32_t fromCardsCount = std::min(count, static_cast<int32_t>(fromCards.size()));
-        for (int32_t i = 0; i < fromCardsCount; ++i) planned.push_back(draws.TakeFrom(fromCards));
-        fromCardsList.KeepOnly(fromCards.Left());
+        const int32_t fromCardsCount = planFrom(onCardNotBan.GetBallList(channel), count);
         if (fromCardsCount == count) continue;
-        auto& offCardsList = gatherOffCards(channel);
-        DrawPile<int32_t> offCards(offCardsList);
-        const int32_t offCardsCount =
-            std::min(count - fromCardsCount, static_cast<int32_t>(offCards.size()));
-        for (int32_t i = 0; i < offCardsCount; ++i) planned.push_back(draws.TakeFrom(offCards));
-        offCardsList.KeepOnly(offCards.Left());
+        planFrom(gatherOffCards(channel), count - fromCardsCount);
     }
 
     const size_t flat = FlattenDistinct(plan, planBallList_Result);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <numeric>
 #include <set>
 
@@ -122,7 +123,6 @@ TEST_F(ChannelsTest, FillCellOverflowLeavesCellsForCheckSelf) {
     card.FillForbiddenCell(ban);
     EXPECT_EQ(CountLogged("fill cell overflow"), 1);
     EXPECT_EQ(card.CellBallDictionary.Count(), 2);
-    EXPECT_EQ(card.ball_List_inCard_isBan.b.size(), 2u);
     EXPECT_EQ(ban.b.size(), 2u);  // the caller's numbers are not consumed
 
     // A position mapped to 0 counts as missing too.
@@ -135,7 +135,27 @@ TEST_F(ChannelsTest, FillCellOverflowLeavesCellsForCheckSelf) {
         numbers.insert(number);
     }
     EXPECT_EQ(numbers.size(), 25u);
-    EXPECT_EQ(card.ball_List_NotOnCard.TotalCount(), 50);
+    int32_t notOnCard = 0;
+    for (int32_t channel = 0; channel < 5; ++channel)
+        notOnCard += std::popcount(card.NumbersNotOnCard(channel));
+    EXPECT_EQ(notOnCard, 50);
+}
+
+TEST_F(ChannelsTest, FillCellDrawsFromAListLongerThanAColumn) {
+    // Twenty candidates for channel B (repetitions allowed): more than a short pile holds.
+    ChannelBall use;
+    for (int32_t k = 0; k < 20; ++k) use.Add(0, 100 + k);
+    CardData card;
+    card.AddUseCell(std::vector<int32_t>{0, 5, 10, 15, 20});
+    card.FillUseCell(use);
+    std::set<int32_t> given;
+    for (int32_t position : {0, 5, 10, 15, 20}) {
+        const int32_t number = card.CellBallDictionary.Get(position);
+        EXPECT_GE(number, 100);
+        EXPECT_LT(number, 120);
+        given.insert(number);
+    }
+    EXPECT_EQ(given.size(), 5u);
 }
 
 TEST_F(ChannelsTest, FillCellWarnsOnARepeatedPosition) {

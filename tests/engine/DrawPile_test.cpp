@@ -3,6 +3,7 @@
 
 #include "engine/DrawPile.h"
 #include "engine/FixedList.h"
+#include "engine/ShortPile.h"
 #include "support/EngineFixture.h"
 #include "tables/SeededRandomSource.h"
 
@@ -14,24 +15,35 @@ using List = bingo::FixedList<int32_t, 32>;
 
 class DrawPileTest : public EngineFixture {};
 
-TEST_F(DrawPileTest, DrawsMatchTakingOutOfACopyThatKeepsOrder) {
+// Both piles, each up to its own size, draw as taking out of a copy that keeps the order.
+template <class Pile>
+void ExpectDrawsAsFromACopy() {
     bingo::SeededRandomSource random(77);
-    for (size_t length = 1; length <= DrawPile<int32_t>::kMaxItems; ++length) {
+    for (size_t length = 1; length <= Pile::kMaxItems; ++length) {
         for (int trial = 0; trial < 20; ++trial) {
             List list;
             for (size_t i = 0; i < length; ++i) list.push_back(static_cast<int32_t>(100 + i));
             List copy = list;
-            DrawPile<int32_t> pile(list);
+            Pile pile(list);
+            uint32_t left = length == 32 ? ~0u : (1u << length) - 1;
             while (!copy.empty()) {
                 ASSERT_EQ(pile.size(), copy.size());
                 const size_t index = random.NextU32() % copy.size();
-                ASSERT_EQ(pile.TakeAt(index), copy.TakeAt(index)) << length;
+                const int32_t item = copy.TakeAt(index);
+                ASSERT_EQ(pile.TakeAt(static_cast<uint32_t>(index)), item) << length;
+                left &= ~(1u << (item - 100));
+                ASSERT_EQ(pile.Left(), left) << length;
             }
             EXPECT_TRUE(pile.empty());
-            // The list itself is untouched; KeepOnly then leaves what a pile kept.
+            // The list itself is untouched.
             EXPECT_EQ(list.size(), length);
         }
     }
+}
+
+TEST_F(DrawPileTest, DrawsMatchTakingOutOfACopyThatKeepsOrder) {
+    ExpectDrawsAsFromACopy<DrawPile<int32_t>>();
+    ExpectDrawsAsFromACopy<bingo::ShortPile<int32_t>>();
 }
 
 TEST_F(DrawPileTest, PartialPilesAndKeepingTheRest) {
