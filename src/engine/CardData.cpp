@@ -5,6 +5,7 @@
 #include <bit>
 #include <string>
 
+#include "engine/ColumnNumbers.h"
 #include "engine/DrawPile.h"
 #include "engine/GameManager.h"
 #include "engine/ShortPile.h"
@@ -62,7 +63,9 @@ void CardData::CheckSelf() {
     __extension__ using Bits128 = unsigned __int128;
     const Bits128 onCard = (Bits128{held[1]} << 64) | held[0];
     for (size_t channel = 0; channel < notOnCard_.size(); ++channel) {
-        notOnCard_[channel] = ~static_cast<uint32_t>(onCard >> (15 * channel + 1)) & 0x7FFFu;
+        notOnCard_[channel] =
+            ~static_cast<uint32_t>(onCard >> FirstNumberOfColumn(static_cast<int32_t>(channel))) &
+            0x7FFFu;
     }
     // Usually every position has its number by now.
     const uint32_t everyPosition = (1u << PositionMap::kPositions) - 1;
@@ -78,7 +81,8 @@ void CardData::CheckSelf() {
             RandTools::GetRandowInt32WithMax(static_cast<int32_t>(CountBits(left))));
         const uint32_t bit = SelectBit(left, pick);
         left &= ~(1u << bit);
-        CellBallDictionary.Set(position, 15 * (position % 5) + 1 + static_cast<int32_t>(bit));
+        CellBallDictionary.Set(position,
+                               FirstNumberOfColumn(position % 5) + static_cast<int32_t>(bit));
     }
 }
 

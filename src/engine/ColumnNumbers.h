@@ -7,12 +7,19 @@
 
 namespace bingo {
 
+// The first number of a ball column (0 is B): the column holds it and the 14 after it.
+constexpr int32_t FirstNumberOfColumn(int32_t column) {
+    return 15 * column + 1;
+}
+
 namespace column_detail {
 
 constexpr std::array<std::array<int32_t, 15>, 5> MakeColumnNumbers() {
     std::array<std::array<int32_t, 15>, 5> numbers{};
     for (size_t col = 0; col < numbers.size(); ++col) {
-        for (size_t k = 0; k < 15; ++k) numbers[col][k] = static_cast<int32_t>(15 * col + k + 1);
+        for (size_t k = 0; k < 15; ++k)
+            numbers[col][k] =
+                FirstNumberOfColumn(static_cast<int32_t>(col)) + static_cast<int32_t>(k);
     }
     return numbers;
 }

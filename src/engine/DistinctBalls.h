@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/ChannelBall.h"
+#include "engine/ColumnNumbers.h"
 
 namespace bingo {
 
@@ -19,7 +20,7 @@ class DistinctBalls {
         if (static_cast<uint32_t>(channel) >= columns_.size()) [[unlikely]]
             return;
         ChannelBall::BallList& list = balls_.GetBallList(channel);
-        const auto bit = static_cast<uint32_t>(number - 1 - 15 * channel);
+        const auto bit = static_cast<uint32_t>(number - FirstNumberOfColumn(channel));
         if (bit >= 15) [[unlikely]] {
             if (!list.Contains(number)) list.push_back(number);
             return;

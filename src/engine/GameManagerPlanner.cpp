@@ -133,10 +133,6 @@ void RemoveRepetitions(std::vector<int32_t>& list) {
 // One bit per number of each column: bit k of channel c for the number 15 x c + 1 + k.
 using ColumnBits = std::array<uint32_t, kChannels>;
 
-constexpr int32_t FirstNumberOf(int32_t channel) {
-    return 15 * channel + 1;
-}
-
 // Marks the numbers of the lists that are of their channel's column. A number of another
 // column (which the planner never makes) cannot be one of a column's numbers, the only ones
 // the set is asked about.
@@ -144,7 +140,7 @@ void MarkSeen(ColumnBits& seen, const ChannelBall& balls) {
     for (int32_t channel = 0; channel < kChannels; ++channel) {
         uint32_t column = seen[static_cast<size_t>(channel)];
         for (int32_t number : balls.GetBallList(channel)) {
-            const auto bit = static_cast<uint32_t>(number - FirstNumberOf(channel));
+            const auto bit = static_cast<uint32_t>(number - FirstNumberOfColumn(channel));
             column |= (bit < 15 ? 1u : 0u) << (bit & 15u);
         }
         seen[static_cast<size_t>(channel)] = column;
@@ -158,7 +154,7 @@ void AddOffCardNumbers(ChannelBall::BallList& target, const std::vector<CardData
                        int32_t channel, uint32_t& column) {
     for (const CardData& data : cards) {
         const uint32_t fresh = data.NumbersNotOnCard(channel) & ~column;
-        target.AppendBits(fresh, FirstNumberOf(channel));
+        target.AppendBits(fresh, FirstNumberOfColumn(channel));
         column |= fresh;
     }
 }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 
+#include "engine/ColumnNumbers.h"
 #include "engine/GameManager.h"
 #include "engine/RoundPayout.h"
 #include "engine/RoundRules.h"
@@ -161,7 +162,7 @@ void RoundSimulator::Watch(const GameManager& round, CardWatches& watches) {
                 // call: its bits go to the number 0, which is never called.
                 const bool waits =
                     !cell.Lighten &&
-                    static_cast<uint32_t>(cell.CellId - 1 - column * GameManager::DepotRowNum) <
+                    static_cast<uint32_t>(cell.CellId - FirstNumberOfColumn(column)) <
                         static_cast<uint32_t>(GameManager::DepotRowNum);
                 const auto number = static_cast<size_t>(waits ? cell.CellId : 0);
                 rowsOf[number] |= static_cast<uint8_t>(static_cast<uint32_t>(waits) << row);
